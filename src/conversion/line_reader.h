@@ -1,0 +1,41 @@
+// The structured-file line reader: one line of look-ahead, the line kinds, the
+// footnote step, and the return byte that closes each delivered line.
+#pragma once
+
+#include <cstdint>
+
+#include "text/short_string.h"
+
+struct ReaderState {
+  ShortString RawLine;
+  int RawLineCodeBytes = 0;
+  bool InputEnded = false;
+  bool NextIsHeading = true;
+  bool NextIsAtCommand = false;
+  // Lines of the file read by the reader; the first line is not counted.
+  std::int32_t LineCount = 0;
+  std::uint8_t InFootnote = 0;
+  // 1-based position in OutBuf of the open 5.0 footnote's first size field.
+  int FootnoteSizePos = 0;
+
+  // The rest of a line cut at a footnote delimiter, delivered next.
+  bool HasCarriedPiece = false;
+  ShortString CarriedPiece;
+  // The reader splits long physical lines; the tail of the last part read
+  // waits here for the next one.
+  std::uint8_t Pending[kLineCapacity] = {};
+  int PendingLen = 0;
+  bool PendingLineEnded = false;
+  bool PendingIsContinuation = false;
+};
+
+struct RunContext;
+
+// Reads the next part of a physical line of the input (at most 254
+// characters) into line. Returns false when the input has no more characters.
+// continuation is set for every part of a line after its first.
+bool ReadInputPart(RunContext& ctx, ShortString& line, bool& continuation);
+
+// Delivers the next line in ctx.driver.Line with its flags; false at the end
+// of the input.
+bool ReadStructuredLine(RunContext& ctx);

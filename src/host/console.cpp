@@ -1,0 +1,164 @@
+// Console in plain and memory mode; terminal mode adds its escape sequences
+// in console_terminal.cpp.
+#include "host/console.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+
+#include "host/console_terminal.h"
+#include "host/run_end.h"
+
+namespace {
+
+volatile std::sig_atomic_t breakRequested = 0;
+
+void OnInterrupt(int) { breakRequested = 1; }
+
+void RawWrite(Console& con, std::string_view text) {
+  if (con.mode == ConsoleMode::Memory) {
+    con.output.append(text);
+    return;
+  }
+  while (!text.empty()) {
+    ssize_t n = ::write(con.outFd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // a closed console loses the text, not the run
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+[[noreturn]] void EndByBreak(Console& con) {
+  breakRequested = 0;
+  RawWrite(con, "^C\n");
+  EndRun(255, true);
+}
+
+void CheckBreak(Console& con) {
+  if (breakRequested) EndByBreak(con);
+}
+
+// One byte of input; -1 at its end. A Ctrl-C while waiting ends the run.
+int ReadByte(Console& con) {
+  if (con.mode == ConsoleMode::Memory) {
+    CheckBreak(con);
+    if (con.inputPos >= con.input.size()) return -1;
+    return static_cast<unsigned char>(con.input[con.inputPos++]);
+  }
+  for (;;) {
+    CheckBreak(con);
+    unsigned char c;
+    ssize_t n = ::read(con.inFd, &c, 1);
+    if (n == 1) return c;
+    if (n < 0 && errno == EINTR) continue;
+    return -1;
+  }
+}
+
+}  // namespace
+
+void RequestBreak() { breakRequested = 1; }
+void ClearBreak() { breakRequested = 0; }
+
+void ConsoleStart(Console& con) {
+  con.mode = (isatty(0) && isatty(1)) ? ConsoleMode::Terminal : ConsoleMode::Plain;
+  if (const char* pause = std::getenv("ZIRNO_PAUSE_MS")) {
+    char* end = nullptr;
+    long ms = std::strtol(pause, &end, 10);
+    if (end != pause && *end == '\0' && ms >= 0) con.pauseMs = static_cast<int>(ms);
+  }
+  struct sigaction sa {};
+  sa.sa_handler = OnInterrupt;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;  // no SA_RESTART: a waiting read is woken
+  sigaction(SIGINT, &sa, nullptr);
+  if (con.mode == ConsoleMode::Terminal) TerminalStart(con);
+}
+
+void ConsoleRestore(Console& con) {
+  if (con.mode == ConsoleMode::Terminal) TerminalRestore(con);
+}
+
+void ConsoleStartMemory(Console& con, std::string typed) {
+  con.mode = ConsoleMode::Memory;
+  con.input = std::move(typed);
+  con.inputPos = 0;
+  con.output.clear();
+}
+
+void ConsoleWrite(Console& con, std::string_view text) {
+  CheckBreak(con);
+  if (con.mode == ConsoleMode::Terminal) TerminalWrite(con, text);
+  else RawWrite(con, text);
+}
+
+void ConsoleWriteLine(Console& con, std::string_view text) {
+  ConsoleWrite(con, text);
+  ConsoleWrite(con, "\n");
+}
+
+void ConsoleBell(Console& con) { ConsoleWrite(con, "\a"); }
+
+void ConsoleClearScreen(Console& con) {
+  CheckBreak(con);
+  if (con.mode == ConsoleMode::Terminal) TerminalClearScreen(con);
+}
+
+void ConsoleSetWindow(Console& con, int top, int bottom) {
+  CheckBreak(con);
+  if (con.mode == ConsoleMode::Terminal) TerminalSetWindow(con, top, bottom);
+}
+
+void ConsoleClearWindow(Console& con) {
+  CheckBreak(con);
+  if (con.mode == ConsoleMode::Terminal) TerminalClearWindow(con);
+}
+
+void ConsoleLowIntensity(Console& con) {
+  CheckBreak(con);
+  if (con.mode == ConsoleMode::Terminal) TerminalLowIntensity(con);
+}
+
+void ConsoleBlink(Console& con, bool on) {
+  CheckBreak(con);
+  if (con.mode == ConsoleMode::Terminal) TerminalBlink(con, on);
+}
+
+std::uint8_t ConsoleReadKey(Console& con) {
+  for (;;) {
+    int c = ReadByte(con);
+    if (c < 0) EndByBreak(con);
+    if (con.mode == ConsoleMode::Terminal && c == 3) EndByBreak(con);
+    if (con.mode != ConsoleMode::Terminal && (c == '\r' || c == '\n')) continue;
+    return static_cast<std::uint8_t>(c);
+  }
+}
+
+std::string ConsoleReadLine(Console& con) {
+  if (con.mode == ConsoleMode::Terminal) return TerminalReadLine(con);
+  std::string line;
+  for (;;) {
+    int c = ReadByte(con);
+    if (c < 0) EndByBreak(con);
+    if (c == '\n') break;
+    line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  RawWrite(con, line);
+  RawWrite(con, "\n");
+  return line;
+}
+
+void ConsoleWait(Console& con, int ms) {
+  if (con.pauseMs >= 0) ms = con.pauseMs;
+  if (con.mode == ConsoleMode::Memory) {
+    con.waitedMs += ms;
+    return;
+  }
+  timespec left{ms / 1000, (ms % 1000) * 1000000L};
+  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+  }
+}

@@ -1,0 +1,67 @@
+// The text screen: an 80 x 25 terminal driven with ANSI sequences, or plain
+// standard input and output for scripts, or memory for in-process runs.
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+enum class ConsoleMode { Terminal, Plain, Memory };
+
+struct Console {
+  ConsoleMode mode = ConsoleMode::Memory;
+  int inFd = 0;
+  int outFd = 1;
+  // Length of every timed wait, from ZIRNO_PAUSE_MS; -1 means as asked.
+  int pauseMs = -1;
+
+  // Memory mode: what the user types, and everything the program writes
+  // (exactly as plain mode would write it to standard output).
+  std::string input;
+  std::size_t inputPos = 0;
+  std::string output;
+  // Memory mode does not sleep; it adds up the waits asked for.
+  long waitedMs = 0;
+
+  // Terminal mode.
+  bool terminalSaved = false;
+  termios savedTermios{};
+  int rows = 25;
+  int windowTop = 1;
+};
+
+// Chooses terminal or plain mode from standard input and output, reads
+// ZIRNO_PAUSE_MS and installs the Ctrl-C handler.
+void ConsoleStart(Console& con);
+// Gives the terminal back as it was found; safe to call more than once.
+void ConsoleRestore(Console& con);
+// A console that reads the typed input from text and writes into con.output.
+void ConsoleStartMemory(Console& con, std::string typed);
+
+// Every write and key read first acts on a pending Ctrl-Break: it writes "^C"
+// and a line end and ends the run with exit code 255.
+void ConsoleWrite(Console& con, std::string_view text);
+void ConsoleWriteLine(Console& con, std::string_view text = {});
+void ConsoleBell(Console& con);
+
+void ConsoleClearScreen(Console& con);
+// Confines output to rows top..bottom and puts the cursor at the window's top.
+void ConsoleSetWindow(Console& con, int top, int bottom);
+// Clears the window only, cursor to its top left corner.
+void ConsoleClearWindow(Console& con);
+void ConsoleLowIntensity(Console& con);
+void ConsoleBlink(Console& con, bool on);
+
+// One key, without echo and without Enter. In plain and memory mode CR and LF
+// are skipped. End of input ends the run as Ctrl-Break does.
+std::uint8_t ConsoleReadKey(Console& con);
+// A typed line with echo and Backspace, without its line end. End of input
+// ends the run as Ctrl-Break does.
+std::string ConsoleReadLine(Console& con);
+void ConsoleWait(Console& con, int ms);
+
+// Marks a Ctrl-Break; the signal handler's only action, also used by tests.
+void RequestBreak();
+void ClearBreak();

@@ -1,0 +1,18 @@
+// Terminal mode of the console: ANSI/VT100 sequences and a non-canonical
+// terminal. Used only by console.cpp.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/console.h"
+
+void TerminalStart(Console& con);
+void TerminalRestore(Console& con);
+void TerminalWrite(Console& con, std::string_view text);
+void TerminalClearScreen(Console& con);
+void TerminalSetWindow(Console& con, int top, int bottom);
+void TerminalClearWindow(Console& con);
+void TerminalLowIntensity(Console& con);
+void TerminalBlink(Console& con, bool on);
+std::string TerminalReadLine(Console& con);

@@ -1,0 +1,44 @@
+// DOS drives on host folders: ZIRNO_DRIVE_<letter>, C defaulting to the start
+// folder, a current directory per drive, and names found whatever their case.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct Drives {
+  // Host folder of each drive letter A..Z; empty for a drive that does not exist.
+  std::array<std::string, 26> folder;
+  // The host's current folder, which gives each drive its current directory.
+  std::string hostCwd;
+};
+
+// Drive C is the current folder unless ZIRNO_DRIVE_C names another.
+Drives DrivesFromEnvironment();
+
+// "C:\WORK" below the drive's folder, or the root "C:\"; empty when the drive
+// does not exist.
+std::string DriveCurrentDir(const Drives& drives, char letter);
+// Free bytes for the user on the drive's file system, capped at 2147483647;
+// -1 when the drive does not exist.
+std::int32_t DriveFreeSpace(const Drives& drives, char letter);
+
+// Where a DOS name leads on the host. A name without a drive is on drive C; a
+// name without a leading backslash is below the drive's current directory.
+// "." stays, ".." goes up but never above the drive's folder.
+struct HostName {
+  std::string path;
+  int failure = 0;  // 0, or 2 (file not found) or 3 (path not found)
+};
+// The existing entry the name leads to, each component matched whatever its
+// case (an exact match first).
+HostName ResolveExisting(const Drives& drives, std::string_view dosName);
+// As ResolveExisting when the entry exists; otherwise the path at which a new
+// file of that name is created, its last component in lower case.
+HostName ResolveNew(const Drives& drives, std::string_view dosName);
+// True when both names lead to one existing file.
+bool SameExistingFile(const Drives& drives, std::string_view a, std::string_view b);
+
+// Names typed or passed on the host use "/" for "\".
+std::string SlashesToBackslashes(std::string_view name);

@@ -1,0 +1,63 @@
+// File services behind DOS names: a buffered text input that delivers lines
+// in parts, byte files read and written in blocks, and the failure numbers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "host/drives.h"
+
+// A text file read through a 4096-byte buffer, or text held in memory. A line
+// ends at CR LF, a lone CR or a lone LF; Ctrl-Z or the end of the data ends
+// the input.
+struct TextInput {
+  int fd = -1;
+  bool open = false;
+  std::string_view memory;  // the source when fd is -1
+  std::size_t memoryPos = 0;
+  std::uint8_t buffer[4096];
+  std::size_t bufferPos = 0;
+  std::size_t bufferLen = 0;
+  bool ended = false;  // Ctrl-Z or end of data seen
+};
+
+// Opens for reading; on failure returns false with the failure number.
+bool OpenTextInput(TextInput& in, const Drives& drives, std::string_view dosName, int& failure);
+void OpenTextInputMemory(TextInput& in, std::string_view text);
+// True when no character is left before the end of the input.
+bool TextInputAtEnd(TextInput& in);
+// Reads up to max characters of the current line into dst and returns how
+// many. lineEnded is true when the line's end follows them (it is consumed)
+// or the input ends there; false when more characters of the line follow.
+int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded);
+void CloseTextInput(TextInput& in);
+
+// A file read or written in blocks, or a string in memory.
+struct ByteFile {
+  int fd = -1;
+  bool open = false;
+  std::string* memory = nullptr;  // source or sink when fd is -1
+  std::size_t memoryPos = 0;
+};
+
+bool OpenByteFileRead(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure);
+// Creates the file empty (replacing one of that name); the read-only rule holds.
+bool CreateByteFile(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure);
+void UseMemoryFile(ByteFile& f, std::string* data);
+// Failures of these end the run with their failure number: a short read is
+// 100, a short write or a full disk 101.
+std::int64_t ByteFileSize(ByteFile& f);
+void ReadBlock(ByteFile& f, void* data, std::size_t n);
+void WriteBlock(ByteFile& f, const void* data, std::size_t n);
+void CloseByteFile(ByteFile& f);
+// Closes without reporting anything; for the exit handler.
+void CloseByteFileQuietly(ByteFile& f);
+
+// Opens for reading and writing and closes again: true with the size when the
+// file could be opened (it exists, is a file and is not read-only).
+bool ProbeReadWrite(const Drives& drives, std::string_view dosName, std::int32_t& size);
+
+// The DOS failure number for a host error number.
+int FailureNumber(int hostErrno, int otherwise);

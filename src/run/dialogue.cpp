@@ -1,0 +1,43 @@
+// The menu, the one-digit choice, the yes-or-no answer and the name prompts.
+#include "run/dialogue.h"
+
+#include "host/drives.h"
+#include "run/run_context.h"
+
+std::int16_t AskNumber(RunContext& ctx) {
+  for (;;) {
+    ConsoleWrite(ctx.console, "\aEnter number of choice, then carriage return:");
+    std::string typed = ConsoleReadLine(ctx.console);
+    if (!typed.empty() && typed[0] >= '0' && typed[0] <= '9') return static_cast<std::int16_t>(typed[0] - '0');
+    ConsoleWriteLine(ctx.console, "You must enter a number.");
+  }
+}
+
+char AskYesNo(RunContext& ctx) {
+  for (;;) {
+    ConsoleWrite(ctx.console, " Answer Y,N : ");
+    char key = static_cast<char>(ConsoleReadKey(ctx.console));
+    ConsoleWrite(ctx.console, std::string_view(&key, 1));
+    ConsoleWriteLine(ctx.console);
+    if (key == 'y' || key == 'Y' || key == 'n' || key == 'N') return key;
+  }
+}
+
+void ShowMenu(RunContext& ctx) {
+  ConsoleWriteLine(ctx.console, "     MENU");
+  ConsoleWriteLine(ctx.console, "1: STRUCTURED FILE INPUT, WORDPERFECT OUTPUT");
+  ConsoleWriteLine(ctx.console, "2: CHANGE PCO UNDERLINE CODES");
+  ConsoleWriteLine(ctx.console);
+  do {
+    ctx.RunMode = AskNumber(ctx);
+  } while (ctx.RunMode != 1 && ctx.RunMode != 2);
+  ConsoleClearWindow(ctx.console);
+  AskFileNames(ctx);
+}
+
+void AskFileNames(RunContext& ctx) {
+  ConsoleWrite(ctx.console, "Enter input  filename -->");
+  ctx.InputName.Assign(SlashesToBackslashes(ConsoleReadLine(ctx.console)));
+  ConsoleWrite(ctx.console, "Enter output filename -->");
+  ctx.OutputName.Assign(SlashesToBackslashes(ConsoleReadLine(ctx.console)));
+}

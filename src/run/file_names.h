@@ -1,0 +1,18 @@
+// The run mode and file names from the command line, their tests and
+// completion, and the opening of both files for a conversion.
+#pragma once
+
+#include <cstdint>
+
+#include "text/short_string.h"
+
+struct RunContext;
+
+void ReadCommandLine(RunContext& ctx);
+void CheckFiles(RunContext& ctx);
+bool IsValidFileName(RunContext& ctx, const ShortString& name);
+void QualifyFileName(RunContext& ctx, ShortString& name, const ShortString& currentDir,
+                     const ShortString& currentDrive);
+bool ProbeFile(RunContext& ctx, const ShortString& name, std::int32_t& size);
+std::int32_t FreeSpaceOnDrive(RunContext& ctx, char letter);
+void OpenFiles(RunContext& ctx);

@@ -1,0 +1,133 @@
+// Length-prefixed string routines: single passes, in place, no allocation.
+#include "text/short_string.h"
+
+#include <algorithm>
+#include <cstring>
+
+void ShortString::SetLength(int n) { s[0] = static_cast<std::uint8_t>(std::clamp(n, 0, int(capacity))); }
+
+void ShortString::Assign(std::string_view text) {
+  int n = std::min<int>(static_cast<int>(text.size()), capacity);
+  std::memcpy(s + 1, text.data(), n);
+  s[0] = static_cast<std::uint8_t>(n);
+}
+
+void ShortString::Append(std::string_view text) {
+  int n = std::min<int>(static_cast<int>(text.size()), capacity - Len());
+  std::memmove(s + 1 + Len(), text.data(), n);
+  s[0] = static_cast<std::uint8_t>(Len() + n);
+}
+
+void ShortString::Delete(int pos, int count) {
+  if (pos < 1 || pos > Len() || count <= 0) return;
+  count = std::min(count, Len() - pos + 1);
+  std::memmove(s + pos, s + pos + count, Len() - pos - count + 1);
+  s[0] = static_cast<std::uint8_t>(Len() - count);
+}
+
+void ShortString::Insert(int pos, std::string_view text) {
+  pos = std::clamp(pos, 1, Len() + 1);
+  int n = std::min<int>(static_cast<int>(text.size()), capacity - pos + 1);
+  if (n <= 0) return;
+  int kept = std::min(Len() - pos + 1, capacity - pos + 1 - n);
+  std::memmove(s + pos + n, s + pos, std::max(kept, 0));
+  std::memmove(s + pos, text.data(), n);
+  s[0] = static_cast<std::uint8_t>(pos - 1 + n + std::max(kept, 0));
+}
+
+std::string_view ShortString::From(int pos) const {
+  if (pos < 1 || pos > Len()) return {};
+  return View().substr(pos - 1);
+}
+
+int CharPos(std::uint8_t c, const ShortString& str) { return CharPosAfter(c, str, 0); }
+
+int CharPosAfter(std::uint8_t c, const ShortString& str, int start) {
+  for (int i = start + 1; i <= str.Len(); ++i)
+    if (str[i] == c) return i;
+  return 0;
+}
+
+void StripLeading(ShortString& str, std::uint8_t c) { StripLeadingCount(str, c); }
+
+int StripLeadingCount(ShortString& str, std::uint8_t c) {
+  int n = 0;
+  while (n < str.Len() && str[n + 1] == c) ++n;
+  str.Delete(1, n);
+  return n;
+}
+
+void StripTrailing(ShortString& str, std::uint8_t c) {
+  int n = str.Len();
+  while (n > 0 && str[n] == c) --n;
+  str.SetLength(n);
+}
+
+void DropThroughChar(ShortString& str, std::uint8_t c) {
+  int p = CharPos(c, str);
+  if (p > 0) str.Delete(1, p);
+}
+
+int SubstringPos(std::string_view pattern, const ShortString& str, int start) {
+  if (pattern.empty() || start < 1) return 0;
+  std::string_view text = str.View();
+  size_t found = text.find(pattern, static_cast<size_t>(start - 1));
+  return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
+}
+
+void ReplaceAll(ShortString& target, std::string_view pattern, std::string_view replacement, bool& fits,
+                int limit) {
+  // Private copies, so that a caller may pass parts of the target itself.
+  const std::string pat(pattern), rep(replacement);
+  fits = true;
+  const int d = static_cast<int>(rep.size()) - static_cast<int>(pat.size());
+  int scan = 1;
+  while (target.Len() - scan + 1 >= static_cast<int>(pat.size())) {
+    int at = SubstringPos(pat, target, scan);
+    if (at == 0) return;
+    if (d > 0 && target.Len() + d > limit) {
+      fits = false;
+      return;
+    }
+    target.Delete(at, static_cast<int>(pat.size()));
+    target.Insert(at, rep);
+    scan = at + static_cast<int>(rep.size());
+  }
+}
+
+void UpperString(ShortString& str) {
+  for (int i = 1; i <= str.Len(); ++i)
+    if (str[i] >= 'a' && str[i] <= 'z') str[i] = static_cast<std::uint8_t>(str[i] - 0x20);
+}
+
+void ReplaceChar(ShortString& str, std::uint8_t oldChar, std::uint8_t newChar) {
+  for (int i = 1; i <= str.Len(); ++i)
+    if (str[i] == oldChar) str[i] = newChar;
+}
+
+bool SamePrefix(const std::uint8_t* a, const std::uint8_t* b, int count) {
+  return std::memcmp(a, b, static_cast<size_t>(count)) == 0;
+}
+
+ShortString RepeatChar(int count, std::uint8_t c) {
+  ShortString result;
+  result.SetLength(count);
+  std::memset(result.s + 1, c, static_cast<size_t>(result.Len()));
+  return result;
+}
+
+void BlankToEmpty(ShortString& str) {
+  for (int i = 1; i <= str.Len(); ++i)
+    if (str[i] != ' ') return;
+  str.SetLength(0);
+}
+
+int FirstOfAny(std::string_view set, const ShortString& str) {
+  int best = 0;
+  for (char c : set) {
+    int p = CharPos(static_cast<std::uint8_t>(c), str);
+    if (p > 0 && (best == 0 || p < best)) best = p;
+    if (best == 1) break;
+  }
+  return best;
+}

@@ -1,0 +1,15 @@
+// Run mode 2: a copy of a .PCO file with its underline code bytes changed to
+// "~" and "^" inside the text region that its header names.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct RunContext;
+
+// Writes the changed copy and returns, or ends the run.
+void ChangeUnderlineCodes(RunContext& ctx);
+// The two passes over buf[regionStart .. regionStart + regionLength - 1]
+// (0-based file positions); look-aheads stop at size.
+void ReplaceUnderlineCodes(std::uint8_t* buf, std::size_t size, std::size_t regionStart,
+                           std::size_t regionLength);
