@@ -1,6 +1,137 @@
+// Run mode 2: reads a whole .PCO file, turns its underline code bytes inside
+// the header's text region into "~" and "^", and writes the copy.
 #include "underline/pco_changer.h"
 
+#include <algorithm>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "host/files.h"
+#include "host/run_end.h"
+#include "run/program.h"
 #include "run/run_context.h"
 
-void ChangeUnderlineCodes(RunContext&) {}
-void ReplaceUnderlineCodes(std::uint8_t*, std::size_t, std::size_t, std::size_t) {}
+namespace {
+
+constexpr std::size_t kPcoBufferSize = 65536;
+// Header words naming the first and the last byte (inclusive) of the region.
+constexpr std::size_t kRegionStartField = 0x86;
+constexpr std::size_t kRegionEndField = 0x8A;
+// A file must hold both header words whole to be read as a .PCO file.
+constexpr std::size_t kPcoHeaderSize = kRegionEndField + 2;
+
+constexpr std::uint8_t kTildeCode = 0x0F;
+constexpr std::uint8_t kCaretCode = 0x10;
+constexpr std::uint8_t kTab = 0x09;
+
+// A byte past the end of the file matches no rule.
+constexpr int kPastEnd = -1;
+
+int ByteAt(const std::uint8_t* buf, std::size_t size, std::size_t pos) {
+  return pos < size ? buf[pos] : kPastEnd;
+}
+
+bool IsTextByte(int b) { return b >= 0x20 && b != '<'; }
+
+bool TildeFits(const std::uint8_t* buf, std::size_t size, std::size_t pos) {
+  int next = ByteAt(buf, size, pos + 1);
+  return IsTextByte(next) || (next == kTab && ByteAt(buf, size, pos + 2) > 0x1F);
+}
+
+bool CaretFits(const std::uint8_t* buf, std::size_t size, std::size_t pos) {
+  int next = ByteAt(buf, size, pos + 1);
+  return IsTextByte(next) || (next == 0 && ByteAt(buf, size, pos + 2) == 0 && ByteAt(buf, size, pos + 3) == 0);
+}
+
+std::uint16_t HeaderWord(const std::vector<std::uint8_t>& buf, std::size_t pos) {
+  return static_cast<std::uint16_t>(buf[pos] | (buf[pos + 1] << 8));
+}
+
+[[noreturn]] void Refuse(RunContext& ctx, const char* message) {
+  ConsoleWriteLine(ctx.console, std::string("\a") + message);
+  Abort(ctx);
+}
+
+// Input, and output once created, are closed before the stop.
+[[noreturn]] void RefuseClosing(RunContext& ctx, ByteFile& in, const char* message) {
+  ConsoleWriteLine(ctx.console, std::string("\a") + message);
+  if (ctx.OutFile.open) CloseByteFile(ctx.OutFile);
+  CloseByteFile(in);
+  Abort(ctx);
+}
+
+bool TakeWorkingBuffer(std::vector<std::uint8_t>& buf) {
+  try {
+    buf.resize(kPcoBufferSize);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+// The three characters after the first full stop (the first three when there
+// is none), upper-cased. A full stop in a folder name is taken as well.
+bool HasPcoExtension(const ShortString& name) {
+  ShortString ext(3, name.From(CharPos('.', name) + 1));
+  UpperString(ext);
+  return ext.View() == "PCO";
+}
+
+// The size checks, the read, the change and the write, with the input open.
+void CopyWithChangedCodes(RunContext& ctx, ByteFile& in, std::vector<std::uint8_t>& buf) {
+  int failure = 0;
+  if (!CreateByteFile(ctx.OutFile, ctx.drives, ctx.OutputName.View(), failure))
+    RefuseClosing(ctx, in, "Cannot create output file.");
+  std::int64_t size = ByteFileSize(in);
+  // Both refusals leave the output file behind, created and empty.
+  if (size > static_cast<std::int64_t>(kPcoBufferSize))
+    RefuseClosing(ctx, in, "Sorry. File is bigger than 65536 bytes.");
+  if (size < static_cast<std::int64_t>(kPcoHeaderSize))
+    RefuseClosing(ctx, in, "Sorry. File is too short to be a .PCO file.");
+  auto n = static_cast<std::size_t>(size);
+  ConsoleWriteLine(ctx.console, "Reading input file");
+  ReadBlock(in, buf.data(), n);
+  std::uint16_t regionStart = HeaderWord(buf, kRegionStartField);
+  std::uint16_t regionEnd = HeaderWord(buf, kRegionEndField);
+  std::size_t regionLength = regionEnd >= regionStart ? std::size_t{regionEnd} - regionStart + 1 : 0;
+  ReplaceUnderlineCodes(buf.data(), n, regionStart, regionLength);
+  WriteBlock(ctx.OutFile, buf.data(), n);
+  CloseByteFile(ctx.OutFile);
+  CloseByteFile(in);
+}
+
+void ReplacePass(std::uint8_t* buf, std::size_t size, std::size_t first, std::size_t end, std::uint8_t code,
+                 std::uint8_t replacement, bool (*fits)(const std::uint8_t*, std::size_t, std::size_t)) {
+  for (std::size_t pos = first; pos < end; ++pos)
+    if (buf[pos] == code && fits(buf, size, pos)) buf[pos] = replacement;
+}
+
+}  // namespace
+
+void ChangeUnderlineCodes(RunContext& ctx) {
+  std::vector<std::uint8_t> buf;
+  if (!TakeWorkingBuffer(buf)) Refuse(ctx, "Not enough memory for this option. Aborting.");
+  if (!HasPcoExtension(ctx.InputName)) Refuse(ctx, "Input must be a .PCO file. Aborting.");
+  ByteFile in;
+  int failure = 0;
+  if (!OpenByteFileRead(in, ctx.drives, ctx.InputName.View(), failure))
+    Refuse(ctx, "Cannot find or read input file.");
+  try {
+    CopyWithChangedCodes(ctx, in, buf);
+  } catch (const RunEnd&) {
+    // The exit handler closes the output file; the input is known only here.
+    if (in.open) CloseByteFileQuietly(in);
+    throw;
+  }
+}
+
+void ReplaceUnderlineCodes(std::uint8_t* buf, std::size_t size, std::size_t regionStart,
+                           std::size_t regionLength) {
+  if (regionStart >= size) return;
+  std::size_t end = regionStart + std::min(regionLength, size - regionStart);
+  // Pass 2 must see pass 1's tildes: a 0x10 before a changed 0x0F is then
+  // followed by a text byte and changes too.
+  ReplacePass(buf, size, regionStart, end, kTildeCode, '~', TildeFits);
+  ReplacePass(buf, size, regionStart, end, kCaretCode, '^', CaretFits);
+}
