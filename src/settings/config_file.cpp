@@ -1,0 +1,73 @@
+// Reads the configuration file line by line into the conversion settings, or
+// stops the run at its first bad line.
+#include "settings/config_file.h"
+
+#include "host/console.h"
+#include "host/files.h"
+#include "host/run_end.h"
+#include "run/run_context.h"
+#include "settings/setting_keys.h"
+
+namespace {
+
+constexpr int kKeyFieldLength = 3;
+constexpr int kSubLetter = 1;
+constexpr int kKeyLetter = 2;
+
+// Closes the file on every way out, a bad line and a read failure included.
+struct OpenConfigFile {
+  TextInput in;
+  ~OpenConfigFile() { CloseTextInput(in); }
+};
+
+// One part of the current line into field, up to max characters.
+bool ReadField(TextInput& in, ShortString& field, int max) {
+  bool lineEnded = false;
+  field.SetLength(ReadLinePart(in, &field[1], max, lineEnded));
+  return lineEnded;
+}
+
+// Characters past the value field are ignored.
+void SkipRestOfLine(TextInput& in) {
+  ShortString rest;
+  while (!ReadField(in, rest, kLineCapacity)) {
+  }
+}
+
+void TakeConfigLine(RunContext& ctx, const ShortString& keyField, ShortString& valueField) {
+  if (keyField.Len() < kKeyLetter) ReportBadConfigLine(ctx, keyField, valueField);
+  ShortString letters = keyField;
+  UpperString(letters);
+  SettingKey key = FindSettingKey(letters[kKeyLetter], letters[kSubLetter]);
+  if (key == SettingKey::None || key == SettingKey::ConfigFile) ReportBadConfigLine(ctx, keyField, valueField);
+  bool* given = GivenFlag(ctx.settings, key);
+  if (*given) return;
+  if (!ApplySettingValue(ctx, key, valueField)) ReportBadConfigLine(ctx, keyField, valueField);
+  // Underline characters and the version stay open to later lines; only an
+  // option fixes them for good.
+  if (key != SettingKey::UnderlineOn && key != SettingKey::UnderlineOff && key != SettingKey::Version)
+    *given = true;
+}
+
+}  // namespace
+
+void ReadConfigFile(RunContext& ctx) {
+  OpenConfigFile file;
+  int failure = 0;
+  if (!OpenTextInput(file.in, ctx.drives, ctx.settings.ConfigFileName.View(), failure)) return;
+  ShortString keyField{kKeyFieldLength};
+  ShortString valueField{kLineCapacity};
+  while (!TextInputAtEnd(file.in)) {
+    valueField.SetLength(0);
+    if (!ReadField(file.in, keyField, kKeyFieldLength) && !ReadField(file.in, valueField, kLineCapacity))
+      SkipRestOfLine(file.in);
+    if (keyField.Empty()) continue;
+    TakeConfigLine(ctx, keyField, valueField);
+  }
+}
+
+void ReportBadConfigLine(RunContext& ctx, const ShortString& keyField, const ShortString& valueField) {
+  ConsoleWriteLine(ctx.console, "\aError in configuration file.  Bad line is:");
+  ConsoleWriteLine(ctx.console, keyField.Str() + valueField.Str());
+  EndRun(3, true);
+}

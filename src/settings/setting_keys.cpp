@@ -1,0 +1,135 @@
+// Finds the setting of a key and applies a value to it, for options and for
+// configuration lines alike.
+#include "settings/setting_keys.h"
+
+#include <optional>
+
+#include "host/console.h"
+#include "run/run_context.h"
+#include "text/whole_number.h"
+
+namespace {
+
+std::uint8_t Upper(std::uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<std::uint8_t>(c - 0x20) : c; }
+
+bool ApplySpacing(std::uint8_t c, std::int16_t& setting) {
+  if (c != '1' && c != '2') return false;
+  setting = static_cast<std::int16_t>(c - '0');
+  return true;
+}
+
+// A literal character, or a backslash and a number of at most 255 whose low
+// byte is taken, so that a negative number gives its two's complement.
+bool ApplyUnderline(ShortString& value, std::uint8_t& flag) {
+  if (value.Empty()) return false;
+  if (value[1] != '\\') {
+    flag = value[1];
+    return true;
+  }
+  StripTrailing(value, ' ');
+  std::optional<std::int32_t> number = ParseWholeNumber(value.From(2));
+  if (!number || *number > 255) return false;
+  flag = static_cast<std::uint8_t>(*number);
+  return true;
+}
+
+// Never refused: anything but 42 or 50 warns and falls back to 4.2.
+void ApplyVersion(RunContext& ctx, ShortString& value) {
+  StripTrailing(value, ' ');
+  std::int32_t number = ParseWholeNumber(value.View()).value_or(0);
+  if (number == 50) {
+    ctx.settings.WpVersion = 2;
+    return;
+  }
+  if (number != 42) ConsoleWriteLine(ctx.console, "Unknown WP Version chosen; assuming 4.2");
+  ctx.settings.WpVersion = 1;
+}
+
+}  // namespace
+
+bool ReadYesNo(std::uint8_t c, bool& setting) {
+  if (c != 'Y' && c != 'N') return false;
+  setting = c == 'Y';
+  return true;
+}
+
+SettingKey FindSettingKey(std::uint8_t keyLetter, std::uint8_t subLetter) {
+  switch (keyLetter) {
+    case 'H':
+      if (subLetter == 'I') return SettingKey::HeadingsIndented;
+      if (subLetter == 'S') return SettingKey::HeadingSpacing;
+      return SettingKey::None;
+    case 'T':
+      if (subLetter == 'I') return SettingKey::TextIndented;
+      if (subLetter == 'S') return SettingKey::TextSpacing;
+      return SettingKey::None;
+    case 'N':
+      if (subLetter == 'C') return SettingKey::CenterTitle;
+      if (subLetter == 'P') return SettingKey::Numbering;
+      return SettingKey::None;
+    case 'P': return SettingKey::Protect;
+    case 'I': return SettingKey::Title;
+    case '1': return SettingKey::UnderlineOn;
+    case '2': return SettingKey::UnderlineOff;
+    case 'R': return SettingKey::Version;
+    case 'F': return SettingKey::ConfigFile;
+    default: return SettingKey::None;
+  }
+}
+
+bool* GivenFlag(ConversionSettings& s, SettingKey key) {
+  switch (key) {
+    case SettingKey::HeadingsIndented: return &s.HeadingsIndentedGiven;
+    case SettingKey::HeadingSpacing: return &s.HeadingSpacingGiven;
+    case SettingKey::TextIndented: return &s.TextIndentedGiven;
+    case SettingKey::TextSpacing: return &s.TextSpacingGiven;
+    case SettingKey::Protect: return &s.ProtectGiven;
+    case SettingKey::Title: return &s.TitleGiven;
+    case SettingKey::CenterTitle: return &s.CenterTitleGiven;
+    case SettingKey::Numbering: return &s.NumberingGiven;
+    case SettingKey::UnderlineOn: return &s.UnderlineOnGiven;
+    case SettingKey::UnderlineOff: return &s.UnderlineOffGiven;
+    case SettingKey::Version: return &s.VersionGiven;
+    case SettingKey::ConfigFile:
+    case SettingKey::None: return nullptr;
+  }
+  return nullptr;
+}
+
+bool* YesNoSetting(ConversionSettings& s, SettingKey key) {
+  switch (key) {
+    case SettingKey::HeadingsIndented: return &s.HeadingsIndented;
+    case SettingKey::TextIndented: return &s.TextIndented[0];
+    case SettingKey::Protect: return &s.ProtectHeadings[0];
+    case SettingKey::CenterTitle: return &s.CenterTitle;
+    default: return nullptr;
+  }
+}
+
+bool ApplySettingValue(RunContext& ctx, SettingKey key, ShortString& value) {
+  ConversionSettings& s = ctx.settings;
+  std::uint8_t c = value.Empty() ? 0 : Upper(value[1]);
+  switch (key) {
+    case SettingKey::HeadingsIndented:
+    case SettingKey::TextIndented:
+    case SettingKey::Protect:
+    case SettingKey::CenterTitle: return ReadYesNo(c, *YesNoSetting(s, key));
+    case SettingKey::HeadingSpacing: return ApplySpacing(c, s.HeadingSpacing);
+    case SettingKey::TextSpacing: return ApplySpacing(c, s.TextSpacing[0]);
+    case SettingKey::Title:
+      if (c != 'Y' && c != 'N') return false;
+      s.HasTitle = c == 'Y';
+      if (c == 'N') s.NoTitle = true;
+      return true;
+    case SettingKey::Numbering:
+      if (c != 'A' && c != 'F') return false;
+      s.NumberingMode = c == 'A' ? 0 : 1;
+      return true;
+    case SettingKey::UnderlineOn: return ApplyUnderline(value, s.UnderlineOnFlag);
+    case SettingKey::UnderlineOff: return ApplyUnderline(value, s.UnderlineOffFlag);
+    case SettingKey::Version: ApplyVersion(ctx, value); return true;
+    case SettingKey::ConfigFile:
+    case SettingKey::None: return false;
+  }
+  return false;
+}

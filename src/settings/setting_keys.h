@@ -1,0 +1,45 @@
+// Which setting a key letter and sub-letter select, and how a value given for
+// it is checked and applied; command-line options and configuration lines share both.
+#pragma once
+
+#include <cstdint>
+
+#include "settings/conversion_settings.h"
+#include "text/short_string.h"
+
+struct RunContext;
+
+enum class SettingKey {
+  None,
+  HeadingsIndented,
+  HeadingSpacing,
+  TextIndented,
+  TextSpacing,
+  Protect,
+  Title,
+  CenterTitle,
+  Numbering,
+  UnderlineOn,
+  UnderlineOff,
+  Version,
+  ConfigFile,  // a command-line option only
+};
+
+// Both letters upper-cased; the sub-letter counts only for H, T and N.
+SettingKey FindSettingKey(std::uint8_t keyLetter, std::uint8_t subLetter);
+
+// The given flag of the key's setting; null for the configuration file name,
+// which has none.
+bool* GivenFlag(ConversionSettings& settings, SettingKey key);
+
+// The Boolean setting of a key whose value is yes or no (headings and text
+// indented, block protection, centred title); null for the other keys.
+bool* YesNoSetting(ConversionSettings& settings, SettingKey key);
+// c upper-cased: Y sets the setting true, N false; false for anything else.
+bool ReadYesNo(std::uint8_t c, bool& setting);
+
+// Applies the value that starts at the first character of value; false when
+// the value is not acceptable, with the settings unchanged. For underline
+// characters written with a backslash the trailing blanks are removed from
+// value first, so that a report of it shows what was read.
+bool ApplySettingValue(RunContext& ctx, SettingKey key, ShortString& value);
