@@ -1,7 +1,9 @@
 // The program driver: start-up, the choice of mode and names, the job, and the
-// one place where every end of a run arrives.
+// one place where every end of a run arrives and is turned into an exit code.
 #include "run/program.h"
 
+#include <exception>
+#include <new>
 #include <string>
 
 #include "conversion/driver.h"
@@ -13,7 +15,11 @@
 
 namespace {
 
-void RunJobs(RunContext& ctx) {
+// Numbers of the fatal faults that are not input/output failures.
+constexpr int kOutOfMemory = 203;
+constexpr int kGeneralFailure = 31;
+
+[[noreturn]] void RunJobs(RunContext& ctx) {
   ConsoleClearScreen(ctx.console);
   ConsoleLowIntensity(ctx.console);
   ShowBanner(ctx);
@@ -31,8 +37,21 @@ void RunJobs(RunContext& ctx) {
   EndRun(0, true);
 }
 
+// Every way out of the jobs, as the end it stands for.
+RunEnd RunUntilEnd(RunContext& ctx) {
+  try {
+    RunJobs(ctx);
+  } catch (const RunEnd& end) {
+    return end;
+  } catch (const std::bad_alloc&) {
+    return {kOutOfMemory, false};
+  } catch (const std::exception&) {
+    return {kGeneralFailure, false};
+  }
+}
+
 // Reports a failure that nothing else handled and saves what the document
-// buffer still holds; failures while saving are ignored.
+// buffer still holds. Nothing that goes wrong here may change the exit code.
 void ExitHandler(RunContext& ctx, const RunEnd& end) {
   if (end.orderly) return;
   try {
@@ -41,26 +60,27 @@ void ExitHandler(RunContext& ctx, const RunEnd& end) {
     ConsoleWriteLine(ctx.console, "Error code is " + std::to_string(end.exitCode));
   } catch (const RunEnd&) {
   }
-  if (ctx.OutFile.open) {
-    try {
-      WriteBlock(ctx.OutFile, ctx.out.OutBuf.data(), static_cast<size_t>(ctx.out.OutPos - 1));
-    } catch (const RunEnd&) {
-    }
+  try {
+    if (ctx.OutFile.open && ctx.out.OutPos > 1)
+      WriteBlock(ctx.OutFile, ctx.out.OutBuf.data(), static_cast<std::size_t>(ctx.out.OutPos - 1));
+  } catch (const RunEnd&) {
   }
-  CloseTextInput(ctx.InFile);
-  CloseByteFileQuietly(ctx.OutFile);
+}
+
+// What the end of the process does for a real run: files still open are
+// closed, keeping what was written to them. In-process runs need it too.
+void ReleaseFiles(RunContext& ctx) {
+  if (ctx.InFile.open) CloseTextInput(ctx.InFile);
+  if (ctx.OutFile.open) CloseByteFileQuietly(ctx.OutFile);
 }
 
 }  // namespace
 
 int RunProgram(RunContext& ctx) {
-  try {
-    RunJobs(ctx);
-  } catch (const RunEnd& end) {
-    ExitHandler(ctx, end);
-    return end.exitCode;
-  }
-  return 0;
+  const RunEnd end = RunUntilEnd(ctx);
+  ExitHandler(ctx, end);
+  ReleaseFiles(ctx);
+  return end.exitCode;
 }
 
 void ShowBanner(RunContext& ctx) {
