@@ -26,7 +26,8 @@ std::int32_t DriveFreeSpace(const Drives& drives, char letter);
 
 // Where a DOS name leads on the host. A name without a drive is on drive C; a
 // name without a leading backslash is below the drive's current directory.
-// "." stays, ".." goes up but never above the drive's folder.
+// "." stays, ".." goes up but never above the drive's folder. "/" separates
+// as "\" does, and a trailing full stop is an empty extension ("OUT." is OUT).
 struct HostName {
   std::string path;
   int failure = 0;  // 0, or 2 (file not found) or 3 (path not found)
