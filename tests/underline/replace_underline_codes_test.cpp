@@ -40,6 +40,8 @@ std::string Hex(const std::string& s) {
   return h;
 }
 
+void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
+
 class ReplaceUnderlineCodesTest : public testing::TestWithParam<ReplaceCase> {};
 
 TEST_P(ReplaceUnderlineCodesTest, ChangesTheBytesTheRulesName) {
