@@ -29,3 +29,6 @@ struct RunContext;
 
 // Ends the run itself: through the normal end or through an orderly stop.
 [[noreturn]] void RunConversion(RunContext& ctx);
+// The conversion once both files are open and the settings are final; tests
+// and the fuzzer drive it over files in memory.
+[[noreturn]] void ConvertStructuredFile(RunContext& ctx);

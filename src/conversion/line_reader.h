@@ -21,19 +21,24 @@ struct ReaderState {
   // The rest of a line cut at a footnote delimiter, delivered next.
   bool HasCarriedPiece = false;
   ShortString CarriedPiece;
-  // The reader splits long physical lines; the tail of the last part read
-  // waits here for the next one.
+  // Long physical lines are split into parts. MidLine: the current physical
+  // line has characters not yet delivered, first those in Pending, then,
+  // unless PendingLineEnded, more in the file.
+  bool MidLine = false;
   std::uint8_t Pending[kLineCapacity] = {};
   int PendingLen = 0;
   bool PendingLineEnded = false;
-  bool PendingIsContinuation = false;
 };
 
 struct RunContext;
 
-// Reads the next part of a physical line of the input (at most 254
-// characters) into line. Returns false when the input has no more characters.
-// continuation is set for every part of a line after its first.
+// The longest part of a physical line delivered as one line, which leaves
+// room for its return byte.
+constexpr int kMaxLinePart = 254;
+
+// Reads the next part of a physical line of the input into line. Returns false
+// when the input has no more characters. continuation is set for every part
+// of a line after its first.
 bool ReadInputPart(RunContext& ctx, ShortString& line, bool& continuation);
 
 // Delivers the next line in ctx.driver.Line with its flags; false at the end

@@ -1,0 +1,44 @@
+// Builds the variable WordPerfect codes from their templates and appends them.
+#include "writer/emit_codes.h"
+
+#include "run/run_context.h"
+#include "writer/wp_codes.h"
+
+void EmitSpacing(RunContext& ctx, int spacing) {
+  if (ctx.driver.WritingWp5) {
+    EmitWp5Spacing(ctx, static_cast<std::uint8_t>(spacing), 0);
+    return;
+  }
+  auto code = Wp42SpacingCode;
+  code[2] = static_cast<std::uint8_t>(2 * spacing);
+  EmitCode(ctx, code);
+}
+
+void EmitWp5Spacing(RunContext& ctx, std::uint8_t whole, std::uint8_t fraction) {
+  auto code = Wp5SpacingCode;
+  code[Wp5SpacingNewField] = fraction;
+  code[Wp5SpacingNewField + 1] = whole;
+  EmitCode(ctx, code);
+}
+
+void EmitWp5Center(RunContext& ctx) { EmitCode(ctx, Wp5CenterCode); }
+
+void EmitWp5Tabs(RunContext& ctx, int n) {
+  for (int i = 0; i < n; ++i) EmitCode(ctx, Wp5TabCode);
+}
+
+void EmitWp42Tabs(RunContext& ctx, int n) {
+  for (int i = 0; i < n; ++i) EmitBytes(ctx, &Wp42Tab, 1);
+}
+
+void EmitParagraphNumber(RunContext& ctx, std::uint8_t level) {
+  if (ctx.driver.WritingWp5) {
+    auto code = Wp5ParagraphNumber;
+    code[Wp5ParagraphNumberLevelField] = level;
+    EmitCode(ctx, code);
+  } else {
+    auto code = Wp42ParagraphNumber;
+    code[1] = level;
+    EmitCode(ctx, code);
+  }
+}
