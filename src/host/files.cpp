@@ -1,17 +1,280 @@
+// File services behind DOS names: text lines through a 4096-byte buffer, byte
+// files in blocks, the read-only rule and DOS failure numbers for host errors.
 #include "host/files.h"
 
-bool OpenTextInput(TextInput&, const Drives&, std::string_view, int& failure) { failure = 2; return false; }
-void OpenTextInputMemory(TextInput& in, std::string_view text) { in.memory = text; in.open = true; }
-bool TextInputAtEnd(TextInput&) { return true; }
-int ReadLinePart(TextInput&, std::uint8_t*, int, bool& lineEnded) { lineEnded = true; return 0; }
-void CloseTextInput(TextInput& in) { in.open = false; }
-bool OpenByteFileRead(ByteFile&, const Drives&, std::string_view, int& failure) { failure = 2; return false; }
-bool CreateByteFile(ByteFile&, const Drives&, std::string_view, int& failure) { failure = 5; return false; }
-void UseMemoryFile(ByteFile& f, std::string* data) { f.memory = data; f.open = true; }
-std::int64_t ByteFileSize(ByteFile&) { return 0; }
-void ReadBlock(ByteFile&, void*, std::size_t) {}
-void WriteBlock(ByteFile&, const void*, std::size_t) {}
-void CloseByteFile(ByteFile& f) { f.open = false; }
-void CloseByteFileQuietly(ByteFile& f) { f.open = false; }
-bool ProbeReadWrite(const Drives&, std::string_view, std::int32_t&) { return false; }
-int FailureNumber(int, int otherwise) { return otherwise; }
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "host/run_end.h"
+
+namespace {
+
+constexpr int kFileNotFound = 2;
+constexpr int kPathNotFound = 3;
+constexpr int kTooManyOpenFiles = 4;
+constexpr int kAccessDenied = 5;
+constexpr int kShortRead = 100;
+constexpr int kShortWrite = 101;
+constexpr int kWriteFault = 29;
+constexpr int kReadFault = 30;
+constexpr int kGeneralFailure = 31;
+
+constexpr std::uint8_t kCtrlZ = 0x1A;
+constexpr std::uint8_t kCr = 0x0D;
+constexpr std::uint8_t kLf = 0x0A;
+
+// A read-only file as DOS knew it: no owner write bit, whoever runs us.
+bool IsReadOnly(const struct stat& st) { return S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0; }
+
+// Opens an existing entry for reading, refusing a folder as DOS does.
+int OpenExisting(const Drives& drives, std::string_view dosName, int flags, int& failure) {
+  HostName host = ResolveExisting(drives, dosName);
+  if (host.failure != 0) {
+    failure = host.failure;
+    return -1;
+  }
+  int fd = ::open(host.path.c_str(), flags | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    failure = FailureNumber(errno, kGeneralFailure);
+    return -1;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0) failure = FailureNumber(errno, kGeneralFailure);
+  else if (S_ISDIR(st.st_mode)) failure = kAccessDenied;
+  else return fd;
+  ::close(fd);
+  return -1;
+}
+
+// The next byte of the text, or -1 at Ctrl-Z or the end of the data.
+int PeekText(TextInput& in) {
+  if (in.ended) return -1;
+  if (in.fd < 0) {
+    if (in.memoryPos >= in.memory.size()) in.ended = true;
+  } else if (in.bufferPos >= in.bufferLen) {
+    ssize_t n;
+    do {
+      n = ::read(in.fd, in.buffer, sizeof in.buffer);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) FailRun(FailureNumber(errno, kReadFault));
+    in.bufferPos = 0;
+    in.bufferLen = static_cast<std::size_t>(n);
+    if (n == 0) in.ended = true;
+  }
+  if (in.ended) return -1;
+  std::uint8_t c = in.fd < 0 ? static_cast<std::uint8_t>(in.memory[in.memoryPos]) : in.buffer[in.bufferPos];
+  if (c == kCtrlZ) {
+    in.ended = true;
+    return -1;
+  }
+  return c;
+}
+
+void SkipText(TextInput& in) {
+  if (in.fd < 0) ++in.memoryPos;
+  else ++in.bufferPos;
+}
+
+// Consumes a line end at the read position; false when none is there.
+bool SkipLineEnd(TextInput& in) {
+  int c = PeekText(in);
+  if (c != kCr && c != kLf) return false;
+  SkipText(in);
+  if (c == kCr && PeekText(in) == kLf) SkipText(in);
+  return true;
+}
+
+// An existing file made empty for writing. The read-only rule is checked on
+// the opened file itself, before anything of it is lost.
+int OpenForReplacing(const char* path, int& failure) {
+  int fd = ::open(path, O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  struct stat st;
+  if (fd < 0) failure = FailureNumber(errno, kGeneralFailure);
+  else if (fstat(fd, &st) != 0) failure = FailureNumber(errno, kGeneralFailure);
+  else if (IsReadOnly(st)) failure = kAccessDenied;
+  else if (S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0) failure = FailureNumber(errno, kGeneralFailure);
+  else return fd;
+  if (fd >= 0) ::close(fd);
+  return -1;
+}
+
+}  // namespace
+
+bool OpenTextInput(TextInput& in, const Drives& drives, std::string_view dosName, int& failure) {
+  CloseTextInput(in);
+  int fd = OpenExisting(drives, dosName, O_RDONLY, failure);
+  if (fd < 0) return false;
+  in.fd = fd;
+  in.open = true;
+  return true;
+}
+
+void OpenTextInputMemory(TextInput& in, std::string_view text) {
+  CloseTextInput(in);
+  in.memory = text;
+  in.open = true;
+}
+
+bool TextInputAtEnd(TextInput& in) { return PeekText(in) < 0; }
+
+int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded) {
+  int n = 0;
+  while (n < max) {
+    int c = PeekText(in);
+    if (c < 0 || SkipLineEnd(in)) {
+      lineEnded = true;
+      return n;
+    }
+    dst[n++] = static_cast<std::uint8_t>(c);
+    SkipText(in);
+  }
+  // A line exactly max long is a whole line, not a part followed by an empty one.
+  lineEnded = PeekText(in) < 0 || SkipLineEnd(in);
+  return n;
+}
+
+void CloseTextInput(TextInput& in) {
+  if (in.fd >= 0) ::close(in.fd);
+  in.fd = -1;
+  in.open = false;
+  in.memory = {};
+  in.memoryPos = 0;
+  in.bufferPos = 0;
+  in.bufferLen = 0;
+  in.ended = false;
+}
+
+bool OpenByteFileRead(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure) {
+  f = ByteFile{};
+  f.fd = OpenExisting(drives, dosName, O_RDONLY, failure);
+  f.open = f.fd >= 0;
+  return f.open;
+}
+
+bool CreateByteFile(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure) {
+  f = ByteFile{};
+  HostName host = ResolveNew(drives, dosName);
+  if (host.failure != 0) {
+    failure = host.failure;
+    return false;
+  }
+  const char* path = host.path.c_str();
+  int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0 && errno == EEXIST) fd = OpenForReplacing(path, failure);
+  else if (fd < 0) failure = FailureNumber(errno, kGeneralFailure);
+  if (fd < 0) return false;
+  f.fd = fd;
+  f.open = true;
+  return true;
+}
+
+void UseMemoryFile(ByteFile& f, std::string* data) {
+  f = ByteFile{};
+  f.memory = data;
+  f.open = true;
+}
+
+std::int64_t ByteFileSize(ByteFile& f) {
+  if (f.fd < 0) return f.memory ? static_cast<std::int64_t>(f.memory->size()) : 0;
+  struct stat st;
+  if (fstat(f.fd, &st) != 0) FailRun(FailureNumber(errno, kGeneralFailure));
+  return st.st_size;
+}
+
+void ReadBlock(ByteFile& f, void* data, std::size_t n) {
+  auto* dst = static_cast<std::uint8_t*>(data);
+  if (f.fd < 0) {
+    std::size_t size = f.memory ? f.memory->size() : 0;
+    std::size_t got = f.memoryPos < size ? std::min(n, size - f.memoryPos) : 0;
+    if (got > 0) std::memcpy(dst, f.memory->data() + f.memoryPos, got);
+    f.memoryPos += got;
+    if (got < n) FailRun(kShortRead);
+    return;
+  }
+  while (n > 0) {
+    ssize_t got = ::read(f.fd, dst, n);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) FailRun(FailureNumber(errno, kReadFault));
+    if (got == 0) FailRun(kShortRead);
+    dst += got;
+    n -= static_cast<std::size_t>(got);
+  }
+}
+
+void WriteBlock(ByteFile& f, const void* data, std::size_t n) {
+  const auto* src = static_cast<const std::uint8_t*>(data);
+  if (f.fd < 0) {
+    if (!f.memory) FailRun(kShortWrite);
+    if (f.memory->size() < f.memoryPos + n) f.memory->resize(f.memoryPos + n);
+    if (n > 0) std::memcpy(f.memory->data() + f.memoryPos, src, n);
+    f.memoryPos += n;
+    return;
+  }
+  while (n > 0) {
+    ssize_t put = ::write(f.fd, src, n);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) FailRun(FailureNumber(errno, kWriteFault));
+    if (put == 0) FailRun(kShortWrite);
+    src += put;
+    n -= static_cast<std::size_t>(put);
+  }
+}
+
+void CloseByteFile(ByteFile& f) {
+  int fd = f.fd;
+  f = ByteFile{};
+  // Some file systems report a lost write only when the file is closed.
+  if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) FailRun(FailureNumber(errno, kWriteFault));
+}
+
+void CloseByteFileQuietly(ByteFile& f) {
+  if (f.fd >= 0) ::close(f.fd);
+  f = ByteFile{};
+}
+
+bool ProbeReadWrite(const Drives& drives, std::string_view dosName, std::int32_t& size) {
+  int failure = 0;
+  int fd = OpenExisting(drives, dosName, O_RDWR, failure);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0) {
+    int number = FailureNumber(errno, kGeneralFailure);
+    ::close(fd);
+    FailRun(number);
+  }
+  if (::close(fd) != 0 && errno != EINTR) FailRun(FailureNumber(errno, kGeneralFailure));
+  if (IsReadOnly(st)) return false;
+  size = st.st_size > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(st.st_size);
+  return true;
+}
+
+int FailureNumber(int hostErrno, int otherwise) {
+  switch (hostErrno) {
+    case ENOENT:
+      return kFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return kPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case ETXTBSY:
+      return kAccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return kShortWrite;
+    default:
+      return otherwise;
+  }
+}
