@@ -1,0 +1,116 @@
+// Option parameters from the fourth on: which setting each fixes, the values
+// it accepts, and how a bad one stops the run.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "settings/command_options.h"
+#include "settings_fixture.h"
+
+namespace {
+
+struct OptionCase {
+  const char* name;
+  std::vector<std::string> options;
+  std::function<int(const ConversionSettings&)> field;
+  int expected;
+};
+
+int AsInt(bool b) { return b ? 1 : 0; }
+
+const OptionCase kOptionCases[] = {
+    {"HeadingsIndentedYes", {"/IH=Y"}, [](auto& s) { return AsInt(s.HeadingsIndented && s.HeadingsIndentedGiven); }, 1},
+    {"HeadingsIndentedNoIsGivenToo", {"/ih=n"}, [](auto& s) { return AsInt(!s.HeadingsIndented && s.HeadingsIndentedGiven); }, 1},
+    {"AnySwitchAndSeparator", {"-IH:y"}, [](auto& s) { return AsInt(s.HeadingsIndented); }, 1},
+    {"ValueWordUsesFirstLetter", {"/IH=YES"}, [](auto& s) { return AsInt(s.HeadingsIndented); }, 1},
+    {"HeadingSpacing", {"/SH=2"}, [](auto& s) { return s.HeadingSpacing * 10 + AsInt(s.HeadingSpacingGiven); }, 21},
+    {"TextSpacing", {"/ST=1"}, [](auto& s) { return s.TextSpacing[0] * 10 + AsInt(s.TextSpacingGiven); }, 11},
+    {"TextIndentIsIT", {"/IT=Y"}, [](auto& s) { return AsInt(s.TextIndented[0] && s.TextIndentedGiven && !s.TitleGiven); }, 1},
+    {"TIIsTheTitleKey", {"/TI=Y"}, [](auto& s) { return AsInt(s.HasTitle && s.TitleGiven && !s.TextIndentedGiven); }, 1},
+    {"TitleNo", {"/TI=N"}, [](auto& s) { return AsInt(!s.HasTitle && s.NoTitle && s.TitleGiven); }, 1},
+    {"ProtectAnySubLetter", {"/ZP=Y"}, [](auto& s) { return AsInt(s.ProtectHeadings[0] && s.ProtectGiven && !s.ProtectHeadings[1]); }, 1},
+    {"CenterTitle", {"/CN=Y"}, [](auto& s) { return AsInt(s.CenterTitle && s.CenterTitleGiven); }, 1},
+    {"NumberingFixed", {"/PN=f"}, [](auto& s) { return s.NumberingMode * 10 + AsInt(s.NumberingGiven); }, 11},
+    {"NumberingAutomatic", {"/PN=F", "/PN=A"}, [](auto& s) { return s.NumberingMode; }, 0},
+    {"UnderlineLetterUpperCased", {"/x1=x"}, [](auto& s) { return s.UnderlineOnFlag * 10 + AsInt(s.UnderlineOnGiven); }, 'X' * 10 + 1},
+    {"UnderlineDecimal", {"/x2=\\126"}, [](auto& s) { return s.UnderlineOffFlag * 10 + AsInt(s.UnderlineOffGiven); }, '~' * 10 + 1},
+    {"UnderlineHex", {"/x1=\\$7e"}, [](auto& s) { return int{s.UnderlineOnFlag}; }, '~'},
+    {"UnderlineNegativeLowByte", {"/x1=\\-1"}, [](auto& s) { return int{s.UnderlineOnFlag}; }, 0xFF},
+    {"Version50", {"/xR=50"}, [](auto& s) { return s.WpVersion * 10 + AsInt(s.VersionGiven); }, 21},
+    {"VersionReadsTwoCharacters", {"/xR=500"}, [](auto& s) { return int{s.WpVersion}; }, 2},
+    {"LaterVersionWins", {"/xR=50", "/xR=42"}, [](auto& s) { return int{s.WpVersion}; }, 1},
+    {"LaterOptionWins", {"/IH=Y", "/IH=N"}, [](auto& s) { return AsInt(s.HeadingsIndented); }, 0},
+};
+
+class CommandOptionCase : public testing::TestWithParam<OptionCase> {};
+
+TEST_P(CommandOptionCase, SetsItsSetting) {
+  SettingsRun run(GetParam().options);
+  EXPECT_EQ(run.Run(ReadCommandOptions), -1) << run.screen();
+  EXPECT_EQ(GetParam().field(run.settings()), GetParam().expected);
+  EXPECT_EQ(run.screen(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandOptions, CommandOptionCase, testing::ValuesIn(kOptionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandOptions, OtherVersionsWarnAndTakeFourTwo) {
+  for (const char* option : {"/xR=4", "/xR", "/xR=", "/xR=5X", "/xR=-5"}) {
+    SettingsRun run({"/xR=50", option});
+    EXPECT_EQ(run.Run(ReadCommandOptions), -1) << option;
+    EXPECT_EQ(run.settings().WpVersion, 1) << option;
+    EXPECT_TRUE(run.settings().VersionGiven) << option;
+    EXPECT_EQ(run.screen(), "Unknown WP Version chosen; assuming 4.2\n") << option;
+  }
+}
+
+TEST(CommandOptions, ConfigFileNameIsUpperCasedWithBackslashes) {
+  SettingsRun run({"/xF=sub/my.cnf"});
+  EXPECT_EQ(run.Run(ReadCommandOptions), -1);
+  EXPECT_EQ(run.settings().ConfigFileName.Str(), "SUB\\MY.CNF");
+}
+
+TEST(CommandOptions, ConfigFileNameKeepsSixtyFourCharacters) {
+  SettingsRun run({"/xF=" + std::string(70, 'a')});
+  EXPECT_EQ(run.Run(ReadCommandOptions), -1);
+  EXPECT_EQ(run.settings().ConfigFileName.Str(), std::string(64, 'A'));
+}
+
+TEST(CommandOptions, ConfigFileOptionWithoutNameLeavesItEmpty) {
+  SettingsRun run({"/xF"});
+  EXPECT_EQ(run.Run(ReadCommandOptions), -1);
+  EXPECT_EQ(run.settings().ConfigFileName.Str(), "");
+}
+
+TEST(CommandOptions, BadParametersStopTheRunThroughAbort) {
+  for (const char* option : {"/xQ=Y", "/XH=Y", "/XT=1", "/XN=Y", "/IH=X", "/IH", "/IH=", "/I", "", "/SH=3",
+                             "/ST=0", "/PN=B", "/TI=x", "/x1", "/x1=", "/x1=\\", "/x1=\\300", "/x2=\\24x",
+                             "/x2=\\256"}) {
+    SettingsRun run({option});
+    EXPECT_EQ(run.Run(ReadCommandOptions), 3) << option;
+    ShortString upper{255, option};
+    UpperString(upper);
+    EXPECT_EQ(run.screen(), "\aError in command line. Bad parameter is " + upper.Str() + "\n\a\a\a\n") << option;
+    EXPECT_EQ(run.ctx->console.waitedMs, 5000) << option;
+  }
+}
+
+TEST(CommandOptions, OptionsBeforeABadOneAreApplied) {
+  SettingsRun run({"/IH=Y", "/Q=1", "/IT=Y"});
+  EXPECT_EQ(run.Run(ReadCommandOptions), 3);
+  EXPECT_TRUE(run.settings().HeadingsIndented);
+  EXPECT_FALSE(run.settings().TextIndentedGiven);
+}
+
+TEST(CommandOptions, TakeYesNoOptionReadsPositionFive) {
+  SettingsRun run;
+  bool setting = false;
+  ShortString yes{255, "/IH=Y"};
+  TakeYesNoOption(*run.ctx, setting, yes);
+  EXPECT_TRUE(setting);
+  ShortString no{255, "/IH=N"};
+  TakeYesNoOption(*run.ctx, setting, no);
+  EXPECT_FALSE(setting);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// Configuration lines: keys in either case, values, which line wins, options
+// that make a line be skipped, and the bad lines that stop the run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "settings/command_options.h"
+#include "settings/config_file.h"
+#include "settings_fixture.h"
+
+namespace {
+
+struct ConfigCase {
+  const char* name;
+  std::string file;
+  std::function<int(const ConversionSettings&)> field;
+  int expected;
+  std::vector<std::string> options = {};
+};
+
+int AsInt(bool b) { return b ? 1 : 0; }
+
+// Options first, then the file, as the settling sequence reads them.
+int ReadOptionsAndFile(RunContext& ctx) {
+  ReadCommandOptions(ctx);
+  ReadConfigFile(ctx);
+  return 0;
+}
+
+const ConfigCase kConfigCases[] = {
+    {"LowerCaseKey", "ih Y\r\n", [](auto& s) { return AsInt(s.HeadingsIndented && s.HeadingsIndentedGiven); }, 1},
+    {"WordValue", "IH Yes\r\n", [](auto& s) { return AsInt(s.HeadingsIndented); }, 1},
+    {"NoStillGiven", "IH No\r\n", [](auto& s) { return AsInt(!s.HeadingsIndented && s.HeadingsIndentedGiven); }, 1},
+    {"BlankSubLetter", " P=Y\r\n", [](auto& s) { return AsInt(s.ProtectHeadings[0] && s.ProtectGiven); }, 1},
+    {"TIIsTheTitleKey", "TI=y\r\n", [](auto& s) { return AsInt(s.HasTitle && s.TitleGiven && !s.TextIndentedGiven); }, 1},
+    {"TitleNo", "TI=n\r\n", [](auto& s) { return AsInt(!s.HasTitle && s.NoTitle && s.TitleGiven); }, 1},
+    {"ITIsTextIndent", "IT Y\r\n", [](auto& s) { return AsInt(s.TextIndented[0] && s.TextIndentedGiven); }, 1},
+    {"HeadingSpacing", "SH 2 double\r\n", [](auto& s) { return s.HeadingSpacing * 10 + AsInt(s.HeadingSpacingGiven); }, 21},
+    {"TextSpacing", "st:1\r\n", [](auto& s) { return s.TextSpacing[0] * 10 + AsInt(s.TextSpacingGiven); }, 11},
+    {"CenterTitle", "CN y\r\n", [](auto& s) { return AsInt(s.CenterTitle && s.CenterTitleGiven); }, 1},
+    {"NumberingFixed", "pn f\r\n", [](auto& s) { return s.NumberingMode * 10 + AsInt(s.NumberingGiven); }, 11},
+    {"UnderlineDecimal", "U2=\\244\r\n", [](auto& s) { return s.UnderlineOffFlag * 10 + AsInt(s.UnderlineOffGiven); }, 0xF4 * 10},
+    {"UnderlineTrailingBlanks", " 1 \\126   \r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, '~'},
+    {"UnderlineHex", " 1 \\$7E\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, '~'},
+    {"UnderlineLowerCaseKept", " 1 x\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, 'x'},
+    {"Version50TrailingBlanks", "xR 50   \r\n", [](auto& s) { return s.WpVersion * 10 + AsInt(s.VersionGiven); }, 20},
+    {"LastUnderlineLineWins", " 1 a\r\nU1=b\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, 'b'},
+    {"LastOffLineWins", " 2 a\r\n 2 \\66\r\n", [](auto& s) { return int{s.UnderlineOffFlag}; }, 'B'},
+    {"LastVersionLineWins", " R 42\r\n R 50\r\n", [](auto& s) { return int{s.WpVersion}; }, 2},
+    {"FirstIHLineWins", "IH Y\r\nIH N\r\n", [](auto& s) { return AsInt(s.HeadingsIndented); }, 1},
+    {"LaterInvalidLineSkipped", "IH Y\r\nIH X\r\n", [](auto& s) { return AsInt(s.HeadingsIndented); }, 1},
+    {"EmptyLinesSkipped", "\r\n\r\nIT Y\r\n\r\n", [](auto& s) { return AsInt(s.TextIndented[0]); }, 1},
+    {"LoneCRAndLF", "IH Y\rIT Y\nCN Y", [](auto& s) { return AsInt(s.HeadingsIndented && s.TextIndented[0] && s.CenterTitle); }, 1},
+    {"PastColumn258Ignored", "IH Y" + std::string(300, 'Q') + "\r\nIT Y\r\n", [](auto& s) { return AsInt(s.HeadingsIndented && s.TextIndented[0]); }, 1},
+    {"OptionBeatsLine", "IH Y\r\n", [](auto& s) { return AsInt(s.HeadingsIndented); }, 0, {"/IH=N"}},
+    {"OptionSkipsInvalidLine", "IH X\r\nSH 9\r\n", [](auto& s) { return AsInt(s.HeadingsIndented && s.HeadingSpacing == 1); }, 1, {"/IH=Y", "/SH=1"}},
+    {"OptionSkipsUnderlineLine", " 1 \\999\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, 'A', {"/x1=a"}},
+    {"OptionSkipsVersionLine", " R 50\r\n", [](auto& s) { return int{s.WpVersion}; }, 1, {"/xR=42"}},
+};
+
+class ConfigLineCase : public testing::TestWithParam<ConfigCase> {};
+
+TEST_P(ConfigLineCase, SetsItsSetting) {
+  SettingsRun run(GetParam().options);
+  run.WriteConfig(GetParam().file);
+  EXPECT_EQ(run.Run(ReadOptionsAndFile), -1) << run.screen();
+  EXPECT_EQ(GetParam().field(run.settings()), GetParam().expected);
+  EXPECT_EQ(run.screen(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigFile, ConfigLineCase, testing::ValuesIn(kConfigCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConfigFile, OtherVersionsWarnAndTakeFourTwo) {
+  for (const char* line : {"xR 5.0", "xR 4.2", "xR 500", "xR", "xR ", "xR abc"}) {
+    SettingsRun run;
+    run.WriteConfig(std::string(" R 50\r\n") + line + "\r\n");
+    EXPECT_EQ(run.Run(ReadConfigFile), -1) << line;
+    EXPECT_EQ(run.settings().WpVersion, 1) << line;
+    EXPECT_EQ(run.screen(), "Unknown WP Version chosen; assuming 4.2\n") << line;
+  }
+}
+
+TEST(ConfigFile, MissingFileChangesNothing) {
+  SettingsRun run;
+  EXPECT_EQ(run.Run(ReadConfigFile), -1);
+  EXPECT_EQ(run.screen(), "");
+  EXPECT_FALSE(run.settings().HeadingsIndentedGiven);
+}
+
+TEST(ConfigFile, NameFoundWhateverItsCase) {
+  SettingsRun run;
+  run.WriteConfig("IH Y\r\n", "ZIRNO.CNF");
+  EXPECT_EQ(run.Run(ReadConfigFile), -1);
+  EXPECT_TRUE(run.settings().HeadingsIndented);
+}
+
+TEST(ConfigFile, OptionNamesAnotherFileInAFolder) {
+  SettingsRun run({"/IH=N", "/xF=conf/other.cnf"});
+  std::filesystem::create_directory(run.dir / "conf");
+  run.WriteConfig("IT Y\r\n", "conf/other.cnf");
+  run.WriteConfig("ST 1\r\n");
+  EXPECT_EQ(run.Run(ReadOptionsAndFile), -1);
+  EXPECT_TRUE(run.settings().TextIndented[0]);
+  EXPECT_FALSE(run.settings().TextSpacingGiven);
+}
+
+TEST(ConfigFile, EmptyNameIsAnAbsentFile) {
+  SettingsRun run({"/xF"});
+  run.WriteConfig("IH Y\r\n");
+  EXPECT_EQ(run.Run(ReadOptionsAndFile), -1);
+  EXPECT_FALSE(run.settings().HeadingsIndentedGiven);
+  EXPECT_EQ(run.screen(), "");
+}
+
+TEST(ConfigFile, BadLinesEndTheRunAtOnce) {
+  struct BadLine {
+    std::string line;
+    std::string shown;
+  };
+  const BadLine cases[] = {
+      {"   ", "   "},           {"X", "X"},
+      {"IH", "IH"},             {"IH ", "IH "},
+      {"QX Y", "QX Y"},         {"XH Y", "XH Y"},
+      {"xT 1", "xT 1"},         {"xN Y", "xN Y"},
+      {"IH Q", "IH Q"},         {"SH 3", "SH 3"},
+      {"PN B", "PN B"},         {"TI=", "TI="},
+      {" 1 \\256", " 1 \\256"}, {" 1 \\", " 1 \\"},
+      {" 2 \\24x", " 2 \\24x"}, {" 2 \\256   ", " 2 \\256"},
+      {"xF name", "xF name"},   {"1", "1"},               {"1 x", "1 x"},
+  };
+  for (const BadLine& c : cases) {
+    SettingsRun run;
+    run.WriteConfig("IT Y\r\n" + c.line + "\r\nCN Y\r\n");
+    EXPECT_EQ(run.Run(ReadConfigFile), 3) << c.line;
+    EXPECT_EQ(run.screen(), "\aError in configuration file.  Bad line is:\n" + c.shown + "\n") << c.line;
+    EXPECT_EQ(run.ctx->console.waitedMs, 0) << c.line;
+    EXPECT_TRUE(run.settings().TextIndented[0]) << c.line;
+    EXPECT_FALSE(run.settings().CenterTitleGiven) << c.line;
+  }
+}
+
+}  // namespace
