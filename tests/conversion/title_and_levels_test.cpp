@@ -1,0 +1,181 @@
+// The title area before the first heading, centring, and the checks on
+// heading levels.
+#include <gtest/gtest.h>
+
+#include "support/conversion_harness.h"
+#include "writer/wp_codes.h"
+
+namespace {
+
+std::string Pn42(std::uint8_t level) {
+  auto code = Wp42ParagraphNumber;
+  code[1] = level;
+  return Code(code);
+}
+
+const std::string HR = Byte(HardReturn);
+const std::string SR = Byte(SoftReturn);
+
+TEST(TitleArea, ZeroInColumnSevenIsTheTitleAndLaterHeadingsAreLowered) {
+  ConversionResult r = ConvertInMemory(".HEAD 0   My Title\r\n\r\n.HEAD 2  Sub\r\n", [](ConversionSettings& s) {
+    s.TextSpacing[0] = 1;
+    s.NumberingMode = 1;
+  });
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(Hex(r.document), Hex("My Title" + HR + HR + Pn42(0x81) + Code(Wp42IndentCode) + "Sub" + HR +
+                                 Code(Wp42IndentEnd)));
+}
+
+TEST(TitleArea, NoTitleKeepsLevelsAsWritten) {
+  ConversionResult r = ConvertInMemory(".HEAD 0  Top\r\n.HEAD 2  Sub\r\n", [](ConversionSettings& s) {
+    s.NoTitle = true;
+    s.NumberingMode = 1;
+  });
+  EXPECT_EQ(Hex(r.document), Hex(Pn42(0x80) + Code(Wp42IndentCode) + "Top" + HR + Code(Wp42IndentEnd) +
+                                 Pn42(0x82) + Code(Wp42IndentCode) + "Sub" + HR + Code(Wp42IndentEnd)));
+}
+
+TEST(TitleArea, HasTitleMakesAnyFirstLineTheTitle) {
+  ConversionResult r = ConvertInMemory(".HEAD 1   Title\r\n.HEAD 2  Sub\r\n", [](ConversionSettings& s) {
+    s.HasTitle = true;
+    s.TextSpacing[0] = 1;
+    s.NumberingMode = 1;
+  });
+  // Text of a title line starts at column 11.
+  EXPECT_EQ(Hex(r.document), Hex("Title" + HR + Pn42(0x81) + Code(Wp42IndentCode) + "Sub" + HR +
+                                 Code(Wp42IndentEnd)));
+}
+
+TEST(TitleArea, CentredLinesUpToTheFirstBlankLine) {
+  const std::string in = ".HEAD 0    Big Title  \r\nsecond line\r\n\r\nbody\r\n.HEAD 1  Head\r\n";
+  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) {
+    s.CenterTitle = true;
+    s.HeadingSpacing = 2;
+    s.TextSpacing[0] = 1;
+  });
+  auto spacing = [](int n) {
+    auto c = Wp42SpacingCode;
+    c[2] = static_cast<std::uint8_t>(2 * n);
+    return Code(c);
+  };
+  EXPECT_EQ(Hex(r.document),
+            Hex(spacing(2) + Code(Wp42CenterCode) + "Big Title " + HR + Byte(CenterEnd) + Code(Wp42CenterCode) +
+                "second line" + HR + Byte(CenterEnd) + HR + spacing(1) + "body" + HR + spacing(2) + Pn42(0) +
+                Code(Wp42IndentCode) + "Head" + HR + Code(Wp42IndentEnd)));
+}
+
+TEST(TitleArea, CentredInWp5) {
+  ConversionResult r = ConvertInMemory(".HEAD 0   T\r\n", [](ConversionSettings& s) {
+    s.CenterTitle = true;
+    s.WpVersion = 2;
+  });
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(Hex(r.document.substr(66)), Hex(Code(Wp5CenterCode) + "T" + HR + Byte(CenterEnd)));
+}
+
+TEST(TitleArea, FileThatEndsInsideTheTitleEndsNormally) {
+  for (const char* in : {".HEAD 0   Only a title\r\n", ".HEAD 0   T\r\nmore\r\n\r\n\r\n"}) {
+    ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.CenterTitle = true; });
+    EXPECT_EQ(r.exitCode, 0) << in;
+    EXPECT_NE(r.console.find("DONE"), std::string::npos);
+  }
+}
+
+TEST(TitleArea, AtLinesBeforeTheFirstHeadingAreText) {
+  ConversionResult r = ConvertInMemory(".HEAD 0   T\r\n\r\n@L2\r\n.HEAD 1  HH\r\n",
+                                       [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
+  EXPECT_EQ(Hex(r.document), Hex("T" + HR + HR + "@L2" + HR + Pn42(0) + Code(Wp42IndentCode) + "HH" + HR +
+                                 Code(Wp42IndentEnd)));
+}
+
+struct LevelCase {
+  const char* name;
+  std::string input;
+  int version;
+  int exitCode;
+  const char* message;
+  bool noTitle = false;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+
+class LevelChecks : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(LevelChecks, AcceptOrStop) {
+  const LevelCase& c = GetParam();
+  ConversionResult r = ConvertInMemory(c.input, [&](ConversionSettings& s) {
+    s.WpVersion = static_cast<std::uint8_t>(c.version);
+    s.NoTitle = c.noTitle;
+  });
+  EXPECT_EQ(r.exitCode, c.exitCode) << r.console;
+  if (c.message) EXPECT_NE(r.console.find(std::string("\a") + c.message + "\n"), std::string::npos) << r.console;
+  else EXPECT_NE(r.console.find("DONE"), std::string::npos) << r.console;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelChecks,
+    testing::Values(LevelCase{"Wp42Lowered7Passes", ".HEAD 1  A\r\n.HEAD 7  deep\r\n", 1, 0, nullptr},
+                    LevelCase{"Wp42Lowered8Stops", ".HEAD 1  A\r\n.HEAD 8  deep\r\n", 1, 3, "too many outline levels"},
+                    LevelCase{"Wp42Kept6Passes", ".HEAD 0  A\r\n.HEAD 6  deep\r\n", 1, 0, nullptr, true},
+                    LevelCase{"Wp42Kept7Stops", ".HEAD 0  A\r\n.HEAD 7  deep\r\n", 1, 3, "too many outline levels", true},
+                    LevelCase{"Wp5Lowered9Passes", ".HEAD 1  A\r\n.HEAD 9  deep\r\n", 2, 0, nullptr},
+                    LevelCase{"Wp5Lowered10Stops", ".HEAD 1  A\r\n.HEAD 10 deep\r\n", 2, 3, "too many outline levels"},
+                    LevelCase{"Wp5Kept9Stops", ".HEAD 0  A\r\n.HEAD 9  deep\r\n", 2, 3, "too many outline levels", true},
+                    LevelCase{"DigitThenBlank", ".HEAD 1  A\r\n", 1, 0, nullptr},
+                    LevelCase{"BlankThenDigit", ".HEAD  1 A\r\n", 1, 0, nullptr},
+                    LevelCase{"LetterStops", ".HEAD 1  A\r\n.HEAD x  BB\r\n", 1, 3, "error reading level number"},
+                    LevelCase{"TwoBlanksStop", ".HEAD 1  A\r\n.HEAD    BB\r\n", 1, 3, "error reading level number"}));
+
+TEST(FirstLine, NotAStructuredFile) {
+  for (const char* in : {"", "\r\n.HEAD 1  A\r\n", ".head 1  A\r\n", "Hello\r\n"}) {
+    ConversionResult r = ConvertInMemory(in);
+    EXPECT_EQ(r.exitCode, 3) << in;
+    EXPECT_NE(r.console.find("Input is not a structured file.\n\a\a\a\n"), std::string::npos) << r.console;
+    EXPECT_EQ(r.document, "");
+  }
+}
+
+TEST(Ends, StopLeavesOnlyWhatWasFlushed) {
+  // Every delivered line here ends a paragraph, and before each one is
+  // written the buffer goes out if 4096 or more bytes are pending. The bad
+  // level stops the run: what was pending then is lost.
+  const std::string para(200, 'x');
+  std::string in = ".HEAD 1  A\r\n";
+  std::vector<std::string> lines = {Pn42(0) + Code(Wp42IndentCode) + "A" + HR + Code(Wp42IndentEnd)};
+  for (int i = 0; i < 30; ++i) {
+    in += "\r\n" + para + "\r\n";
+    lines.push_back(HR);
+    lines.push_back(para + HR);
+  }
+  in += ".HEAD q  bad\r\n";
+  std::string written, pending;
+  for (const std::string& line : lines) {
+    if (pending.size() >= 4096) written += std::exchange(pending, {});
+    pending += line;
+  }
+  if (pending.size() >= 4096) written += pending;
+  ASSERT_GT(written.size(), 4096u);
+  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_EQ(r.document.size(), written.size());
+  EXPECT_EQ(Difference(r.document, written), "");
+}
+
+TEST(Ends, Wp42EndsWithDoneAndTheWarning) {
+  ConversionResult r = ConvertInMemory(".HEAD 1  A\r\n");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.console,
+            "Beginning to read Structured File\n\aDONE\nWARNING!\n\n"
+            "  You MUST do an EXTENDED search for something not in\n"
+            "  the file (e.g., qqqq) or do a spelling check (word \n"
+            "  count option) the first time you load the translated\n"
+            "  document into WordPerfect Version 4.2.\n\n\n");
+}
+
+TEST(Ends, Wp5EndsWithDoneAlone) {
+  ConversionResult r = ConvertInMemory(".HEAD 1  A\r\n", Wp5);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.console, "Beginning to read Structured File\n\aDONE\n");
+}
+
+}  // namespace
