@@ -1,0 +1,72 @@
+// "@" command lines in whole conversions: indenting set for the following
+// paragraphs of their context, its end, and spacing switched at once.
+#include <gtest/gtest.h>
+
+#include "support/conversion_harness.h"
+#include "writer/wp_codes.h"
+
+namespace {
+
+const std::string HR = Byte(HardReturn);
+
+std::string Head42() { return Code(Wp42ParagraphNumber) + Code(Wp42IndentCode) + "H" + HR + Code(Wp42IndentEnd); }
+std::string Sp42(int n) {
+  auto c = Wp42SpacingCode;
+  c[2] = static_cast<std::uint8_t>(2 * n);
+  return Code(c);
+}
+
+struct CommandCase {
+  const char* name;
+  std::string body;
+  std::string expected;
+  const char* console = nullptr;
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+
+class Commands : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(Commands, Apply) {
+  const CommandCase& c = GetParam();
+  ConversionResult r = ConvertInMemory(".HEAD 1  H\r\n" + c.body, [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(Hex(r.document), Hex(Head42() + c.expected));
+  if (c.console) EXPECT_NE(r.console.find(c.console), std::string::npos) << r.console;
+}
+
+const std::string In = Code(Wp42IndentCode);
+const std::string LR = Code(Wp42LeftRightIndentCode);
+const std::string End = Code(Wp42IndentEnd);
+
+INSTANTIATE_TEST_SUITE_P(
+    AtLines, Commands,
+    testing::Values(CommandCase{"LeftWithoutCount", "@L\r\na\r\n", In + "a" + HR + End},
+                    CommandCase{"LeftLowerCaseThree", "@l3\r\na\r\n", In + In + In + "a" + HR + End},
+                    CommandCase{"LeftTwelveIsOne", "@L12\r\na\r\n", In + "a" + HR + End},
+                    CommandCase{"LeftZeroStillEnds", "@L0\r\na\r\n", "a" + HR + End},
+                    CommandCase{"LeftRightTwo", "@R2\r\na\r\n\r\nb\r\n", LR + LR + "a" + HR + End + HR + LR + LR +
+                                                                               "b" + HR + End},
+                    CommandCase{"EndStopsIndenting", "@L\r\na\r\n@E whatever\r\nb\r\n", In + "a" + HR + End + "b" + HR},
+                    CommandCase{"SpacingOne", "@S1\r\na\r\n", Sp42(1) + "a" + HR},
+                    CommandCase{"SpacingTwoStaysUntilTheDriverWritesItsOwn", "@S2\r\na\r\n.HEAD 2  Sub\r\n",
+                                Sp42(2) + "a" + HR + Code(Wp42ParagraphNumber).replace(1, 1, "\x01") + In + "Sub" +
+                                    HR + End},
+                    CommandCase{"SpacingWithBlank", "@S 1\r\na\r\n", "a" + HR,
+                                "Error in number after @S.  Ignoring command.\n"},
+                    CommandCase{"SpacingThree", "@S3\r\na\r\n", "a" + HR,
+                                "Error in number after @S.  Ignoring command.\n"},
+                    CommandCase{"SpacingAlone", "@S\r\na\r\n", "a" + HR,
+                                "Error in number after @S.  Ignoring command.\n"}));
+
+TEST(Commands, RightInsideAFootnoteLeavesMainTextModeButSharesTheCount) {
+  // @R2 in the footnote: footnote paragraphs get two left-and-right indents;
+  // main text keeps @L, now with the count 2. The indent end is owed by
+  // whichever paragraph ends next, in either context.
+  const std::string in = ".HEAD 1  H\r\n@L1\r\na@** n\r\n@R2\r\n\r\nfoot\\\r\n\r\nb\r\n";
+  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
+  EXPECT_EQ(Hex(r.document), Hex(Head42() + In + "a" + Code(Wp42FootnoteStart) + "n" + HR + End + HR + LR + LR + "foot" +
+                                 Byte(Wp42FootnoteEnd) + HR + End + HR + In + In + "b" + HR + End));
+}
+
+}  // namespace

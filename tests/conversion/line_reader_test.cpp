@@ -1,0 +1,178 @@
+// The line reader on its own: the kinds of lines, how each delivered line is
+// closed, the look-ahead at the end of the input, and long lines split into
+// parts without losing a character.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "conversion/line_reader.h"
+#include "run/run_context.h"
+#include "support/conversion_harness.h"
+#include "writer/wp_codes.h"
+
+namespace {
+
+struct Delivered {
+  std::string line;
+  bool endOfParagraph;
+  bool isHeading;
+  bool isAtCommand;
+  bool operator==(const Delivered&) const = default;
+};
+
+void PrintTo(const Delivered& d, std::ostream* os) {
+  *os << "{" << Hex(d.line) << (d.endOfParagraph ? " EOP" : "") << (d.isHeading ? " HEAD" : "")
+      << (d.isAtCommand ? " CMD" : "") << "}";
+}
+
+// Delivers every line of a structured file, the first read as the driver does.
+struct Reading {
+  std::unique_ptr<RunContext> ctx = std::make_unique<RunContext>();
+  std::string text;
+  std::vector<Delivered> lines;
+  explicit Reading(std::string input) : text(std::move(input)) {
+    ConsoleStartMemory(ctx->console, "");
+    OpenTextInputMemory(ctx->InFile, text);
+    bool continuation = false;
+    ReadInputPart(*ctx, ctx->reader.RawLine, continuation);
+    while (ReadStructuredLine(*ctx)) {
+      const DriverState& d = ctx->driver;
+      lines.push_back({d.Line.Str(), d.EndOfParagraph, d.IsHeading, d.IsAtCommand});
+    }
+  }
+};
+
+const std::string HR = Byte(HardReturn);
+const std::string SR = Byte(SoftReturn);
+
+struct ReaderCase {
+  const char* name;
+  std::string input;
+  std::vector<Delivered> expected;
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+
+class ReaderCases : public testing::TestWithParam<ReaderCase> {};
+
+TEST_P(ReaderCases, DeliversLinesWithTheirFlags) {
+  EXPECT_EQ(Reading(GetParam().input).lines, GetParam().expected);
+}
+
+const char* H = ".HEAD 1  Heading";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReaderCases,
+    testing::Values(
+        ReaderCase{"OnlyTheHeadingLine", ".HEAD 1  Heading", {{std::string(H) + HR, true, true, false}}},
+        ReaderCase{"LastShortHeadingNeverDelivered",
+                   ".HEAD 1  Heading\r\ntext\r\n.HEAD  1\r\n",
+                   {{std::string(H) + SR, false, true, false}, {"text" + HR, true, false, false}}},
+        ReaderCase{"LastHeadingOfElevenCharacters",
+                   ".HEAD 1  Heading\r\n.HEAD 1  AB\r\n",
+                   {{std::string(H) + HR, true, true, false}, {".HEAD 1  AB" + HR, true, true, false}}},
+        ReaderCase{"BlankLineBetweenTextLines",
+                   ".HEAD 1  Heading\r\nabc \r\n    \r\ndef\r\n",
+                   {{std::string(H) + SR, false, true, false},
+                    {"abc" + HR, true, false, false},
+                    {HR, true, false, false},
+                    {"def" + HR, true, false, false}}},
+        ReaderCase{"TabIsNoIndent",
+                   ".HEAD 1  Heading\r\n\r\nabc\r\n\tdef\r\n",
+                   {{std::string(H) + HR, true, true, false},
+                    {HR, true, false, false},
+                    {"abc" + SR, false, false, false},
+                    {"\tdef" + HR, true, false, false}}},
+        ReaderCase{"BlankBeforeIndentedLineBecomesHardReturn",
+                   ".HEAD 1  Heading\r\n\r\nabc \r\n indented\r\n",
+                   {{std::string(H) + HR, true, true, false},
+                    {HR, true, false, false},
+                    {"abc" + HR, true, false, false},
+                    {" indented" + HR, true, false, false}}},
+        ReaderCase{"CommandLinesAndLookAlikes",
+                   ".HEAD 1  Heading\r\n@s2\r\n@x\r\n@*\r\n@\r\n.head\r\n",
+                   {{std::string(H) + HR, true, true, false},
+                    {"@s2" + SR, false, false, true},
+                    {"@x" + SR, false, false, false},
+                    {"@*" + SR, false, false, false},
+                    {"@" + SR, false, false, false},
+                    {".head" + HR, true, false, false}}},
+        // "It ended. " before a capitalised one-word line keeps its blank.
+        ReaderCase{"SentenceEndKeepsTheBlank",
+                   ".HEAD 1  Heading\r\n\r\nIt ended. \r\nThen\r\nsome more \r\ntext\r\n",
+                   {{std::string(H) + HR, true, true, false},
+                    {HR, true, false, false},
+                    {"It ended. " + SR, false, false, false},
+                    {"Then" + SR, false, false, false},
+                    {"some more" + SR, false, false, false},
+                    {"text" + HR, true, false, false}}},
+        ReaderCase{"ControlZEndsTheInput",
+                   ".HEAD 1  Heading\r\nabc\r\n\x1Axyz\r\n",
+                   {{std::string(H) + SR, false, true, false}, {"abc" + HR, true, false, false}}}));
+
+TEST(LineReader, LineCountCountsTheFileLinesButNotTheFirst) {
+  Reading r(".HEAD 1  A\r\nb\r\nc\r\nd\r\n");
+  EXPECT_EQ(r.ctx->reader.LineCount, 3);
+}
+
+TEST(LineReader, LongLineIsSplitAfterItsLastBlankAndNothingIsLost) {
+  // 600 characters of words: parts of at most 254 characters, each ending in
+  // its blank, and every part after the first is text whatever it starts with.
+  std::string word = "abcdefghi ";
+  std::string longLine;
+  while (longLine.size() < 590) longLine += word;
+  longLine += ".HEAD 1  x";
+  Reading r(".HEAD 1  A\r\n\r\n" + longLine + "\r\n");
+  ASSERT_EQ(r.lines.size(), 5u);
+  std::string joined;
+  for (size_t i = 2; i < r.lines.size(); ++i) {
+    const Delivered& d = r.lines[i];
+    EXPECT_LE(d.line.size(), 255u);
+    EXPECT_FALSE(d.isHeading);
+    joined += d.line.substr(0, d.line.size() - 1);
+    joined += d.line.back() == SoftReturn ? " " : "";
+  }
+  EXPECT_EQ(r.lines[2].line, longLine.substr(0, 249) + SR);
+  EXPECT_FALSE(r.lines[2].endOfParagraph);
+  EXPECT_TRUE(r.lines.back().endOfParagraph);
+  EXPECT_EQ(joined, longLine);
+  EXPECT_EQ(r.ctx->reader.LineCount, 2);
+}
+
+TEST(LineReader, LongLineWithoutBlanksIsCutAt254) {
+  std::string longLine(300, 'x');
+  Reading r(".HEAD 1  A\r\n\r\n" + longLine + "\r\nnext\r\n");
+  ASSERT_EQ(r.lines.size(), 5u);
+  EXPECT_EQ(r.lines[2].line, std::string(254, 'x') + SR);
+  EXPECT_EQ(r.lines[3].line, std::string(46, 'x') + SR);
+  EXPECT_EQ(r.lines[4].line, "next" + HR);
+}
+
+TEST(LineReader, PartOfBlanksIsNotEmpty) {
+  std::string longLine = std::string(254, 'x') + "      y";
+  Reading r(".HEAD 1  A\r\n\r\n" + longLine + "\r\n");
+  ASSERT_EQ(r.lines.size(), 4u);
+  EXPECT_EQ(r.lines[3].line, "      y" + HR);
+  EXPECT_FALSE(r.lines[3].endOfParagraph && r.lines[2].endOfParagraph);
+}
+
+TEST(LineReader, LongFirstLineIsSplitToo) {
+  std::string first = ".HEAD 1  ";
+  while (first.size() < 300) first += "word ";
+  first += "end";
+  Reading r(first + "\r\n");
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_TRUE(r.lines[0].isHeading);
+  EXPECT_EQ(r.lines[0].line, first.substr(0, 253) + SR);
+  EXPECT_FALSE(r.lines[1].isHeading);
+  EXPECT_EQ(r.lines[1].line, first.substr(254) + HR);
+}
+
+TEST(LineReader, ExactlyTwoHundredFiftyFourCharactersIsOneLine) {
+  std::string line(254, 'x');
+  Reading r(".HEAD 1  A\r\n\r\n" + line + "\r\n");
+  ASSERT_EQ(r.lines.size(), 3u);
+  EXPECT_EQ(r.lines[2].line, line + HR);
+}
+
+}  // namespace
