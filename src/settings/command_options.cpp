@@ -23,7 +23,7 @@ constexpr int kVersionDigits = 2;
 void TakeOption(RunContext& ctx, const ShortString& param) {
   if (param.Len() < kKeyLetter) ReportBadParameter(ctx, param);
   SettingKey key = FindSettingKey(param[kKeyLetter], param[kSubLetter]);
-  ShortString value{kLineCapacity, param.From(kValueColumn)};
+  ShortString value{kLineCapacity, param.View().substr(std::min(param.Len(), kValueColumn - 1))};
   if (key == SettingKey::ConfigFile) {
     ctx.settings.ConfigFileName.Assign(SlashesToBackslashes(value.View()));
     return;

@@ -1,10 +1,11 @@
 // Option parameters from the fourth on: which setting each fixes, the values
 // it accepts, and how a bad one stops the run.
+#include "settings/command_options.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "settings/command_options.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -14,32 +15,34 @@ struct OptionCase {
   std::vector<std::string> options;
   std::function<int(const ConversionSettings&)> field;
   int expected;
+  bool ConversionSettings::*given = nullptr;  // the flag the options must have set
 };
 
-int AsInt(bool b) { return b ? 1 : 0; }
+using S = ConversionSettings;
 
 const OptionCase kOptionCases[] = {
-    {"HeadingsIndentedYes", {"/IH=Y"}, [](auto& s) { return AsInt(s.HeadingsIndented && s.HeadingsIndentedGiven); }, 1},
-    {"HeadingsIndentedNoIsGivenToo", {"/ih=n"}, [](auto& s) { return AsInt(!s.HeadingsIndented && s.HeadingsIndentedGiven); }, 1},
-    {"AnySwitchAndSeparator", {"-IH:y"}, [](auto& s) { return AsInt(s.HeadingsIndented); }, 1},
-    {"ValueWordUsesFirstLetter", {"/IH=YES"}, [](auto& s) { return AsInt(s.HeadingsIndented); }, 1},
-    {"HeadingSpacing", {"/SH=2"}, [](auto& s) { return s.HeadingSpacing * 10 + AsInt(s.HeadingSpacingGiven); }, 21},
-    {"TextSpacing", {"/ST=1"}, [](auto& s) { return s.TextSpacing[0] * 10 + AsInt(s.TextSpacingGiven); }, 11},
-    {"TextIndentIsIT", {"/IT=Y"}, [](auto& s) { return AsInt(s.TextIndented[0] && s.TextIndentedGiven && !s.TitleGiven); }, 1},
-    {"TIIsTheTitleKey", {"/TI=Y"}, [](auto& s) { return AsInt(s.HasTitle && s.TitleGiven && !s.TextIndentedGiven); }, 1},
-    {"TitleNo", {"/TI=N"}, [](auto& s) { return AsInt(!s.HasTitle && s.NoTitle && s.TitleGiven); }, 1},
-    {"ProtectAnySubLetter", {"/ZP=Y"}, [](auto& s) { return AsInt(s.ProtectHeadings[0] && s.ProtectGiven && !s.ProtectHeadings[1]); }, 1},
-    {"CenterTitle", {"/CN=Y"}, [](auto& s) { return AsInt(s.CenterTitle && s.CenterTitleGiven); }, 1},
-    {"NumberingFixed", {"/PN=f"}, [](auto& s) { return s.NumberingMode * 10 + AsInt(s.NumberingGiven); }, 11},
-    {"NumberingAutomatic", {"/PN=F", "/PN=A"}, [](auto& s) { return s.NumberingMode; }, 0},
-    {"UnderlineLetterUpperCased", {"/x1=x"}, [](auto& s) { return s.UnderlineOnFlag * 10 + AsInt(s.UnderlineOnGiven); }, 'X' * 10 + 1},
-    {"UnderlineDecimal", {"/x2=\\126"}, [](auto& s) { return s.UnderlineOffFlag * 10 + AsInt(s.UnderlineOffGiven); }, '~' * 10 + 1},
+    {"HeadingsIndentedYes", {"/IH=Y"}, [](auto& s) { return int{s.HeadingsIndented}; }, 1, &S::HeadingsIndentedGiven},
+    {"HeadingsIndentedNo", {"/ih=n"}, [](auto& s) { return int{s.HeadingsIndented}; }, 0, &S::HeadingsIndentedGiven},
+    {"AnySwitchAndSeparator", {"-IH:y"}, [](auto& s) { return int{s.HeadingsIndented}; }, 1},
+    {"ValueWordUsesFirstLetter", {"/IH=YES"}, [](auto& s) { return int{s.HeadingsIndented}; }, 1},
+    {"HeadingSpacing", {"/SH=2"}, [](auto& s) { return int{s.HeadingSpacing}; }, 2, &S::HeadingSpacingGiven},
+    {"TextSpacing", {"/ST=1"}, [](auto& s) { return int{s.TextSpacing[0]}; }, 1, &S::TextSpacingGiven},
+    {"TextIndentIsIT", {"/IT=Y"}, [](auto& s) { return s.TextIndented[0] && !s.TitleGiven; }, 1, &S::TextIndentedGiven},
+    {"TIIsTheTitleKey", {"/TI=Y"}, [](auto& s) { return s.HasTitle && !s.TextIndentedGiven; }, 1, &S::TitleGiven},
+    {"TitleNo", {"/TI=N"}, [](auto& s) { return !s.HasTitle && s.NoTitle; }, 1, &S::TitleGiven},
+    {"ProtectAnySubLetter", {"/ZP=Y"}, [](auto& s) { return s.ProtectHeadings[0] && !s.ProtectHeadings[1]; }, 1,
+     &S::ProtectGiven},
+    {"CenterTitle", {"/CN=Y"}, [](auto& s) { return int{s.CenterTitle}; }, 1, &S::CenterTitleGiven},
+    {"NumberingFixed", {"/PN=f"}, [](auto& s) { return int{s.NumberingMode}; }, 1, &S::NumberingGiven},
+    {"NumberingAutomatic", {"/PN=F", "/PN=A"}, [](auto& s) { return int{s.NumberingMode}; }, 0},
+    {"UnderlineLetterUpperCased", {"/x1=x"}, [](auto& s) { return int{s.UnderlineOnFlag}; }, 'X', &S::UnderlineOnGiven},
+    {"UnderlineDecimal", {"/x2=\\126"}, [](auto& s) { return int{s.UnderlineOffFlag}; }, '~', &S::UnderlineOffGiven},
     {"UnderlineHex", {"/x1=\\$7e"}, [](auto& s) { return int{s.UnderlineOnFlag}; }, '~'},
     {"UnderlineNegativeLowByte", {"/x1=\\-1"}, [](auto& s) { return int{s.UnderlineOnFlag}; }, 0xFF},
-    {"Version50", {"/xR=50"}, [](auto& s) { return s.WpVersion * 10 + AsInt(s.VersionGiven); }, 21},
+    {"Version50", {"/xR=50"}, [](auto& s) { return int{s.WpVersion}; }, 2, &S::VersionGiven},
     {"VersionReadsTwoCharacters", {"/xR=500"}, [](auto& s) { return int{s.WpVersion}; }, 2},
     {"LaterVersionWins", {"/xR=50", "/xR=42"}, [](auto& s) { return int{s.WpVersion}; }, 1},
-    {"LaterOptionWins", {"/IH=Y", "/IH=N"}, [](auto& s) { return AsInt(s.HeadingsIndented); }, 0},
+    {"LaterOptionWins", {"/IH=Y", "/IH=N"}, [](auto& s) { return int{s.HeadingsIndented}; }, 0},
 };
 
 class CommandOptionCase : public testing::TestWithParam<OptionCase> {};
@@ -48,6 +51,9 @@ TEST_P(CommandOptionCase, SetsItsSetting) {
   SettingsRun run(GetParam().options);
   EXPECT_EQ(run.Run(ReadCommandOptions), -1) << run.screen();
   EXPECT_EQ(GetParam().field(run.settings()), GetParam().expected);
+  if (GetParam().given) {
+    EXPECT_TRUE(run.settings().*GetParam().given);
+  }
   EXPECT_EQ(run.screen(), "");
 }
 
@@ -83,9 +89,8 @@ TEST(CommandOptions, ConfigFileOptionWithoutNameLeavesItEmpty) {
 }
 
 TEST(CommandOptions, BadParametersStopTheRunThroughAbort) {
-  for (const char* option : {"/xQ=Y", "/XH=Y", "/XT=1", "/XN=Y", "/IH=X", "/IH", "/IH=", "/I", "", "/SH=3",
-                             "/ST=0", "/PN=B", "/TI=x", "/x1", "/x1=", "/x1=\\", "/x1=\\300", "/x2=\\24x",
-                             "/x2=\\256"}) {
+  for (const char* option : {"/xQ=Y", "/XH=Y", "/XT=1", "/XN=Y", "/IH=X", "/IH", "/IH=", "/I", "", "/SH=3", "/ST=0",
+                             "/PN=B", "/TI=x", "/x1", "/x1=", "/x1=\\", "/x1=\\300", "/x2=\\24x", "/x2=\\256"}) {
     SettingsRun run({option});
     EXPECT_EQ(run.Run(ReadCommandOptions), 3) << option;
     ShortString upper{255, option};

@@ -1,12 +1,13 @@
 // Configuration lines: keys in either case, values, which line wins, options
 // that make a line be skipped, and the bad lines that stop the run.
+#include "settings/config_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "settings/command_options.h"
-#include "settings/config_file.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -19,8 +20,6 @@ struct ConfigCase {
   std::vector<std::string> options = {};
 };
 
-int AsInt(bool b) { return b ? 1 : 0; }
-
 // Options first, then the file, as the settling sequence reads them.
 int ReadOptionsAndFile(RunContext& ctx) {
   ReadCommandOptions(ctx);
@@ -29,32 +28,36 @@ int ReadOptionsAndFile(RunContext& ctx) {
 }
 
 const ConfigCase kConfigCases[] = {
-    {"LowerCaseKey", "ih Y\r\n", [](auto& s) { return AsInt(s.HeadingsIndented && s.HeadingsIndentedGiven); }, 1},
-    {"WordValue", "IH Yes\r\n", [](auto& s) { return AsInt(s.HeadingsIndented); }, 1},
-    {"NoStillGiven", "IH No\r\n", [](auto& s) { return AsInt(!s.HeadingsIndented && s.HeadingsIndentedGiven); }, 1},
-    {"BlankSubLetter", " P=Y\r\n", [](auto& s) { return AsInt(s.ProtectHeadings[0] && s.ProtectGiven); }, 1},
-    {"TIIsTheTitleKey", "TI=y\r\n", [](auto& s) { return AsInt(s.HasTitle && s.TitleGiven && !s.TextIndentedGiven); }, 1},
-    {"TitleNo", "TI=n\r\n", [](auto& s) { return AsInt(!s.HasTitle && s.NoTitle && s.TitleGiven); }, 1},
-    {"ITIsTextIndent", "IT Y\r\n", [](auto& s) { return AsInt(s.TextIndented[0] && s.TextIndentedGiven); }, 1},
-    {"HeadingSpacing", "SH 2 double\r\n", [](auto& s) { return s.HeadingSpacing * 10 + AsInt(s.HeadingSpacingGiven); }, 21},
-    {"TextSpacing", "st:1\r\n", [](auto& s) { return s.TextSpacing[0] * 10 + AsInt(s.TextSpacingGiven); }, 11},
-    {"CenterTitle", "CN y\r\n", [](auto& s) { return AsInt(s.CenterTitle && s.CenterTitleGiven); }, 1},
-    {"NumberingFixed", "pn f\r\n", [](auto& s) { return s.NumberingMode * 10 + AsInt(s.NumberingGiven); }, 11},
-    {"UnderlineDecimal", "U2=\\244\r\n", [](auto& s) { return s.UnderlineOffFlag * 10 + AsInt(s.UnderlineOffGiven); }, 0xF4 * 10},
+    {"LowerCaseKey", "ih Y\r\n", [](auto& s) { return s.HeadingsIndented && s.HeadingsIndentedGiven; }, 1},
+    {"WordValue", "IH Yes\r\n", [](auto& s) { return int{s.HeadingsIndented}; }, 1},
+    {"NoStillGiven", "IH No\r\n", [](auto& s) { return !s.HeadingsIndented && s.HeadingsIndentedGiven; }, 1},
+    {"BlankSubLetter", " P=Y\r\n", [](auto& s) { return s.ProtectHeadings[0] && s.ProtectGiven; }, 1},
+    {"TIIsTheTitleKey", "TI=y\r\n", [](auto& s) { return s.HasTitle && s.TitleGiven && !s.TextIndentedGiven; }, 1},
+    {"TitleNo", "TI=n\r\n", [](auto& s) { return !s.HasTitle && s.NoTitle && s.TitleGiven; }, 1},
+    {"ITIsTextIndent", "IT Y\r\n", [](auto& s) { return s.TextIndented[0] && s.TextIndentedGiven; }, 1},
+    {"HeadingSpacing", "SH 2 double\r\n", [](auto& s) { return s.HeadingSpacingGiven ? s.HeadingSpacing : 0; }, 2},
+    {"TextSpacing", "st:1\r\n", [](auto& s) { return s.TextSpacingGiven ? s.TextSpacing[0] : 0; }, 1},
+    {"CenterTitle", "CN y\r\n", [](auto& s) { return s.CenterTitle && s.CenterTitleGiven; }, 1},
+    {"NumberingFixed", "pn f\r\n", [](auto& s) { return s.NumberingGiven ? s.NumberingMode : 9; }, 1},
+    // Lines for keys 1, 2 and R never mark their setting given.
+    {"UnderlineDecimal", "U2=\\244\r\n", [](auto& s) { return s.UnderlineOffGiven ? 0 : s.UnderlineOffFlag; }, 0xF4},
     {"UnderlineTrailingBlanks", " 1 \\126   \r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, '~'},
     {"UnderlineHex", " 1 \\$7E\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, '~'},
     {"UnderlineLowerCaseKept", " 1 x\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, 'x'},
-    {"Version50TrailingBlanks", "xR 50   \r\n", [](auto& s) { return s.WpVersion * 10 + AsInt(s.VersionGiven); }, 20},
+    {"Version50TrailingBlanks", "xR 50   \r\n", [](auto& s) { return s.VersionGiven ? 0 : s.WpVersion; }, 2},
     {"LastUnderlineLineWins", " 1 a\r\nU1=b\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, 'b'},
     {"LastOffLineWins", " 2 a\r\n 2 \\66\r\n", [](auto& s) { return int{s.UnderlineOffFlag}; }, 'B'},
     {"LastVersionLineWins", " R 42\r\n R 50\r\n", [](auto& s) { return int{s.WpVersion}; }, 2},
-    {"FirstIHLineWins", "IH Y\r\nIH N\r\n", [](auto& s) { return AsInt(s.HeadingsIndented); }, 1},
-    {"LaterInvalidLineSkipped", "IH Y\r\nIH X\r\n", [](auto& s) { return AsInt(s.HeadingsIndented); }, 1},
-    {"EmptyLinesSkipped", "\r\n\r\nIT Y\r\n\r\n", [](auto& s) { return AsInt(s.TextIndented[0]); }, 1},
-    {"LoneCRAndLF", "IH Y\rIT Y\nCN Y", [](auto& s) { return AsInt(s.HeadingsIndented && s.TextIndented[0] && s.CenterTitle); }, 1},
-    {"PastColumn258Ignored", "IH Y" + std::string(300, 'Q') + "\r\nIT Y\r\n", [](auto& s) { return AsInt(s.HeadingsIndented && s.TextIndented[0]); }, 1},
-    {"OptionBeatsLine", "IH Y\r\n", [](auto& s) { return AsInt(s.HeadingsIndented); }, 0, {"/IH=N"}},
-    {"OptionSkipsInvalidLine", "IH X\r\nSH 9\r\n", [](auto& s) { return AsInt(s.HeadingsIndented && s.HeadingSpacing == 1); }, 1, {"/IH=Y", "/SH=1"}},
+    {"FirstIHLineWins", "IH Y\r\nIH N\r\n", [](auto& s) { return int{s.HeadingsIndented}; }, 1},
+    {"LaterInvalidLineSkipped", "IH Y\r\nIH X\r\n", [](auto& s) { return int{s.HeadingsIndented}; }, 1},
+    {"EmptyLinesSkipped", "\r\n\r\nIT Y\r\n\r\n", [](auto& s) { return int{s.TextIndented[0]}; }, 1},
+    {"LoneCRAndLF", "IH Y\rIT Y\nCN Y",
+     [](auto& s) { return s.HeadingsIndented && s.TextIndented[0] && s.CenterTitle; }, 1},
+    {"PastColumn258Ignored", "IH Y" + std::string(300, 'Q') + "\r\nIT Y\r\n",
+     [](auto& s) { return s.HeadingsIndented && s.TextIndented[0]; }, 1},
+    {"OptionBeatsLine", "IH Y\r\n", [](auto& s) { return int{s.HeadingsIndented}; }, 0, {"/IH=N"}},
+    {"OptionSkipsInvalidLine", "IH X\r\nSH 9\r\n", [](auto& s) { return s.HeadingsIndented && s.HeadingSpacing == 1; },
+     1, {"/IH=Y", "/SH=1"}},
     {"OptionSkipsUnderlineLine", " 1 \\999\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, 'A', {"/x1=a"}},
     {"OptionSkipsVersionLine", " R 50\r\n", [](auto& s) { return int{s.WpVersion}; }, 1, {"/xR=42"}},
 };
@@ -120,15 +123,25 @@ TEST(ConfigFile, BadLinesEndTheRunAtOnce) {
     std::string shown;
   };
   const BadLine cases[] = {
-      {"   ", "   "},           {"X", "X"},
-      {"IH", "IH"},             {"IH ", "IH "},
-      {"QX Y", "QX Y"},         {"XH Y", "XH Y"},
-      {"xT 1", "xT 1"},         {"xN Y", "xN Y"},
-      {"IH Q", "IH Q"},         {"SH 3", "SH 3"},
-      {"PN B", "PN B"},         {"TI=", "TI="},
-      {" 1 \\256", " 1 \\256"}, {" 1 \\", " 1 \\"},
-      {" 2 \\24x", " 2 \\24x"}, {" 2 \\256   ", " 2 \\256"},
-      {"xF name", "xF name"},   {"1", "1"},               {"1 x", "1 x"},
+      {"   ", "   "},
+      {"X", "X"},
+      {"IH", "IH"},
+      {"IH ", "IH "},
+      {"QX Y", "QX Y"},
+      {"XH Y", "XH Y"},
+      {"xT 1", "xT 1"},
+      {"xN Y", "xN Y"},
+      {"IH Q", "IH Q"},
+      {"SH 3", "SH 3"},
+      {"PN B", "PN B"},
+      {"TI=", "TI="},
+      {" 1 \\256", " 1 \\256"},
+      {" 1 \\", " 1 \\"},
+      {" 2 \\24x", " 2 \\24x"},
+      {" 2 \\256   ", " 2 \\256"},
+      {"xF name", "xF name"},
+      {"1", "1"},
+      {"1 x", "1 x"},
   };
   for (const BadLine& c : cases) {
     SettingsRun run;
