@@ -1,7 +1,8 @@
-// Console in plain and memory mode; terminal mode adds its escape sequences
-// in console_terminal.cpp.
+// Console in plain and memory mode, Ctrl-Break and timed waits; terminal mode
+// adds its escape sequences in console_terminal.cpp.
 #include "host/console.h"
 
+#include <sys/select.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,14 +32,40 @@ void RawWrite(Console& con, std::string_view text) {
   }
 }
 
+void Put(Console& con, std::string_view text) {
+  if (con.mode == ConsoleMode::Terminal) TerminalWrite(con, text);
+  else RawWrite(con, text);
+}
+
 [[noreturn]] void EndByBreak(Console& con) {
   breakRequested = 0;
-  RawWrite(con, "^C\n");
+  Put(con, "^C\n");
   EndRun(255, true);
 }
 
 void CheckBreak(Console& con) {
   if (breakRequested) EndByBreak(con);
+}
+
+// Waits until input can be read. Ctrl-C is held back between the test of the
+// flag and the wait, so that one arriving then still wakes the wait.
+void WaitForInput(Console& con) {
+  sigset_t interrupt, open;
+  sigemptyset(&interrupt);
+  sigaddset(&interrupt, SIGINT);
+  for (;;) {
+    sigprocmask(SIG_BLOCK, &interrupt, &open);
+    if (breakRequested) {
+      sigprocmask(SIG_SETMASK, &open, nullptr);
+      EndByBreak(con);
+    }
+    fd_set in;
+    FD_ZERO(&in);
+    FD_SET(con.inFd, &in);
+    int ready = pselect(con.inFd + 1, &in, nullptr, nullptr, nullptr, &open);
+    sigprocmask(SIG_SETMASK, &open, nullptr);
+    if (ready > 0 || errno != EINTR) return;
+  }
 }
 
 // One byte of input; -1 at its end. A Ctrl-C while waiting ends the run.
@@ -49,7 +76,7 @@ int ReadByte(Console& con) {
     return static_cast<unsigned char>(con.input[con.inputPos++]);
   }
   for (;;) {
-    CheckBreak(con);
+    WaitForInput(con);
     unsigned char c;
     ssize_t n = ::read(con.inFd, &c, 1);
     if (n == 1) return c;
@@ -64,17 +91,19 @@ void RequestBreak() { breakRequested = 1; }
 void ClearBreak() { breakRequested = 0; }
 
 void ConsoleStart(Console& con) {
-  con.mode = (isatty(0) && isatty(1)) ? ConsoleMode::Terminal : ConsoleMode::Plain;
+  con.mode = (isatty(con.inFd) && isatty(con.outFd)) ? ConsoleMode::Terminal : ConsoleMode::Plain;
   if (const char* pause = std::getenv("ZIRNO_PAUSE_MS")) {
     char* end = nullptr;
     long ms = std::strtol(pause, &end, 10);
-    if (end != pause && *end == '\0' && ms >= 0) con.pauseMs = static_cast<int>(ms);
+    if (end != pause && *end == '\0' && ms >= 0 && ms <= 3600000) con.pauseMs = static_cast<int>(ms);
   }
   struct sigaction sa {};
   sa.sa_handler = OnInterrupt;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = 0;  // no SA_RESTART: a waiting read is woken
   sigaction(SIGINT, &sa, nullptr);
+  // A reader that has gone away makes writes fail, which they survive.
+  signal(SIGPIPE, SIG_IGN);
   if (con.mode == ConsoleMode::Terminal) TerminalStart(con);
 }
 
@@ -87,12 +116,12 @@ void ConsoleStartMemory(Console& con, std::string typed) {
   con.input = std::move(typed);
   con.inputPos = 0;
   con.output.clear();
+  con.waitedMs = 0;
 }
 
 void ConsoleWrite(Console& con, std::string_view text) {
   CheckBreak(con);
-  if (con.mode == ConsoleMode::Terminal) TerminalWrite(con, text);
-  else RawWrite(con, text);
+  Put(con, text);
 }
 
 void ConsoleWriteLine(Console& con, std::string_view text) {
@@ -131,6 +160,7 @@ std::uint8_t ConsoleReadKey(Console& con) {
   for (;;) {
     int c = ReadByte(con);
     if (c < 0) EndByBreak(con);
+    // A terminal without ISIG delivers Ctrl-C as a byte.
     if (con.mode == ConsoleMode::Terminal && c == 3) EndByBreak(con);
     if (con.mode != ConsoleMode::Terminal && (c == '\r' || c == '\n')) continue;
     return static_cast<std::uint8_t>(c);
@@ -142,8 +172,10 @@ std::string ConsoleReadLine(Console& con) {
   std::string line;
   for (;;) {
     int c = ReadByte(con);
-    if (c < 0) EndByBreak(con);
-    if (c == '\n') break;
+    // A last answer without its line end still counts; only a prompt that
+    // gets nothing at all ends the run.
+    if (c < 0 && line.empty()) EndByBreak(con);
+    if (c < 0 || c == '\n') break;
     line.push_back(static_cast<char>(c));
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -154,6 +186,7 @@ std::string ConsoleReadLine(Console& con) {
 
 void ConsoleWait(Console& con, int ms) {
   if (con.pauseMs >= 0) ms = con.pauseMs;
+  if (ms < 0) ms = 0;
   if (con.mode == ConsoleMode::Memory) {
     con.waitedMs += ms;
     return;

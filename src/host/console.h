@@ -2,8 +2,6 @@
 // standard input and output for scripts, or memory for in-process runs.
 #pragma once
 
-#include <termios.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,11 +23,10 @@ struct Console {
   // Memory mode does not sleep; it adds up the waits asked for.
   long waitedMs = 0;
 
-  // Terminal mode.
-  bool terminalSaved = false;
-  termios savedTermios{};
+  // Terminal mode: the terminal's rows and the scrolling window.
   int rows = 25;
   int windowTop = 1;
+  int windowBottom = 25;
 };
 
 // Chooses terminal or plain mode from standard input and output, reads

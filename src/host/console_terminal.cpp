@@ -3,92 +3,223 @@
 #include "host/console_terminal.h"
 
 #include <sys/ioctl.h>
+#include <sys/select.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
 
-void Out(Console& con, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::write(con.outFd, text.data(), text.size());
+constexpr char kEsc = 0x1B;
+constexpr char kBackspace = 0x08;
+constexpr char kDelete = 0x7F;
+
+// What the signal handlers need to give the terminal back; they may use only
+// async-signal-safe calls, so the texts are prepared beforehand.
+struct TerminalState {
+  volatile std::sig_atomic_t active = 0;
+  volatile std::sig_atomic_t lineStarted = 0;
+  int inFd = 0;
+  int outFd = 1;
+  termios saved{};
+  termios raw{};
+  char resume[64] = "";  // the window and the cursor after a stop
+};
+TerminalState gTerm;
+
+// Attributes off, scrolling region off; DECSC/DECRC keep the cursor where it
+// is, since resetting the region would move it to the top.
+constexpr char kResetScreen[] = "\x1b[0m\x1b" "7\x1b[r\x1b" "8";
+
+void Out(int fd, const char* text, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, text, size);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    text.remove_prefix(static_cast<size_t>(n));
+    if (n <= 0) return;  // a closed terminal loses the text, not the run
+    text += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+void Out(std::string_view text) { Out(gTerm.outFd, text.data(), text.size()); }
+
+void GiveBack() {
+  if (!gTerm.active) return;
+  gTerm.active = 0;
+  Out(gTerm.outFd, kResetScreen, sizeof kResetScreen - 1);
+  if (gTerm.lineStarted) Out(gTerm.outFd, "\r\n", 2);
+  tcsetattr(gTerm.inFd, TCSADRAIN, &gTerm.saved);
+}
+
+void OnFatalSignal(int sig) {
+  int saved = errno;
+  GiveBack();
+  errno = saved;
+  // The handler was installed to reset itself: this ends the process.
+  raise(sig);
+}
+
+void OnStop(int) {
+  int saved = errno;
+  bool wasActive = gTerm.active;
+  GiveBack();
+  signal(SIGTSTP, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(SIGTSTP);
+  // Here the process has been continued.
+  signal(SIGTSTP, OnStop);
+  if (wasActive) {
+    tcsetattr(gTerm.inFd, TCSADRAIN, &gTerm.raw);
+    Out(gTerm.outFd, gTerm.resume, std::strlen(gTerm.resume));
+    gTerm.lineStarted = 0;
+    gTerm.active = 1;
+  }
+  errno = saved;
+}
+
+void InstallSignalHandlers() {
+  struct sigaction fatal {};
+  fatal.sa_handler = OnFatalSignal;
+  sigemptyset(&fatal.sa_mask);
+  fatal.sa_flags = SA_RESETHAND | SA_NODEFER;
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGABRT}) sigaction(sig, &fatal, nullptr);
+  signal(SIGTSTP, OnStop);
+}
+
+void PrepareResume(int top, int bottom) {
+  std::snprintf(gTerm.resume, sizeof gTerm.resume, "\x1b[%d;%dr\x1b[%d;1H", top, bottom, bottom);
+}
+
+// True when another byte arrives within a moment: the rest of the sequence
+// that a cursor or function key sends.
+bool MoreInputSoon(Console& con) {
+  fd_set in;
+  FD_ZERO(&in);
+  FD_SET(con.inFd, &in);
+  timeval wait{0, 50000};
+  return select(con.inFd + 1, &in, nullptr, nullptr, &wait) > 0;
+}
+
+// Drops what a special key sends after its ESC, so that it never lands in a
+// typed line: ESC [ ... final byte, or ESC O and one byte.
+void SkipKeySequence(Console& con) {
+  if (!MoreInputSoon(con)) return;
+  std::uint8_t c = ConsoleReadKey(con);
+  if (c == 'O') {
+    if (MoreInputSoon(con)) ConsoleReadKey(con);
+    return;
+  }
+  if (c != '[') return;
+  while (MoreInputSoon(con)) {
+    c = ConsoleReadKey(con);
+    if (c >= 0x40 && c <= 0x7E) return;
   }
 }
 
 }  // namespace
 
 void TerminalStart(Console& con) {
-  if (tcgetattr(con.inFd, &con.savedTermios) == 0) {
-    con.terminalSaved = true;
-    termios raw = con.savedTermios;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(con.inFd, TCSANOW, &raw);
-  }
+  gTerm.inFd = con.inFd;
+  gTerm.outFd = con.outFd;
   winsize ws{};
   if (ioctl(con.outFd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0) con.rows = ws.ws_row;
+  con.windowTop = 1;
+  con.windowBottom = con.rows;
+  PrepareResume(1, con.rows);
+  if (tcgetattr(con.inFd, &gTerm.saved) != 0) return;
+  gTerm.raw = gTerm.saved;
+  // Keys one at a time and unechoed; Enter arrives as CR, as on DOS. ISIG
+  // stays, so Ctrl-C is SIGINT.
+  gTerm.raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  gTerm.raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR);
+  gTerm.raw.c_cc[VMIN] = 1;
+  gTerm.raw.c_cc[VTIME] = 0;
+  InstallSignalHandlers();
+  gTerm.lineStarted = 0;
+  gTerm.active = 1;
+  tcsetattr(con.inFd, TCSADRAIN, &gTerm.raw);
 }
 
-void TerminalRestore(Console& con) {
-  Out(con, "\x1b[0m\x1b[r\x1b[" + std::to_string(con.rows) + ";1H\n");
-  if (con.terminalSaved) {
-    tcsetattr(con.inFd, TCSANOW, &con.savedTermios);
-    con.terminalSaved = false;
-  }
-}
+void TerminalRestore(Console&) { GiveBack(); }
 
-void TerminalWrite(Console& con, std::string_view text) {
-  // The terminal is not in output post-processing for our line ends.
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      Out(con, text.substr(start, i - start));
-      Out(con, "\r\n");
-      start = i + 1;
+void TerminalWrite(Console&, std::string_view text) {
+  // Line ends as CR LF whatever the terminal's output settings; control
+  // bytes other than these become "?" so that typed or read text cannot
+  // send the terminal sequences of its own.
+  std::string shown;
+  shown.reserve(text.size() + 8);
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      shown += "\r\n";
+      gTerm.lineStarted = 0;
+    } else if (c == '\r' || c == '\a' || c == kBackspace || c == '\t') {
+      shown.push_back(c);
+    } else if (byte < 0x20 || c == kDelete) {
+      shown.push_back('?');
+      gTerm.lineStarted = 1;
+    } else {
+      shown.push_back(c);
+      gTerm.lineStarted = 1;
     }
   }
-  Out(con, text.substr(start));
+  Out(shown);
 }
 
-void TerminalClearScreen(Console& con) { Out(con, "\x1b[2J\x1b[H"); }
+void TerminalClearScreen(Console&) {
+  Out("\x1b[2J\x1b[H");
+  gTerm.lineStarted = 0;
+}
 
 void TerminalSetWindow(Console& con, int top, int bottom) {
-  if (bottom > con.rows) bottom = con.rows;
+  // A window that reaches the 25th row reaches the terminal's last row.
+  if (bottom >= 25 || bottom > con.rows) bottom = con.rows;
+  if (top < 1 || top >= bottom) top = 1;
   con.windowTop = top;
-  Out(con, "\x1b[" + std::to_string(top) + ";" + std::to_string(bottom) + "r\x1b[" + std::to_string(top) + ";1H");
+  con.windowBottom = bottom;
+  PrepareResume(top, bottom);
+  Out("\x1b[" + std::to_string(top) + ";" + std::to_string(bottom) + "r\x1b[" + std::to_string(top) + ";1H");
+  gTerm.lineStarted = 0;
 }
 
 void TerminalClearWindow(Console& con) {
   std::string seq;
-  for (int row = con.windowTop; row <= con.rows; ++row) seq += "\x1b[" + std::to_string(row) + ";1H\x1b[2K";
+  for (int row = con.windowTop; row <= con.windowBottom; ++row)
+    seq += "\x1b[" + std::to_string(row) + ";1H\x1b[2K";
   seq += "\x1b[" + std::to_string(con.windowTop) + ";1H";
-  Out(con, seq);
+  Out(seq);
+  gTerm.lineStarted = 0;
 }
 
-void TerminalLowIntensity(Console& con) { Out(con, "\x1b[22m"); }
+void TerminalLowIntensity(Console&) { Out("\x1b[22m"); }
 
-void TerminalBlink(Console& con, bool on) { Out(con, on ? "\x1b[5m" : "\x1b[25m"); }
+void TerminalBlink(Console&, bool on) { Out(on ? "\x1b[5m" : "\x1b[25m"); }
 
 std::string TerminalReadLine(Console& con) {
   std::string line;
   for (;;) {
     std::uint8_t c = ConsoleReadKey(con);
     if (c == '\r' || c == '\n') break;
-    if (c == 0x7F || c == 0x08) {
+    if (c == kDelete || c == kBackspace) {
       if (!line.empty()) {
         line.pop_back();
-        Out(con, "\b \b");
+        Out("\b \b");
       }
-      continue;
+    } else if (c == kEsc) {
+      SkipKeySequence(con);
+    } else if (c >= 0x20) {
+      line.push_back(static_cast<char>(c));
+      TerminalWrite(con, std::string_view(line).substr(line.size() - 1));
     }
-    line.push_back(static_cast<char>(c));
-    Out(con, std::string_view(reinterpret_cast<const char*>(&c), 1));
   }
-  Out(con, "\r\n");
+  TerminalWrite(con, "\n");
   return line;
 }

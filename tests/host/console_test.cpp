@@ -1,0 +1,163 @@
+// The console in plain mode on pipes: exactly the text, typed lines echoed,
+// keys unechoed, and Ctrl-C or the end of input ending the run with 255.
+#include "host/console.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "host/run_end.h"
+
+namespace {
+
+// The exit code a call ends the run with (an orderly end); 0 when it returns.
+int EndOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const RunEnd& end) {
+    EXPECT_TRUE(end.orderly);
+    return end.exitCode;
+  }
+  return 0;
+}
+
+// A plain console whose standard input and output are pipes.
+struct PipeConsole : ::testing::Test {
+  Console con;
+  int in[2] = {-1, -1};
+  int out[2] = {-1, -1};
+  struct sigaction oldInterrupt {};
+  struct sigaction oldPipe {};
+
+  void SetUp() override {
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    fcntl(out[0], F_SETFL, O_NONBLOCK);
+    sigaction(SIGINT, nullptr, &oldInterrupt);
+    sigaction(SIGPIPE, nullptr, &oldPipe);
+    con.inFd = in[0];
+    con.outFd = out[1];
+    ConsoleStart(con);
+    ClearBreak();
+  }
+  void TearDown() override {
+    ClearBreak();
+    sigaction(SIGINT, &oldInterrupt, nullptr);
+    sigaction(SIGPIPE, &oldPipe, nullptr);
+    for (int fd : {in[0], in[1], out[0], out[1]})
+      if (fd >= 0) close(fd);
+  }
+  void Type(const std::string& text, bool thenEnd = true) {
+    ASSERT_EQ(write(in[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    if (thenEnd) {
+      close(in[1]);
+      in[1] = -1;
+    }
+  }
+  std::string Written() {
+    std::string text;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(out[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<std::size_t>(n));
+    return text;
+  }
+};
+
+TEST_F(PipeConsole, PlainModeWritesExactlyTheTextAndNoSequences) {
+  EXPECT_EQ(con.mode, ConsoleMode::Plain);
+  ConsoleClearScreen(con);
+  ConsoleLowIntensity(con);
+  ConsoleSetWindow(con, 10, 25);
+  ConsoleWrite(con, "ab");
+  ConsoleBell(con);
+  ConsoleWriteLine(con, "cd");
+  ConsoleBlink(con, true);
+  ConsoleWriteLine(con, "\aWARNING!");
+  ConsoleBlink(con, false);
+  ConsoleClearWindow(con);
+  ConsoleWriteLine(con);
+  EXPECT_EQ(Written(), "ab\acd\n\aWARNING!\n\n");
+}
+
+TEST_F(PipeConsole, TypedLinesAreEchoedAndKeysAreNot) {
+  Type("12\r\nname\n\r\nyq");
+  EXPECT_EQ(ConsoleReadLine(con), "12");
+  EXPECT_EQ(ConsoleReadLine(con), "name");
+  EXPECT_EQ(ConsoleReadKey(con), 'y');  // the empty line's CR LF is skipped
+  EXPECT_EQ(ConsoleReadKey(con), 'q');
+  EXPECT_EQ(Written(), "12\nname\n");
+  EXPECT_EQ(EndOf([&] { ConsoleReadKey(con); }), 255);
+  EXPECT_EQ(Written(), "^C\n");
+}
+
+TEST_F(PipeConsole, LastAnswerWithoutLineEndCountsThenTheEndOfInputEndsTheRun) {
+  Type("out.wp");
+  EXPECT_EQ(ConsoleReadLine(con), "out.wp");
+  EXPECT_EQ(EndOf([&] { ConsoleReadLine(con); }), 255);
+  EXPECT_EQ(Written(), "out.wp\n^C\n");
+}
+
+TEST_F(PipeConsole, PendingBreakEndsTheNextWriteBeforeItsText) {
+  RequestBreak();
+  EXPECT_EQ(EndOf([&] { ConsoleWrite(con, "text"); }), 255);
+  EXPECT_EQ(Written(), "^C\n");
+  // The break is acted on once.
+  ConsoleWrite(con, "more");
+  EXPECT_EQ(Written(), "more");
+}
+
+TEST_F(PipeConsole, CtrlCWakesAWaitingKeyRead) {
+  Type("", false);  // input stays open and empty: the read waits
+  pthread_t reader = pthread_self();
+  std::thread interrupter([reader] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pthread_kill(reader, SIGINT);
+  });
+  EXPECT_EQ(EndOf([&] { ConsoleReadKey(con); }), 255);
+  interrupter.join();
+  EXPECT_EQ(Written(), "^C\n");
+}
+
+TEST(ConsolePause, ZirnoPauseMsSetsEveryWait) {
+  const std::pair<const char*, int> cases[] = {{"0", 0}, {"250", 250}, {"-5", -1}, {"x", -1}, {"10ms", -1}, {nullptr, -1}};
+  for (auto [value, expected] : cases) {
+    if (value) setenv("ZIRNO_PAUSE_MS", value, 1);
+    else unsetenv("ZIRNO_PAUSE_MS");
+    struct sigaction oldInterrupt {};
+    sigaction(SIGINT, nullptr, &oldInterrupt);
+    int devNull = open("/dev/null", O_RDWR);
+    Console con;
+    con.inFd = devNull;
+    con.outFd = devNull;
+    ConsoleStart(con);
+    sigaction(SIGINT, &oldInterrupt, nullptr);
+    close(devNull);
+    EXPECT_EQ(con.pauseMs, expected) << (value ? value : "unset");
+  }
+  unsetenv("ZIRNO_PAUSE_MS");
+}
+
+TEST(MemoryConsole, WritesAsPlainModeAndAddsUpWaits) {
+  Console con;
+  ConsoleStartMemory(con, "a\r\n\nk");
+  ConsoleClearScreen(con);
+  ConsoleWrite(con, "Q:");
+  EXPECT_EQ(ConsoleReadLine(con), "a");
+  EXPECT_EQ(ConsoleReadKey(con), 'k');
+  ConsoleWait(con, 5000);
+  ConsoleWait(con, 5000);
+  EXPECT_EQ(con.waitedMs, 10000);
+  EXPECT_EQ(con.output, "Q:a\n");
+  EXPECT_EQ(EndOf([&] { ConsoleReadKey(con); }), 255);
+  EXPECT_EQ(con.output, "Q:a\n^C\n");
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The program on a real terminal (a tmux pane): the banner stays on rows 1 to
+// 8 while the dialogue scrolls below it, typed lines are edited, Ctrl-C ends
+// the run with 255, and the terminal is given back as it was.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/process_runner.h"
+
+extern char** environ;
+
+namespace {
+
+const char kPrompt[] = "Enter number of choice, then carriage return:";
+const char kMessage[] = "You must enter a number.";
+
+std::string Quoted(const std::string& text) {
+  std::string q = "'";
+  for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// A tmux server of its own, with one pane of the given size that runs a shell
+// script; the server goes with the object.
+struct TmuxPane {
+  TempDir dir;
+  std::string tmux;
+
+  TmuxPane(int rows, const std::string& script) {
+    WriteFile(dir / "tmux.conf", "set -g status off\n");
+    WriteFile(dir / "run.sh", script);
+    tmux = "tmux -S " + Quoted(dir / "socket") + " -f " + Quoted(dir / "tmux.conf");
+    Run("new-session -d -x 80 -y " + std::to_string(rows) + " " + Quoted("sh " + Quoted(dir / "run.sh")));
+  }
+  ~TmuxPane() { Run("kill-server"); }
+
+  std::string Run(const std::string& args) const {
+    std::string out;
+    FILE* p = popen((tmux + " " + args + " 2>&1").c_str(), "r");
+    if (!p) return out;
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+    pclose(p);
+    return out;
+  }
+
+  void Keys(const std::string& keys) const { Run("send-keys -t 0 " + keys); }
+
+  // The screen's rows, 1-based: rows[1] is the top row.
+  std::vector<std::string> Screen() const {
+    std::vector<std::string> rows{""};
+    std::istringstream in(Run("capture-pane -p -t 0"));
+    std::string line;
+    while (std::getline(in, line)) rows.push_back(line);
+    return rows;
+  }
+
+  // Waits until the screen passes the check; false after ten seconds.
+  bool WaitFor(const std::function<bool(const std::vector<std::string>&)>& check) const {
+    for (int i = 0; i < 200; ++i) {
+      if (check(Screen())) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  // Waits until the script has written its line after the run.
+  bool WaitForScriptEnd() const {
+    return WaitFor([](const std::vector<std::string>& s) {
+      for (const std::string& row : s)
+        if (row.find("AFTER-RUN") != std::string::npos) return true;
+      return false;
+    });
+  }
+};
+
+std::string Row(const std::vector<std::string>& rows, std::size_t row) {
+  return row < rows.size() ? rows[row] : std::string();
+}
+
+std::string Dump(const std::vector<std::string>& rows) {
+  std::string text;
+  for (std::size_t i = 1; i < rows.size(); ++i) text += std::to_string(i) + "|" + rows[i] + "\n";
+  return text;
+}
+
+// The script records the terminal's settings before and after the run, the
+// exit code, then writes a line of its own where the cursor was left and
+// keeps the pane open for the last look.
+std::string ScriptFor(const TempDir& dir, const std::string& workDir) {
+  std::string clean;
+  for (char** e = environ; *e; ++e) {
+    std::string entry(*e);
+    if (entry.rfind("ZIRNO_", 0) == 0) clean += " -u " + entry.substr(0, entry.find('='));
+  }
+  // The script itself outlives the Ctrl-C meant for the program.
+  return "trap : INT\ncd " + Quoted(workDir) + "\n" +
+         "stty -a > " + Quoted(dir / "stty.before") + "\n" +
+         "env" + clean + " ZIRNO_PAUSE_MS=0 " + Quoted(ZIRNO_BINARY) + "\n" +
+         "echo $? > " + Quoted(dir / "rc") + "\n" +
+         "stty -a > " + Quoted(dir / "stty.after") + "\n" +
+         "printf AFTER-RUN\n"
+         "exec sleep 600\n";
+}
+
+struct TerminalRun : ::testing::TestWithParam<int> {};
+
+TEST_P(TerminalRun, BannerStaysWhileTheDialogueScrollsAndCtrlCEndsWith255) {
+  const int rows = GetParam();
+  TempDir work;
+  TempDir files;
+  TmuxPane pane(rows, ScriptFor(files, work.path));
+
+  ASSERT_TRUE(pane.WaitFor([](auto& s) { return Row(s, 14).rfind(kPrompt, 0) == 0; })) << Dump(pane.Screen());
+  std::vector<std::string> start = pane.Screen();
+  EXPECT_EQ(Row(start, 1), "ZIRNO -  Version 2.0 compiled September 13, 1988");
+  EXPECT_EQ(Row(start, 2), "  Converts structured files to Word Perfect");
+  EXPECT_EQ(Row(start, 7), "Ctrl-Break in response to a prompt exits");
+  EXPECT_EQ(Row(start, 10), "     MENU");
+
+  // Twelve empty answers: far more lines than the window holds.
+  const int answers = 12;
+  for (int i = 0; i < answers; ++i) pane.Keys("Enter");
+  // The window's last row holds the waiting prompt; above it the message and
+  // the answered prompt alternate, up to row 10.
+  auto scrolled = [&](const std::vector<std::string>& s) {
+    for (int row = rows; row >= 10; --row) {
+      bool prompt = (rows - row) % 2 == 0;
+      if (Row(s, static_cast<std::size_t>(row)) != (prompt ? kPrompt : kMessage)) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(pane.WaitFor(scrolled)) << Dump(pane.Screen());
+  std::vector<std::string> screen = pane.Screen();
+  for (std::size_t row = 1; row <= 9; ++row) EXPECT_EQ(Row(screen, row), Row(start, row)) << "row " << row;
+
+  pane.Keys("C-c");
+  ASSERT_TRUE(pane.WaitForScriptEnd()) << Dump(pane.Screen());
+  EXPECT_EQ(ReadFile(files / "rc"), "255\n");
+  screen = pane.Screen();
+  EXPECT_EQ(Row(screen, static_cast<std::size_t>(rows)), "AFTER-RUN");
+  // "^C" follows the prompt, the next line comes below it, and the banner
+  // was not scrolled away by giving the terminal back.
+  EXPECT_EQ(Row(screen, static_cast<std::size_t>(rows - 1)), std::string(kPrompt) + "^C");
+  for (std::size_t row = 1; row <= 9; ++row) EXPECT_EQ(Row(screen, row), Row(start, row)) << "row " << row;
+  EXPECT_EQ(ReadFile(files / "stty.before"), ReadFile(files / "stty.after"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TerminalRun, ::testing::Values(25, 31),
+                         [](const auto& info) { return std::to_string(info.param) + "Rows"; });
+
+TEST(TerminalLines, TypedLinesAreEchoedAndEditedInAClearedWindow) {
+  TempDir work;
+  TempDir files;
+  TmuxPane pane(25, ScriptFor(files, work.path));
+  ASSERT_TRUE(pane.WaitFor([](auto& s) { return Row(s, 14).rfind(kPrompt, 0) == 0; })) << Dump(pane.Screen());
+
+  // A wrong digit, a Backspace, then 1: the menu choice.
+  pane.Keys("7 BSpace 1 Enter");
+  ASSERT_TRUE(pane.WaitFor([](auto& s) { return Row(s, 10) == "Enter input  filename -->"; }))
+      << Dump(pane.Screen());
+  // A cursor key sends a sequence that must not land in the name.
+  pane.Keys("i n Left X BSpace . t x t Enter");
+  ASSERT_TRUE(pane.WaitFor([](auto& s) { return Row(s, 11) == "Enter output filename -->"; }))
+      << Dump(pane.Screen());
+  std::vector<std::string> screen = pane.Screen();
+  EXPECT_EQ(Row(screen, 10), "Enter input  filename -->in.txt");
+  for (std::size_t row = 12; row <= 25; ++row) EXPECT_EQ(Row(screen, row), "") << "row " << row;
+  EXPECT_EQ(Row(screen, 7), "Ctrl-Break in response to a prompt exits");
+
+  pane.Keys("C-c");
+  ASSERT_TRUE(pane.WaitForScriptEnd()) << Dump(pane.Screen());
+  EXPECT_EQ(ReadFile(files / "rc"), "255\n");
+  EXPECT_EQ(ReadFile(files / "stty.before"), ReadFile(files / "stty.after"));
+}
+
+}  // namespace
