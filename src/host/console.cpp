@@ -160,8 +160,10 @@ std::uint8_t ConsoleReadKey(Console& con) {
   for (;;) {
     int c = ReadByte(con);
     if (c < 0) EndByBreak(con);
-    // A terminal without ISIG delivers Ctrl-C as a byte.
-    if (con.mode == ConsoleMode::Terminal && c == 3) EndByBreak(con);
+    // A terminal without ISIG delivers Ctrl-C as a byte; its end-of-input
+    // key is what the end of a file is to plain mode.
+    if (con.mode == ConsoleMode::Terminal && (c == 3 || TerminalIsEndKey(static_cast<std::uint8_t>(c))))
+      EndByBreak(con);
     if (con.mode != ConsoleMode::Terminal && (c == '\r' || c == '\n')) continue;
     return static_cast<std::uint8_t>(c);
   }

@@ -203,6 +203,11 @@ void TerminalLowIntensity(Console&) { Out("\x1b[22m"); }
 
 void TerminalBlink(Console&, bool on) { Out(on ? "\x1b[5m" : "\x1b[25m"); }
 
+bool TerminalIsEndKey(std::uint8_t key) {
+  cc_t end = gTerm.saved.c_cc[VEOF];
+  return gTerm.active && end != _POSIX_VDISABLE && key == end;
+}
+
 std::string TerminalReadLine(Console& con) {
   std::string line;
   for (;;) {

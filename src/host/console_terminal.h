@@ -2,6 +2,7 @@
 // terminal. Used only by console.cpp.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,3 +17,6 @@ void TerminalClearWindow(Console& con);
 void TerminalLowIntensity(Console& con);
 void TerminalBlink(Console& con, bool on);
 std::string TerminalReadLine(Console& con);
+// The terminal's end-of-input key (Ctrl-D as a rule), which non-canonical
+// mode delivers as a byte.
+bool TerminalIsEndKey(std::uint8_t key);

@@ -1,7 +1,8 @@
 // The program on a real terminal (a tmux pane): the banner stays on rows 1 to
-// 8 while the dialogue scrolls below it, typed lines are edited, Ctrl-C ends
-// the run with 255, and the terminal is given back as it was.
+// 8 while the dialogue scrolls below it, typed lines are edited, Ctrl-C and
+// Ctrl-D end the run with 255, and the terminal is given back as it was.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
@@ -178,10 +179,35 @@ TEST(TerminalLines, TypedLinesAreEchoedAndEditedInAClearedWindow) {
   for (std::size_t row = 12; row <= 25; ++row) EXPECT_EQ(Row(screen, row), "") << "row " << row;
   EXPECT_EQ(Row(screen, 7), "Ctrl-Break in response to a prompt exits");
 
-  pane.Keys("C-c");
+  // The terminal's end-of-input key ends the run as Ctrl-C does.
+  pane.Keys("C-d");
   ASSERT_TRUE(pane.WaitForScriptEnd()) << Dump(pane.Screen());
+  EXPECT_EQ(Row(pane.Screen(), 11), "Enter output filename -->^C");
   EXPECT_EQ(ReadFile(files / "rc"), "255\n");
   EXPECT_EQ(ReadFile(files / "stty.before"), ReadFile(files / "stty.after"));
+}
+
+TEST(TerminalEnds, TerminalIsGivenBackWhenTheProgramIsTerminated) {
+  TempDir work;
+  TempDir files;
+  TmuxPane pane(25, ScriptFor(files, work.path));
+  ASSERT_TRUE(pane.WaitFor([](auto& s) { return Row(s, 14).rfind(kPrompt, 0) == 0; })) << Dump(pane.Screen());
+
+  // The program is the only child of the pane's shell.
+  std::string shell = pane.Run("display -p -t 0 '#{pane_pid}'");
+  shell.erase(shell.find_last_not_of("\n") + 1);
+  std::string children = ReadFile("/proc/" + shell + "/task/" + shell + "/children");
+  ASSERT_FALSE(children.empty());
+  ASSERT_EQ(kill(std::stoi(children), SIGTERM), 0);
+
+  ASSERT_TRUE(pane.WaitForScriptEnd()) << Dump(pane.Screen());
+  EXPECT_EQ(ReadFile(files / "rc"), "143\n");
+  EXPECT_EQ(ReadFile(files / "stty.before"), ReadFile(files / "stty.after"));
+  // The cursor was left on the line below the prompt (the shell may report
+  // the signal there first), and the prompt itself is untouched.
+  std::vector<std::string> screen = pane.Screen();
+  EXPECT_EQ(Row(screen, 14), kPrompt);
+  EXPECT_TRUE(Row(screen, 15) == "AFTER-RUN" || Row(screen, 16) == "AFTER-RUN") << Dump(screen);
 }
 
 }  // namespace
