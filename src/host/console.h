@@ -32,7 +32,9 @@ struct Console {
 // Chooses terminal or plain mode from standard input and output, reads
 // ZIRNO_PAUSE_MS and installs the Ctrl-C handler.
 void ConsoleStart(Console& con);
-// Gives the terminal back as it was found; safe to call more than once.
+// Gives the terminal back as it was found: its mode, no scrolling region,
+// attributes reset, the cursor below the last line written. Safe to call more
+// than once; a terminating signal or a stop (Ctrl-Z) does the same.
 void ConsoleRestore(Console& con);
 // A console that reads the typed input from text and writes into con.output.
 void ConsoleStartMemory(Console& con, std::string typed);
@@ -55,7 +57,9 @@ void ConsoleBlink(Console& con, bool on);
 // are skipped. End of input ends the run as Ctrl-Break does.
 std::uint8_t ConsoleReadKey(Console& con);
 // A typed line with echo and Backspace, without its line end. End of input
-// ends the run as Ctrl-Break does.
+// ends the run as Ctrl-Break does; in plain mode a last line without its line
+// end still counts. On a terminal the end-of-input key (Ctrl-D) is the end of
+// input, and the sequences of cursor and function keys are dropped.
 std::string ConsoleReadLine(Console& con);
 void ConsoleWait(Console& con, int ms);
 

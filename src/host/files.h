@@ -43,7 +43,9 @@ struct ByteFile {
 };
 
 bool OpenByteFileRead(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure);
-// Creates the file empty (replacing one of that name); the read-only rule holds.
+// Creates the file empty (replacing one of that name), a new one with mode
+// 0666 less the umask; a file without its owner's write bit is read-only even
+// for root, and replacing it fails with 5 (access denied).
 bool CreateByteFile(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure);
 void UseMemoryFile(ByteFile& f, std::string* data);
 // Failures of these end the run with their failure number: a short read is
