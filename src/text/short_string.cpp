@@ -8,13 +8,13 @@ void ShortString::SetLength(int n) { s[0] = static_cast<std::uint8_t>(std::clamp
 
 void ShortString::Assign(std::string_view text) {
   int n = std::min<int>(static_cast<int>(text.size()), capacity);
-  std::memcpy(s + 1, text.data(), n);
+  if (n > 0) std::memmove(s + 1, text.data(), n);
   s[0] = static_cast<std::uint8_t>(n);
 }
 
 void ShortString::Append(std::string_view text) {
   int n = std::min<int>(static_cast<int>(text.size()), capacity - Len());
-  std::memmove(s + 1 + Len(), text.data(), n);
+  if (n > 0) std::memmove(s + 1 + Len(), text.data(), n);
   s[0] = static_cast<std::uint8_t>(Len() + n);
 }
 
