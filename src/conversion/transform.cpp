@@ -157,11 +157,13 @@ bool AppendVersionCode(RunContext& ctx, std::uint8_t mark, Units& to) {
   switch (mark) {
     case SectionMark:
     case SectionMarkHigh:
-      wp5 ? AppendCode(to, Wp5SectionSign) : AppendCode(to, Wp42SectionSign);
+      if (wp5) AppendCode(to, Wp5SectionSign);
+      else AppendCode(to, Wp42SectionSign);
       return true;
     case ParagraphMark:
     case ParagraphMarkHigh:
-      wp5 ? AppendCode(to, Wp5ParagraphSign) : AppendCode(to, Wp42ParagraphSign);
+      if (wp5) AppendCode(to, Wp5ParagraphSign);
+      else AppendCode(to, Wp42ParagraphSign);
       return true;
     case BoldOnMark:
       if (wp5) AppendCode(to, Wp5BoldOn);
