@@ -100,5 +100,3 @@ void Abort(RunContext& ctx) {
   ConsoleWait(ctx.console, 5000);
   EndRun(3, true);
 }
-
-void WriteLine(RunContext& ctx, const char* text) { ConsoleWriteLine(ctx.console, text); }

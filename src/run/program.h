@@ -11,5 +11,3 @@ int RunProgram(RunContext& ctx);
 void ShowBanner(RunContext& ctx);
 // Three bells and a line end, a pause of five seconds, exit code 3.
 [[noreturn]] void Abort(RunContext& ctx);
-// Console texts end with a line end; with a leading bell where given.
-void WriteLine(RunContext& ctx, const char* text);

@@ -1,0 +1,91 @@
+// Walks a document body code by code, by the code lengths of each version.
+#include "support/document_structure.h"
+
+#include <cstdint>
+
+namespace {
+
+std::string At(size_t offset, const std::string& what) { return what + " at offset " + std::to_string(offset); }
+
+// 0xC0..0xCF in 5.0 are fixed-length codes that end with their first byte.
+constexpr int kWp5FixedLength[16] = {4, 9, 11, 3, 3, 5, 6, 7, 4, 5, 6, 6, 8, 10, 10, 12};
+
+bool IsWrittenSingleByteCode(std::uint8_t c) { return c == 0x83 || c == 0xA0 || c == 0xA9 || c == 0xAC; }
+
+std::string CheckWp5From(std::string_view b, size_t base) {
+  size_t i = 0;
+  while (i < b.size()) {
+    const auto c = static_cast<std::uint8_t>(b[i]);
+    if (c < 0x80) {
+      ++i;
+    } else if (c < 0xC0) {
+      if (!IsWrittenSingleByteCode(c)) return At(base + i, "raw byte " + std::to_string(c));
+      ++i;
+    } else if (c < 0xD0) {
+      const size_t n = static_cast<size_t>(kWp5FixedLength[c - 0xC0]);
+      if (i + n > b.size() || static_cast<std::uint8_t>(b[i + n - 1]) != c) return At(base + i, "broken fixed code");
+      i += n;
+    } else {
+      if (i + 4 > b.size()) return At(base + i, "cut variable code");
+      const size_t size = static_cast<std::uint8_t>(b[i + 2]) | static_cast<size_t>(static_cast<std::uint8_t>(b[i + 3])) << 8;
+      const size_t n = size + 4;
+      if (size < 4 || i + n > b.size()) return At(base + i, "variable code past the end");
+      if (b.substr(i + n - 4, 2) != b.substr(i + 2, 2) || b[i + n - 2] != b[i + 1] ||
+          static_cast<std::uint8_t>(b[i + n - 1]) != c)
+        return At(base + i, "variable code with mismatched ends");
+      if (c == 0xD6) {
+        std::string inner = CheckWp5From(b.substr(i + 20, n - 24), base + i + 20);
+        if (!inner.empty()) return inner;
+      }
+      i += n;
+    }
+  }
+  return {};
+}
+
+constexpr std::string_view kWp42FootnoteStart("\xE2\x00\x00\x00\x01\x01\x01\x01\xFF\x00\x00\x8D", 12);
+
+// The 4.2 codes the converter writes, by their first byte; 0 for none.
+size_t Wp42Length(std::string_view b, size_t i) {
+  switch (static_cast<std::uint8_t>(b[i])) {
+    case 0xC1: case 0xCC: case 0xDE: case 0xE0: case 0xEC: return 4;
+    case 0xC3: return 5;
+    case 0xEF: return 18;
+    case 0xE1: return 3;
+    case 0xE2: return b.substr(i, 12) == kWp42FootnoteStart ? 12 : 1;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+std::string CheckWp5Body(std::string_view body) { return CheckWp5From(body, 0); }
+
+std::string CheckWp42Body(std::string_view b) {
+  int openFootnotes = 0;
+  size_t i = 0;
+  while (i < b.size()) {
+    const auto c = static_cast<std::uint8_t>(b[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    if (c < 0xC0) {
+      // 4.2 keeps its underline, bold and script bytes as they are.
+      const bool known = IsWrittenSingleByteCode(c) || c == 0x94 || c == 0x95 || c == 0x9C || c == 0x9D ||
+                         c == 0xBE || c == 0xBF;
+      if (!known) return At(i, "raw byte " + std::to_string(c));
+      ++i;
+      continue;
+    }
+    const size_t n = Wp42Length(b, i);
+    // The footnote start is the one code that does not end with its first byte.
+    const bool closed = n == 12 || (i + n <= b.size() && b[i + n - 1] == b[i]);
+    if (n == 0 || i + n > b.size() || !closed) return At(i, "unknown or broken code");
+    if (c == 0xE2) openFootnotes += n == 12 ? 1 : -1;
+    if (openFootnotes < 0 || openFootnotes > 1) return At(i, "footnote end without start");
+    i += n;
+  }
+  if (openFootnotes != 0) return "footnote left open";
+  return {};
+}
