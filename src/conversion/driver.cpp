@@ -57,12 +57,18 @@ void EmitIndentEnd(RunContext& ctx) {
 }
 
 // Every five leading blanks become a tab: tab characters in front of the text
-// in 4.2, tab codes written at once in 5.0.
+// in 4.2, tab codes written at once in 5.0. The 4.2 tabs count as codes, so
+// that the text after them is transformed as it is in 5.0 ("-item" keeps its
+// leading hyphen in both).
 void IndentByLeadingBlanks(RunContext& ctx) {
   ShortString& line = ctx.driver.Line;
   const int tabs = StripLeadingCount(line, ' ') / 5;
-  if (Wp5(ctx)) EmitWp5Tabs(ctx, tabs);
-  else line.Insert(1, RepeatChar(tabs, Wp42Tab).View());
+  if (Wp5(ctx)) {
+    EmitWp5Tabs(ctx, tabs);
+  } else {
+    line.Insert(1, RepeatChar(tabs, Wp42Tab).View());
+    ctx.driver.LineCodeBytes += tabs;
+  }
 }
 
 void EmitTransformed(RunContext& ctx) {

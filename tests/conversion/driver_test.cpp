@@ -100,6 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ConversionSettings& s) { s.TextSpacing[0] = 1, s.WpVersion = 2; },
                    Prefix() + Pn5(0) + Code(Wp5IndentCode) + "A" + HR + Code(Wp5IndentEnd) + HR + Code(Wp5TabCode) +
                        Code(Wp5TabCode) + Code(Wp5TabCode) + "x" + HR},
+        // The tabs for leading blanks do not make a leading hyphen an inner one.
+        DriverCase{"IndentedDashItem42", ".HEAD 1  A\r\n\r\n     -item\r\n",
+                   [](ConversionSettings& s) { s.TextSpacing[0] = 1; },
+                   Pn42(0) + Code(Wp42IndentCode) + "A" + HR + Code(Wp42IndentEnd) + HR + "\t-item" + HR},
+        DriverCase{"IndentedDashItem5", ".HEAD 1  A\r\n\r\n     -item\r\n",
+                   [](ConversionSettings& s) { s.TextSpacing[0] = 1, s.WpVersion = 2; },
+                   Prefix() + Pn5(0) + Code(Wp5IndentCode) + "A" + HR + Code(Wp5IndentEnd) + HR + Code(Wp5TabCode) +
+                       "-item" + HR},
         // Two double-spaced paragraphs in a row: one spacing code.
         DriverCase{"SpacingOnlyWhereItChanges", ".HEAD 1  A\r\n\r\np\r\n\r\nq\r\n.HEAD 1  BB\r\n", {},
                    Pn42(0) + Code(Wp42IndentCode) + "A" + HR + Code(Wp42IndentEnd) + HR + Sp42(2) + "p" + HR + HR +
