@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all build test demo bench clean deps
+.PHONY: all build test demo bench fuzz clean deps
 
 all: build
 
@@ -25,6 +25,16 @@ demo: build
 
 bench: build
 	$(BUILD)/zirno_bench
+
+# Each fuzz target runs for FUZZ_SECONDS; findings land in build-fuzz/.
+FUZZ_SECONDS ?= 60
+fuzz:
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DZIRNO_SANITIZE=ON -DZIRNO_FUZZ=ON >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target conversion_fuzz pco_fuzz
+	mkdir -p build-fuzz/corpus-conversion build-fuzz/corpus-pco
+	cd build-fuzz && ./conversion_fuzz -max_total_time=$(FUZZ_SECONDS) corpus-conversion ../fuzz/corpus/conversion
+	cd build-fuzz && ./pco_fuzz -max_total_time=$(FUZZ_SECONDS) corpus-pco
 
 clean:
 	rm -rf $(BUILD)
