@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/process_runner.h"
+#include "support/wpd_reader.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct Converted {
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     document = dir / lower;
   }
-  ProcessResult Read(const char* tool) const { return RunCommand(std::string(tool) + " '" + document + "' 2>&1"); }
+  WpdResult Read(const char* tool) const { return RunWpdTool(tool, document); }
 };
 
 const std::vector<std::string> kLayout = {"/TI=Y", "/CN=Y", "/IH=Y", "/IT=Y", "/ST=2", "/SH=1", "/xP=Y"};
@@ -55,7 +56,7 @@ const char* kText =
 TEST(DocumentReader, Wp5OpensWithItsTextFootnoteSpacingCentringAndIndents) {
   Converted c(With(kLayout, "/xR=50"), "GUIDE.WP5");
   ASSERT_EQ(c.run.exitCode, 0) << c.run.out;
-  ProcessResult text = c.Read("wpd2text");
+  WpdResult text = c.Read("wpd2text");
   ASSERT_EQ(text.exitCode, 0) << text.out;
   EXPECT_EQ(text.out.substr(0, std::string(kText).size()), kText);
   EXPECT_NE(text.out.find("A footnote can stand in a sentence[1] and the sentence goes on after it.\n"),
@@ -63,7 +64,7 @@ TEST(DocumentReader, Wp5OpensWithItsTextFootnoteSpacingCentringAndIndents) {
   EXPECT_NE(text.out.find("[1] Footnotes are written inline.\n"), std::string::npos);
   EXPECT_NE(text.out.find("\nThe last paragraph of the example.\n"), std::string::npos);
 
-  ProcessResult raw = c.Read("wpd2raw");
+  WpdResult raw = c.Read("wpd2raw");
   ASSERT_EQ(raw.exitCode, 0) << raw.out;
   EXPECT_NE(raw.out.find("fo:text-align: center"), std::string::npos);
   EXPECT_NE(raw.out.find("fo:line-height: 200.0000%"), std::string::npos);
@@ -77,7 +78,7 @@ TEST(DocumentReader, Wp5OpensWithItsTextFootnoteSpacingCentringAndIndents) {
 TEST(DocumentReader, Wp5SingleSpacedHasNoDoubleLines) {
   Converted c({"/TI=Y", "/CN=N", "/IH=N", "/ST=1", "/xR=50"}, "SINGLE.WP5");
   ASSERT_EQ(c.run.exitCode, 0) << c.run.out;
-  ProcessResult raw = c.Read("wpd2raw");
+  WpdResult raw = c.Read("wpd2raw");
   ASSERT_EQ(raw.exitCode, 0);
   EXPECT_EQ(raw.out.find("fo:line-height: 200.0000%"), std::string::npos);
   EXPECT_EQ(raw.out.find("fo:text-align: center"), std::string::npos);
@@ -86,14 +87,14 @@ TEST(DocumentReader, Wp5SingleSpacedHasNoDoubleLines) {
 TEST(DocumentReader, Wp42OpensWithItsTextAndParagraphs) {
   Converted c(kLayout, "GUIDE.WP");
   ASSERT_EQ(c.run.exitCode, 0) << c.run.out;
-  ProcessResult text = c.Read("wpd2text");
+  WpdResult text = c.Read("wpd2text");
   ASSERT_EQ(text.exitCode, 0) << text.out;
   EXPECT_EQ(text.out.substr(0, std::string(kText).size()), kText);
   // libwpd's 4.2 reader drops footnotes with their text.
   EXPECT_NE(text.out.find("A footnote can stand in a sentence and the sentence goes on after it.\n"),
             std::string::npos);
   EXPECT_NE(text.out.find("\nThe last paragraph of the example.\n"), std::string::npos);
-  ProcessResult raw = c.Read("wpd2raw");
+  WpdResult raw = c.Read("wpd2raw");
   EXPECT_EQ(raw.exitCode, 0);
 }
 
@@ -105,7 +106,7 @@ TEST(DocumentReader, EveryLayoutOfTheExampleOpens) {
     for (const char* version : {"/xR=42", "/xR=50"}) {
       Converted c(With(layout, version), "OUT.WP");
       ASSERT_EQ(c.run.exitCode, 0) << c.run.out;
-      ProcessResult text = c.Read("wpd2text");
+      WpdResult text = c.Read("wpd2text");
       EXPECT_EQ(text.exitCode, 0) << version << text.out;
       EXPECT_NE(text.out.find("The last paragraph of the example."), std::string::npos) << version;
     }

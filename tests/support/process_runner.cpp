@@ -98,15 +98,3 @@ std::string ReadFile(const std::string& path) {
 }
 
 bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
-
-ProcessResult RunCommand(const std::string& commandLine) {
-  ProcessResult result;
-  FILE* pipe = popen(commandLine.c_str(), "r");
-  if (!pipe) throw std::runtime_error("popen " + commandLine);
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) result.out.append(buf, n);
-  int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}

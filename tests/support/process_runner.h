@@ -30,7 +30,3 @@ struct TempDir {
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
-
-// Runs a shell command line and captures its standard output; for the
-// independent document readers.
-ProcessResult RunCommand(const std::string& commandLine);
