@@ -16,9 +16,10 @@ const std::string kOutline =
     "\r\n"
     "Text with a note@** Note.\\ here.\r\n";
 
-std::string Convert(const std::vector<std::string>& options, ProcessResult& run) {
+std::string Convert(const std::vector<std::string>& options, ProcessResult& run, const std::string& config = {}) {
   TempDir dir;
   WriteFile(dir / "IN.TXT", kOutline);
+  if (!config.empty()) WriteFile(dir / "zirno.cnf", config);
   std::vector<std::string> args = {"1", "IN.TXT", "OUT.WP"};
   args.insert(args.end(), options.begin(), options.end());
   run = RunZirno(args, "", {}, dir.path);
@@ -27,9 +28,13 @@ std::string Convert(const std::vector<std::string>& options, ProcessResult& run)
 
 const std::string HR = Byte(HardReturn);
 
-TEST(DocumentBytes, Wp42) {
+class DocumentBytes42 : public testing::TestWithParam<bool> {};
+
+// The same layout from options, or from the configuration file.
+TEST_P(DocumentBytes42, FromOptionsOrConfiguration) {
   ProcessResult run;
-  std::string doc = Convert({"/TI=Y", "/CN=Y", "/IH=Y", "/IT=N", "/ST=1", "/PN=F", "/xP=Y"}, run);
+  std::string doc = GetParam() ? Convert({"/TI=Y", "/CN=Y", "/IH=Y", "/IT=N", "/ST=1", "/PN=F", "/xP=Y"}, run)
+                               : Convert({}, run, "TI Y\r\nCN Y\r\nIH Y\r\nIT N\r\nST 1\r\nPN F\r\n P Y\r\n R 42\r\n");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   auto number = Wp42ParagraphNumber;
   number[1] = 0x81;  // level 2 lowered to 1, fixed numbering
@@ -39,6 +44,8 @@ TEST(DocumentBytes, Wp42) {
                           Byte(Wp42FootnoteEnd) + " here." + HR));
   EXPECT_NE(run.out.find("\aDONE\nWARNING!\n"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(DocumentBytes, DocumentBytes42, testing::Bool());
 
 TEST(DocumentBytes, Wp5) {
   ProcessResult run;
