@@ -11,15 +11,6 @@
 
 namespace {
 
-const std::string kBanner =
-    "ZIRNO -  Version 2.0 compiled September 13, 1988\n"
-    "  Converts structured files to Word Perfect\n"
-    "  Outlines become numbered paragraphs, with indents, spacing,\n"
-    "  footnotes and character attributes, in WordPerfect 4.2 or 5.0.\n"
-    "  Run mode 2 changes the underline codes of a .PCO file.\n"
-    "\n"
-    "Ctrl-Break in response to a prompt exits\n"
-    "\n";
 constexpr const char* kAbortTail = "\a\a\a\n";
 
 // Drive C on a fresh folder, the program started in its subfolder "work", so

@@ -9,15 +9,6 @@
 
 namespace {
 
-constexpr const char* kBanner =
-    "ZIRNO -  Version 2.0 compiled September 13, 1988\n"
-    "  Converts structured files to Word Perfect\n"
-    "  Outlines become numbered paragraphs, with indents, spacing,\n"
-    "  footnotes and character attributes, in WordPerfect 4.2 or 5.0.\n"
-    "  Run mode 2 changes the underline codes of a .PCO file.\n"
-    "\n"
-    "Ctrl-Break in response to a prompt exits\n"
-    "\n";
 constexpr const char* kBeginning = "Beginning to read Structured File\n";
 constexpr const char* kQuestionsNoNoSingle =
     "Does your outline begin with a \"title\" rather\nthan an outline heading?\n Answer Y,N : n\n"

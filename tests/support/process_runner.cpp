@@ -15,6 +15,50 @@
 
 extern char** environ;
 
+namespace {
+
+// Starts the program with standard input from inFd and standard error
+// dropped, and captures its standard output and exit code. env replaces the
+// environment when given; the program is looked up on the PATH otherwise.
+ProcessResult Spawn(const std::vector<std::string>& args, std::vector<std::string>* env, int inFd,
+                    const std::string& cwd) {
+  int pipeFd[2];
+  if (pipe(pipeFd) != 0) throw std::runtime_error("pipe");
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(inFd, 0);
+    dup2(pipeFd[1], 1);
+    close(pipeFd[0]);
+    int devNull = open("/dev/null", O_WRONLY);
+    if (devNull >= 0) dup2(devNull, 2);
+    if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (env) {
+      std::vector<char*> envp;
+      for (auto& e : *env) envp.push_back(e.data());
+      envp.push_back(nullptr);
+      execve(argv[0], argv.data(), envp.data());
+    } else {
+      execvp(argv[0], argv.data());
+    }
+    _exit(127);
+  }
+  close(pipeFd[1]);
+  ProcessResult result;
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) result.out.append(buf, static_cast<size_t>(n));
+  close(pipeFd[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+}  // namespace
+
 ProcessResult RunZirno(const std::vector<std::string>& args, const std::string& input,
                        const std::map<std::string, std::string>& env, const std::string& cwd) {
   std::string inPath = std::filesystem::temp_directory_path() / ("zirno_in_XXXXXX");
@@ -27,9 +71,6 @@ ProcessResult RunZirno(const std::vector<std::string>& args, const std::string& 
   lseek(inFd, 0, SEEK_SET);
   unlink(inTemplate.data());
 
-  int pipeFd[2];
-  if (pipe(pipeFd) != 0) throw std::runtime_error("pipe");
-
   std::vector<std::string> envStrings;
   for (char** e = environ; *e; ++e) {
     std::string entry(*e);
@@ -39,31 +80,17 @@ ProcessResult RunZirno(const std::vector<std::string>& args, const std::string& 
   if (!env.count("ZIRNO_PAUSE_MS")) envStrings.push_back("ZIRNO_PAUSE_MS=0");
   for (const auto& [key, value] : env) envStrings.push_back(key + "=" + value);
 
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(inFd, 0);
-    dup2(pipeFd[1], 1);
-    close(pipeFd[0]);
-    if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
-    std::vector<char*> argv{const_cast<char*>(ZIRNO_BINARY)};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (auto& e : envStrings) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    execve(ZIRNO_BINARY, argv.data(), envp.data());
-    _exit(127);
-  }
+  std::vector<std::string> argv = {ZIRNO_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  ProcessResult result = Spawn(argv, &envStrings, inFd, cwd);
   close(inFd);
-  close(pipeFd[1]);
-  ProcessResult result;
-  char buf[4096];
-  ssize_t n;
-  while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) result.out.append(buf, static_cast<size_t>(n));
-  close(pipeFd[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+ProcessResult RunTool(const std::vector<std::string>& argv) {
+  int inFd = open("/dev/null", O_RDONLY);
+  ProcessResult result = Spawn(argv, nullptr, inFd, {});
+  close(inFd);
   return result;
 }
 

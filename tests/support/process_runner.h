@@ -16,6 +16,21 @@ struct ProcessResult {
 ProcessResult RunZirno(const std::vector<std::string>& args, const std::string& input = {},
                        const std::map<std::string, std::string>& env = {}, const std::string& cwd = {});
 
+// Runs a program found on the PATH with its arguments (argv[0] is its name),
+// standard input empty; captures its standard output and exit code.
+ProcessResult RunTool(const std::vector<std::string>& argv);
+
+// The banner every run starts with, as plain mode writes it.
+inline const std::string kBanner =
+    "ZIRNO -  Version 2.0 compiled September 13, 1988\n"
+    "  Converts structured files to Word Perfect\n"
+    "  Outlines become numbered paragraphs, with indents, spacing,\n"
+    "  footnotes and character attributes, in WordPerfect 4.2 or 5.0.\n"
+    "  Run mode 2 changes the underline codes of a .PCO file.\n"
+    "\n"
+    "Ctrl-Break in response to a prompt exits\n"
+    "\n";
+
 // A fresh folder below the system's temporary folder, removed with its
 // contents when the object goes.
 struct TempDir {

@@ -4,10 +4,11 @@
 
 #include <string>
 
-struct WpdResult {
-  int exitCode = -1;
-  std::string out;
-};
+#include "support/process_runner.h"
+
+using WpdResult = ProcessResult;
 
 // tool is the program's name, found on the PATH; its errors are not captured.
-WpdResult RunWpdTool(const std::string& tool, const std::string& documentPath);
+inline WpdResult RunWpdTool(const std::string& tool, const std::string& documentPath) {
+  return RunTool({tool, documentPath});
+}
