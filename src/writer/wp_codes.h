@@ -5,8 +5,6 @@
 #include <array>
 #include <cstdint>
 
-using Bytes1 = std::array<std::uint8_t, 1>;
-
 // Both versions: line ends and the byte after a centred line.
 constexpr std::uint8_t HardReturn = 0x0A;
 constexpr std::uint8_t SoftReturn = 0x0D;
@@ -70,8 +68,6 @@ constexpr std::array<std::uint8_t, 20> Wp5FootnoteStart = {0xD6, 0x00, 0x00, 0x0
                                                            0x00, 0xC8, 0x00, 0x00, 0x00, 0x00, 0x00,
                                                            0x00, 0x00, 0x00, 0x00, 0x00, 0x8D};
 constexpr std::array<std::uint8_t, 4> Wp5FootnoteEnd = {0x00, 0x00, 0x00, 0xD6};
-// Opening and closing code bytes around the footnote text.
-constexpr int Wp5FootnoteOverhead = 24;
 
 // WordPerfect 5.0: attributes (C3 on, C4 off; the middle byte names it).
 constexpr std::array<std::uint8_t, 3> Wp5BoldOn = {0xC3, 0x0C, 0xC3};
