@@ -32,7 +32,9 @@ TEST_P(Commands, Apply) {
   ConversionResult r = ConvertInMemory(".HEAD 1  H\r\n" + c.body, [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(Hex(r.document), Hex(Head42() + c.expected));
-  if (c.console) EXPECT_NE(r.console.find(c.console), std::string::npos) << r.console;
+  if (c.console) {
+    EXPECT_NE(r.console.find(c.console), std::string::npos) << r.console;
+  }
 }
 
 const std::string In = Code(Wp42IndentCode);
