@@ -1,6 +1,6 @@
 # make demo: build and convert the bundled example outline.
-# make test: build and run every test (installs libwpd-tools when it is
-# missing and this is root).
+# make test: build and run every test (installs libwpd-tools and tmux when
+# they are missing and this is root).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
@@ -13,9 +13,13 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
-	@command -v wpd2raw >/dev/null 2>&1 || { \
-	  if [ "$$(id -u)" = 0 ]; then apt-get update -qq && apt-get install -y -qq libwpd-tools; \
-	  else echo "make test needs wpd2raw and wpd2text: apt-get install libwpd-tools"; exit 1; fi; }
+	@missing=""; \
+	command -v wpd2raw >/dev/null 2>&1 || missing="$$missing libwpd-tools"; \
+	command -v tmux >/dev/null 2>&1 || missing="$$missing tmux"; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then apt-get update -qq && apt-get install -y -qq $$missing; \
+	  else echo "make test needs:$$missing (apt-get install$$missing)"; exit 1; fi; \
+	fi
 
 test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
