@@ -145,3 +145,29 @@ INSTANTIATE_TEST_SUITE_P(
                        HR}));
 
 }  // namespace
+
+namespace {
+
+TEST(OutputBuffer, ParagraphLongerThanTheBufferKeepsEveryByteInOrder) {
+  // One paragraph of about 60 KB, four times the buffer: written early, never
+  // overrun, and the bytes come out as the flush rule orders them.
+  std::string in = ".HEAD 1  A\r\n\r\n", expected;
+  for (int i = 0; i < 600; ++i) {
+    std::string line = "line " + std::to_string(i) + std::string(90, 'x');
+    in += line + "\r\n";
+    expected += line + (i == 599 ? HR : SR);
+  }
+  for (auto version : {1, 2}) {
+    ConversionResult r = ConvertInMemory(in, [&](ConversionSettings& s) {
+      s.TextSpacing[0] = 1;
+      s.WpVersion = static_cast<std::uint8_t>(version);
+    });
+    ASSERT_EQ(r.exitCode, 0);
+    const std::string body = version == 2 ? r.document.substr(66) : r.document;
+    const std::string head = version == 2 ? Pn5(0) + Code(Wp5IndentCode) + "A" + HR + Code(Wp5IndentEnd)
+                                          : Pn42(0) + Code(Wp42IndentCode) + "A" + HR + Code(Wp42IndentEnd);
+    EXPECT_EQ(Difference(body, head + HR + expected), "") << "version " << version;
+  }
+}
+
+}  // namespace
