@@ -1,5 +1,6 @@
-// Converts generated outlines of 24 MB with the zirno program and reports
-// throughput and the program's peak memory, for several shapes of outline.
+// Converts generated outlines of 6 and 24 MB with the zirno program and
+// reports throughput and the program's peak memory, for several shapes of
+// outline: time should grow with the size alone, and memory not at all.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr size_t kTargetBytes = 24u << 20;
-
 std::string MixedParagraph(int n) {
   std::string p;
   for (int line = 0; line < 4 + n % 5; ++line)
@@ -26,9 +25,9 @@ std::string MixedParagraph(int n) {
 
 // The shapes: the mix of a real outline, one endless paragraph, a blank line
 // after every line, and lines far longer than a line can hold.
-std::string Outline(int shape) {
+std::string Outline(int shape, size_t bytes) {
   std::string out = ".HEAD 1  Generated outline\r\n";
-  for (int n = 0; out.size() < kTargetBytes; ++n) {
+  for (int n = 0; out.size() < bytes; ++n) {
     switch (shape) {
       case 0:
         if (n % 10 == 0) out += ".HEAD " + std::to_string(1 + n % 5) + "  Heading number " + std::to_string(n) + "\r\n";
@@ -52,6 +51,7 @@ std::string Outline(int shape) {
 void Convert(benchmark::State& state) {
   const int shape = static_cast<int>(state.range(0));
   const bool wp5 = state.range(1) != 0;
+  const size_t bytes = static_cast<size_t>(state.range(2)) << 20;
   const auto dir = std::filesystem::temp_directory_path() / ("zirno_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   // The outline is written by a child process, so that this process stays
@@ -59,7 +59,7 @@ void Convert(benchmark::State& state) {
   // that spawns it.
   pid_t writer = fork();
   if (writer == 0) {
-    std::ofstream(dir / "IN.TXT", std::ios::binary) << Outline(shape);
+    std::ofstream(dir / "IN.TXT", std::ios::binary) << Outline(shape, bytes);
     _exit(0);
   }
   waitpid(writer, nullptr, 0);
@@ -91,8 +91,8 @@ void Convert(benchmark::State& state) {
 }
 
 BENCHMARK(Convert)
-    ->ArgNames({"shape", "wp5"})
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"shape", "wp5", "MB"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {6, 24}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
