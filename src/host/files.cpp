@@ -75,9 +75,19 @@ int PeekText(TextInput& in) {
   return c;
 }
 
-void SkipText(TextInput& in) {
-  if (in.fd < 0) ++in.memoryPos;
-  else ++in.bufferPos;
+void Advance(TextInput& in, std::size_t n) {
+  if (in.fd < 0) in.memoryPos += n;
+  else in.bufferPos += n;
+}
+
+void SkipText(TextInput& in) { Advance(in, 1); }
+
+// The unread text at hand: the rest of the buffer, refilled when it is used
+// up, or the rest of the memory; empty at Ctrl-Z or the end of the data.
+std::string_view Available(TextInput& in) {
+  if (PeekText(in) < 0) return {};
+  if (in.fd < 0) return in.memory.substr(in.memoryPos);
+  return {reinterpret_cast<const char*>(in.buffer + in.bufferPos), in.bufferLen - in.bufferPos};
 }
 
 // Consumes a line end at the read position; false when none is there.
@@ -125,13 +135,23 @@ bool TextInputAtEnd(TextInput& in) { return PeekText(in) < 0; }
 int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded) {
   int n = 0;
   while (n < max) {
-    int c = PeekText(in);
-    if (c < 0 || SkipLineEnd(in)) {
+    // Whole runs of the line are copied at once, up to a line end or Ctrl-Z.
+    std::string_view at = Available(in);
+    if (at.empty()) {
       lineEnded = true;
       return n;
     }
-    dst[n++] = static_cast<std::uint8_t>(c);
-    SkipText(in);
+    const std::size_t take = std::min(at.size(), static_cast<std::size_t>(max - n));
+    std::size_t run = 0;
+    while (run < take && at[run] != kCr && at[run] != kLf && at[run] != kCtrlZ) ++run;
+    std::memcpy(dst + n, at.data(), run);
+    n += static_cast<int>(run);
+    Advance(in, run);
+    if (run < take) {
+      SkipLineEnd(in);
+      lineEnded = true;
+      return n;
+    }
   }
   // A line exactly max long is a whole line, not a part followed by an empty one.
   lineEnded = PeekText(in) < 0 || SkipLineEnd(in);
