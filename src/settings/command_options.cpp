@@ -30,7 +30,7 @@ void TakeOption(RunContext& ctx, const ShortString& param) {
   }
   if (key == SettingKey::Version) value.SetLength(std::min(value.Len(), kVersionDigits));
   if (bool* yesNo = YesNoSetting(ctx.settings, key)) TakeYesNoOption(ctx, *yesNo, param);
-  else if (key == SettingKey::None || !ApplySettingValue(ctx, key, value)) ReportBadParameter(ctx, param);
+  else if (key == SettingKey::None || !ApplySettingValue(ctx, key, value, ValueSource::Option)) ReportBadParameter(ctx, param);
   *GivenFlag(ctx.settings, key) = true;
 }
 

@@ -42,7 +42,7 @@ void TakeConfigLine(RunContext& ctx, const ShortString& keyField, ShortString& v
   if (key == SettingKey::None || key == SettingKey::ConfigFile) ReportBadConfigLine(ctx, keyField, valueField);
   bool* given = GivenFlag(ctx.settings, key);
   if (*given) return;
-  if (!ApplySettingValue(ctx, key, valueField)) ReportBadConfigLine(ctx, keyField, valueField);
+  if (!ApplySettingValue(ctx, key, valueField, ValueSource::ConfigLine)) ReportBadConfigLine(ctx, keyField, valueField);
   // Underline characters and the version stay open to later lines; only an
   // option fixes them for good.
   if (key != SettingKey::UnderlineOn && key != SettingKey::UnderlineOff && key != SettingKey::Version)

@@ -20,13 +20,13 @@ bool ApplySpacing(std::uint8_t c, std::int16_t& setting) {
 
 // A literal character, or a backslash and a number of at most 255 whose low
 // byte is taken, so that a negative number gives its two's complement.
-bool ApplyUnderline(ShortString& value, std::uint8_t& flag) {
+bool ApplyUnderline(ShortString& value, ValueSource source, std::uint8_t& flag) {
   if (value.Empty()) return false;
   if (value[1] != '\\') {
     flag = value[1];
     return true;
   }
-  StripTrailing(value, ' ');
+  if (source == ValueSource::ConfigLine) StripTrailing(value, ' ');
   std::optional<std::int32_t> number = ParseWholeNumber(value.From(2));
   if (!number || *number > 255) return false;
   flag = static_cast<std::uint8_t>(*number);
@@ -34,8 +34,8 @@ bool ApplyUnderline(ShortString& value, std::uint8_t& flag) {
 }
 
 // Never refused: anything but 42 or 50 warns and falls back to 4.2.
-void ApplyVersion(RunContext& ctx, ShortString& value) {
-  StripTrailing(value, ' ');
+void ApplyVersion(RunContext& ctx, ShortString& value, ValueSource source) {
+  if (source == ValueSource::ConfigLine) StripTrailing(value, ' ');
   std::int32_t number = ParseWholeNumber(value.View()).value_or(0);
   if (number == 50) {
     ctx.settings.WpVersion = 2;
@@ -106,7 +106,7 @@ bool* YesNoSetting(ConversionSettings& s, SettingKey key) {
   }
 }
 
-bool ApplySettingValue(RunContext& ctx, SettingKey key, ShortString& value) {
+bool ApplySettingValue(RunContext& ctx, SettingKey key, ShortString& value, ValueSource source) {
   ConversionSettings& s = ctx.settings;
   std::uint8_t c = value.Empty() ? 0 : Upper(value[1]);
   switch (key) {
@@ -125,9 +125,9 @@ bool ApplySettingValue(RunContext& ctx, SettingKey key, ShortString& value) {
       if (c != 'A' && c != 'F') return false;
       s.NumberingMode = c == 'A' ? 0 : 1;
       return true;
-    case SettingKey::UnderlineOn: return ApplyUnderline(value, s.UnderlineOnFlag);
-    case SettingKey::UnderlineOff: return ApplyUnderline(value, s.UnderlineOffFlag);
-    case SettingKey::Version: ApplyVersion(ctx, value); return true;
+    case SettingKey::UnderlineOn: return ApplyUnderline(value, source, s.UnderlineOnFlag);
+    case SettingKey::UnderlineOff: return ApplyUnderline(value, source, s.UnderlineOffFlag);
+    case SettingKey::Version: ApplyVersion(ctx, value, source); return true;
     case SettingKey::ConfigFile:
     case SettingKey::None: return false;
   }

@@ -38,8 +38,12 @@ bool* YesNoSetting(ConversionSettings& settings, SettingKey key);
 // c upper-cased: Y sets the setting true, N false; false for anything else.
 bool ReadYesNo(std::uint8_t c, bool& setting);
 
+// Where a value comes from: a configuration line's trailing blanks are not
+// part of a number in it; an option's number must end where the option does.
+enum class ValueSource { Option, ConfigLine };
+
 // Applies the value that starts at the first character of value; false when
-// the value is not acceptable, with the settings unchanged. For underline
-// characters written with a backslash the trailing blanks are removed from
-// value first, so that a report of it shows what was read.
-bool ApplySettingValue(RunContext& ctx, SettingKey key, ShortString& value);
+// the value is not acceptable, with the settings unchanged. For numbers in a
+// configuration line the trailing blanks are removed from value first, so
+// that a report of it shows what was read.
+bool ApplySettingValue(RunContext& ctx, SettingKey key, ShortString& value, ValueSource source);

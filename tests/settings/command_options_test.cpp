@@ -90,7 +90,8 @@ TEST(CommandOptions, ConfigFileOptionWithoutNameLeavesItEmpty) {
 
 TEST(CommandOptions, BadParametersStopTheRunThroughAbort) {
   for (const char* option : {"/xQ=Y", "/XH=Y", "/XT=1", "/XN=Y", "/IH=X", "/IH", "/IH=", "/I", "", "/SH=3", "/ST=0",
-                             "/PN=B", "/TI=x", "/x1", "/x1=", "/x1=\\", "/x1=\\300", "/x2=\\24x", "/x2=\\256"}) {
+                             "/PN=B", "/TI=x", "/x1", "/x1=", "/x1=\\", "/x1=\\300", "/x2=\\24x", "/x2=\\256",
+                             "/x1=\\126 "}) {
     SettingsRun run({option});
     EXPECT_EQ(run.Run(ReadCommandOptions), 3) << option;
     ShortString upper{255, option};
