@@ -239,7 +239,8 @@ bool SameExistingFile(const Drives& drives, std::string_view a, std::string_view
   struct stat sa, sb;
   if (first.failure != 0 || second.failure != 0) return false;
   if (stat(first.path.c_str(), &sa) != 0 || stat(second.path.c_str(), &sb) != 0) return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  // A folder is no file: the input check refuses it with its own message.
+  return !S_ISDIR(sa.st_mode) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 std::string SlashesToBackslashes(std::string_view name) {

@@ -38,7 +38,7 @@ HostName ResolveExisting(const Drives& drives, std::string_view dosName);
 // As ResolveExisting when the entry exists; otherwise the path at which a new
 // file of that name is created, its last component in lower case.
 HostName ResolveNew(const Drives& drives, std::string_view dosName);
-// True when both names lead to one existing file.
+// True when both names lead to one existing file (not a folder).
 bool SameExistingFile(const Drives& drives, std::string_view a, std::string_view b);
 
 // Names typed or passed on the host use "/" for "\".

@@ -121,6 +121,7 @@ TEST(RunCommandLine, RefusesAMissingOrReadOnlyInput) {
   ExpectRefusals({
       {"missing", {"1", "in.txt", "out.wp"}, {}, cannot},
       {"a folder", {"1", "..\\work", "out.wp"}, {}, cannot},
+      {"one folder spelt twice", {"1", "..\\work", "..\\WORK\\."}, {}, cannot},
       {"above drive C", {"1", "..\\..\\in.txt", "out.wp"}, {}, cannot},
   });
   WorkFolder w;
