@@ -99,8 +99,8 @@ void StartHeading(RunContext& ctx) {
   d.AtParagraphStart = false;
   BringSpacingTo(ctx, s.HeadingSpacing);
   if (s.ProtectHeadings[Context(ctx)]) {
-    if (Wp5(ctx)) EmitCode(ctx, Wp5ProtectOn);
-    else EmitCode(ctx, Wp42ProtectOn);
+    EmitProtect(ctx, true);
+    d.ProtectionOpen = true;
   }
   int level = ReadLevel(ctx) - (d.KeepLevels ? 0 : 1);
   if (level > kMaxLevels[s.WpVersion]) StopWithBell(ctx, "too many outline levels");
@@ -143,10 +143,9 @@ void EndParagraph(RunContext& ctx) {
   d.AtParagraphStart = true;
   if (d.InHeading && c == 0) {
     EmitIndentEnd(ctx);
-    if (ctx.settings.ProtectHeadings[c]) {
-      if (Wp5(ctx)) EmitCode(ctx, Wp5ProtectOff);
-      else EmitCode(ctx, Wp42ProtectOff);
-    }
+    // A heading begun inside a footnote had no protection switched on.
+    if (d.ProtectionOpen) EmitProtect(ctx, false);
+    d.ProtectionOpen = false;
     d.InHeading = false;
   } else if (ctx.settings.TextIndented[c] || d.IndentPending) {
     EmitIndentEnd(ctx);

@@ -10,6 +10,9 @@ struct DriverState {
   std::int16_t CurrentSpacing[2] = {1, 1};
   bool AtParagraphStart = true;
   bool InHeading = false;
+  // Block protection was switched on for the open heading: only then does
+  // its end switch it off, so that protect codes always come in pairs.
+  bool ProtectionOpen = false;
   bool IndentPending = false;
   bool KeepLevels = false;
   int HeadingLevel = 0;

@@ -31,6 +31,11 @@ void EmitWp42Tabs(RunContext& ctx, int n) {
   for (int i = 0; i < n; ++i) EmitBytes(ctx, &Wp42Tab, 1);
 }
 
+void EmitProtect(RunContext& ctx, bool on) {
+  if (ctx.driver.WritingWp5) EmitCode(ctx, on ? Wp5ProtectOn : Wp5ProtectOff);
+  else EmitCode(ctx, on ? Wp42ProtectOn : Wp42ProtectOff);
+}
+
 void EmitParagraphNumber(RunContext& ctx, std::uint8_t level) {
   if (ctx.driver.WritingWp5) {
     auto code = Wp5ParagraphNumber;

@@ -22,5 +22,7 @@ void EmitWp5Center(RunContext& ctx);
 void EmitWp5Tabs(RunContext& ctx, int n);
 // n 4.2 tab characters; none for n of 0 or less.
 void EmitWp42Tabs(RunContext& ctx, int n);
+// Block protection on or off, in the version being written.
+void EmitProtect(RunContext& ctx, bool on);
 // The paragraph number code of the version being written, at a level byte.
 void EmitParagraphNumber(RunContext& ctx, std::uint8_t level);

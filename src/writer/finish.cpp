@@ -12,17 +12,14 @@ namespace {
 
 // A footnote comes first: a heading's protection was switched on in main text
 // and must close after the footnote's end code, or the document's structure
-// breaks.
+// breaks. Only protection that was switched on is switched off.
 void CloseWhatIsOpen(RunContext& ctx) {
   if (ctx.reader.InFootnote == 1) {
     if (ctx.driver.WritingWp5) CloseWp5Footnote(ctx);
     else EmitBytes(ctx, &Wp42FootnoteEnd, 1);
     ctx.reader.InFootnote = 0;
   }
-  if (ctx.driver.InHeading && ctx.settings.ProtectHeadings[ctx.reader.InFootnote]) {
-    if (ctx.settings.WpVersion == 2) EmitCode(ctx, Wp5ProtectOff);
-    else EmitCode(ctx, Wp42ProtectOff);
-  }
+  if (ctx.driver.InHeading && ctx.driver.ProtectionOpen) EmitProtect(ctx, false);
 }
 
 }  // namespace

@@ -191,3 +191,24 @@ TEST(Footnotes, Wp5FootnoteJustUnderTheLimitIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A heading line inside a footnote is numbered with the footnote's settings,
+// which never protect: no protect-off may follow it, wherever it closes.
+TEST(Footnotes, HeadingInsideAFootnoteGetsNoUnmatchedProtection) {
+  const std::string head = Code(Wp42ProtectOn) + Pn42() + Code(Wp42IndentCode) + "A" + HR + Code(Wp42IndentEnd) +
+                           Code(Wp42ProtectOff) + HR;
+  const std::string inner = Code(Wp42ParagraphNumber).replace(1, 1, "\x01") + Code(Wp42IndentCode) + "inner";
+  auto protect = [](ConversionSettings& s) { s.ProtectHeadings[0] = true, s.TextSpacing[0] = 1; };
+
+  ConversionResult open = ConvertInMemory(".HEAD 1  A\r\n\r\ntext @** foot\r\n.HEAD 2  inner\r\n", protect);
+  EXPECT_EQ(Hex(open.document), Hex(head + "text " + Code(Wp42FootnoteStart) + "foot" + HR + inner + HR +
+                                    Byte(Wp42FootnoteEnd)));
+
+  ConversionResult closed = ConvertInMemory(".HEAD 1  A\r\n\r\ntext @** foot\r\n.HEAD 2  inner\\ after\r\n", protect);
+  EXPECT_EQ(Hex(closed.document), Hex(head + "text " + Code(Wp42FootnoteStart) + "foot" + HR + inner +
+                                      Byte(Wp42FootnoteEnd) + " after" + HR + Code(Wp42IndentEnd)));
+}
+
+}  // namespace
