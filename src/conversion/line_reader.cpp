@@ -50,7 +50,9 @@ void ReadLookAhead(RunContext& ctx) {
   // The parts of a long line after its first are always plain text.
   if (continuation) return;
   ++r.LineCount;
-  BlankToEmpty(r.RawLine);
+  // A first part of blanks only, cut before a long word, is an indented
+  // line; made empty, it would add a paragraph break the outline lacks.
+  if (!r.MidLine) BlankToEmpty(r.RawLine);
   const ShortString& next = r.RawLine;
   if (next.Empty() || next[1] == ' ') {
     d.EndOfParagraph = true;

@@ -156,6 +156,17 @@ TEST(LineReader, PartOfBlanksIsNotEmpty) {
   EXPECT_FALSE(r.lines[3].endOfParagraph && r.lines[2].endOfParagraph);
 }
 
+TEST(LineReader, BlanksBeforeALongWordStayAnIndentedLine) {
+  const std::string word(300, 'w');
+  Reading r(".HEAD 1  A\r\nprev\r\n   " + word + "\r\n");
+  ASSERT_EQ(r.lines.size(), 5u);
+  EXPECT_EQ(r.lines[1].line, "prev" + HR);
+  EXPECT_TRUE(r.lines[1].endOfParagraph);
+  EXPECT_EQ(r.lines[2].line, "  " + SR);
+  EXPECT_EQ(r.lines[3].line, word.substr(0, 254) + SR);
+  EXPECT_EQ(r.lines[4].line, word.substr(254) + HR);
+}
+
 TEST(LineReader, LongFirstLineIsSplitToo) {
   std::string first = ".HEAD 1  ";
   while (first.size() < 300) first += "word ";
