@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -95,7 +96,7 @@ void ConsoleStart(Console& con) {
   if (const char* pause = std::getenv("ZIRNO_PAUSE_MS")) {
     char* end = nullptr;
     long ms = std::strtol(pause, &end, 10);
-    if (end != pause && *end == '\0' && ms >= 0 && ms <= 3600000) con.pauseMs = static_cast<int>(ms);
+    if (end != pause && *end == '\0' && ms >= 0 && ms <= INT_MAX) con.pauseMs = static_cast<int>(ms);
   }
   struct sigaction sa {};
   sa.sa_handler = OnInterrupt;
