@@ -17,8 +17,7 @@ int CountFrom(const ShortString& line) {
 void ApplyAtCommand(RunContext& ctx) {
   const ShortString& line = ctx.driver.Line;
   std::uint8_t& mode = ctx.commands.IndentMode[ctx.reader.InFootnote];
-  std::uint8_t letter = line.Len() >= 2 ? line[2] : 0;
-  if (letter >= 'a' && letter <= 'z') letter = static_cast<std::uint8_t>(letter - 0x20);
+  const std::uint8_t letter = line.Len() >= 2 ? UpperChar(line[2]) : 0;
   const std::uint8_t arg = line.Len() >= 3 ? line[3] : 0;
   switch (letter) {
     case 'L':

@@ -234,8 +234,7 @@ void TitleArea(RunContext& ctx) {
 void CheckFirstLine(RunContext& ctx) {
   bool continuation = false;
   ReadInputPart(ctx, ctx.reader.RawLine, continuation);
-  const ShortString& first = ctx.reader.RawLine;
-  if (first.Len() < 5 || !SamePrefix(first.s + 1, reinterpret_cast<const std::uint8_t*>(".HEAD"), 5)) {
+  if (!IsHeadingLine(ctx.reader.RawLine)) {
     ConsoleWriteLine(ctx.console, "Input is not a structured file.");
     Abort(ctx);
   }

@@ -26,14 +26,9 @@ void SplitPart(ReaderState& r, std::uint8_t* buf, int& n) {
   n = cut;
 }
 
-bool IsHeadingLine(const ShortString& s) {
-  return s.Len() >= 5 && SamePrefix(s.s + 1, reinterpret_cast<const std::uint8_t*>(".HEAD"), 5);
-}
-
 bool IsCommandLine(const ShortString& s) {
   if (s.Len() < 2 || s[1] != '@') return false;
-  std::uint8_t c = s[2];
-  if (c >= 'a' && c <= 'z') c = static_cast<std::uint8_t>(c - 0x20);
+  const std::uint8_t c = UpperChar(s[2]);
   return c == 'E' || c == 'L' || c == 'R' || c == 'S';
 }
 
@@ -82,6 +77,10 @@ void CloseLine(RunContext& ctx) {
 }
 
 }  // namespace
+
+bool IsHeadingLine(const ShortString& s) {
+  return s.Len() >= 5 && SamePrefix(s.s + 1, reinterpret_cast<const std::uint8_t*>(".HEAD"), 5);
+}
 
 bool ReadInputPart(RunContext& ctx, ShortString& line, bool& continuation) {
   ReaderState& r = ctx.reader;

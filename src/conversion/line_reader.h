@@ -32,6 +32,9 @@ struct ReaderState {
 
 struct RunContext;
 
+// ".HEAD" in the first five columns, in upper case.
+bool IsHeadingLine(const ShortString& s);
+
 // The longest part of a physical line delivered as one line, which leaves
 // room for its return byte.
 constexpr int kMaxLinePart = 254;

@@ -147,8 +147,7 @@ bool ProbeFile(RunContext& ctx, const ShortString& name, std::int32_t& size) {
 }
 
 std::int32_t FreeSpaceOnDrive(RunContext& ctx, char letter) {
-  std::uint8_t upper = static_cast<std::uint8_t>(letter);
-  if (upper >= 'a' && upper <= 'z') upper = static_cast<std::uint8_t>(upper - 0x20);
+  const std::uint8_t upper = UpperChar(static_cast<std::uint8_t>(letter));
   if (!IsDriveLetter(upper)) return -1;
   return DriveFreeSpace(ctx.drives, static_cast<char>(upper));
 }

@@ -64,9 +64,9 @@ void AskSpacing(RunContext& ctx, std::string_view label, std::int16_t& setting) 
   ConsoleWriteLine(con, "choose 1 for single, 2 for double.");
   for (;;) {
     ConsoleWrite(con, "Enter number of choice:");
-    char key = static_cast<char>(ConsoleReadKey(con));
-    ConsoleWriteLine(con, std::string_view(&key, 1));
-    if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 0x20);
+    const char typed = static_cast<char>(ConsoleReadKey(con));
+    ConsoleWriteLine(con, std::string_view(&typed, 1));
+    const std::uint8_t key = UpperChar(static_cast<std::uint8_t>(typed));
     if (key == 'S' || key == '1') {
       setting = 1;
       return;

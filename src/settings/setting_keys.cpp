@@ -10,8 +10,6 @@
 
 namespace {
 
-std::uint8_t Upper(std::uint8_t c) { return (c >= 'a' && c <= 'z') ? static_cast<std::uint8_t>(c - 0x20) : c; }
-
 bool ApplySpacing(std::uint8_t c, std::int16_t& setting) {
   if (c != '1' && c != '2') return false;
   setting = static_cast<std::int16_t>(c - '0');
@@ -108,7 +106,7 @@ bool* YesNoSetting(ConversionSettings& s, SettingKey key) {
 
 bool ApplySettingValue(RunContext& ctx, SettingKey key, ShortString& value, ValueSource source) {
   ConversionSettings& s = ctx.settings;
-  std::uint8_t c = value.Empty() ? 0 : Upper(value[1]);
+  std::uint8_t c = value.Empty() ? 0 : UpperChar(value[1]);
   switch (key) {
     case SettingKey::HeadingsIndented:
     case SettingKey::TextIndented:

@@ -96,8 +96,7 @@ void ReplaceAll(ShortString& target, std::string_view pattern, std::string_view 
 }
 
 void UpperString(ShortString& str) {
-  for (int i = 1; i <= str.Len(); ++i)
-    if (str[i] >= 'a' && str[i] <= 'z') str[i] = static_cast<std::uint8_t>(str[i] - 0x20);
+  for (int i = 1; i <= str.Len(); ++i) str[i] = UpperChar(str[i]);
 }
 
 void ReplaceChar(ShortString& str, std::uint8_t oldChar, std::uint8_t newChar) {
