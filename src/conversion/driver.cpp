@@ -41,21 +41,6 @@ void BringSpacingTo(RunContext& ctx, int spacing) {
   current = static_cast<std::int16_t>(spacing);
 }
 
-void EmitTabs(RunContext& ctx, int n) {
-  if (Wp5(ctx)) EmitWp5Tabs(ctx, n);
-  else EmitWp42Tabs(ctx, n);
-}
-
-void EmitIndent(RunContext& ctx) {
-  if (Wp5(ctx)) EmitCode(ctx, Wp5IndentCode);
-  else EmitCode(ctx, Wp42IndentCode);
-}
-
-void EmitIndentEnd(RunContext& ctx) {
-  if (Wp5(ctx)) EmitCode(ctx, Wp5IndentEnd);
-  else EmitCode(ctx, Wp42IndentEnd);
-}
-
 // Every five leading blanks become a tab: tab characters in front of the text
 // in 4.2, tab codes written at once in 5.0. The 4.2 tabs count as codes, so
 // that the text after them is transformed as it is in 5.0 ("-item" keeps its
@@ -129,8 +114,7 @@ void StartParagraph(RunContext& ctx) {
   if (mode == 1 || mode == 2) {
     for (int i = 0; i < ctx.commands.IndentCount; ++i) {
       if (mode == 1) EmitIndent(ctx);
-      else if (Wp5(ctx)) EmitCode(ctx, Wp5LeftRightIndentCode);
-      else EmitCode(ctx, Wp42LeftRightIndentCode);
+      else EmitLeftRightIndent(ctx);
     }
     d.IndentPending = true;
   }
@@ -189,8 +173,7 @@ void TitleBodyLine(RunContext& ctx) {
 
 void CenteredTitleLine(RunContext& ctx) {
   ShortString& line = ctx.driver.Line;
-  if (Wp5(ctx)) EmitWp5Center(ctx);
-  else EmitCode(ctx, Wp42CenterCode);
+  EmitCenter(ctx);
   StripLeading(line, ' ');
   StripTrailing(line, ' ');
   std::string text = TransformLine(ctx, line, ctx.driver.LineCodeBytes);

@@ -31,6 +31,31 @@ void EmitWp42Tabs(RunContext& ctx, int n) {
   for (int i = 0; i < n; ++i) EmitBytes(ctx, &Wp42Tab, 1);
 }
 
+void EmitTabs(RunContext& ctx, int n) {
+  if (ctx.driver.WritingWp5) EmitWp5Tabs(ctx, n);
+  else EmitWp42Tabs(ctx, n);
+}
+
+void EmitIndent(RunContext& ctx) {
+  if (ctx.driver.WritingWp5) EmitCode(ctx, Wp5IndentCode);
+  else EmitCode(ctx, Wp42IndentCode);
+}
+
+void EmitLeftRightIndent(RunContext& ctx) {
+  if (ctx.driver.WritingWp5) EmitCode(ctx, Wp5LeftRightIndentCode);
+  else EmitCode(ctx, Wp42LeftRightIndentCode);
+}
+
+void EmitIndentEnd(RunContext& ctx) {
+  if (ctx.driver.WritingWp5) EmitCode(ctx, Wp5IndentEnd);
+  else EmitCode(ctx, Wp42IndentEnd);
+}
+
+void EmitCenter(RunContext& ctx) {
+  if (ctx.driver.WritingWp5) EmitWp5Center(ctx);
+  else EmitCode(ctx, Wp42CenterCode);
+}
+
 void EmitProtect(RunContext& ctx, bool on) {
   if (ctx.driver.WritingWp5) EmitCode(ctx, on ? Wp5ProtectOn : Wp5ProtectOff);
   else EmitCode(ctx, on ? Wp42ProtectOn : Wp42ProtectOff);

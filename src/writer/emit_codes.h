@@ -22,7 +22,14 @@ void EmitWp5Center(RunContext& ctx);
 void EmitWp5Tabs(RunContext& ctx, int n);
 // n 4.2 tab characters; none for n of 0 or less.
 void EmitWp42Tabs(RunContext& ctx, int n);
-// Block protection on or off, in the version being written.
+// The codes of the version being written: n tabs (none for n of 0 or less),
+// an indent, a left-and-right indent, the end of indenting, the centre code,
+// block protection on or off.
+void EmitTabs(RunContext& ctx, int n);
+void EmitIndent(RunContext& ctx);
+void EmitLeftRightIndent(RunContext& ctx);
+void EmitIndentEnd(RunContext& ctx);
+void EmitCenter(RunContext& ctx);
 void EmitProtect(RunContext& ctx, bool on);
 // The paragraph number code of the version being written, at a level byte.
 void EmitParagraphNumber(RunContext& ctx, std::uint8_t level);
