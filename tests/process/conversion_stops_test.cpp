@@ -1,0 +1,78 @@
+// A conversion's stops and warnings as a user meets them: the console text
+// after "Beginning to read Structured File", the exit code, and what the
+// document holds afterwards.
+#include <gtest/gtest.h>
+
+#include "support/process_runner.h"
+
+namespace {
+
+struct StopCase {
+  const char* name;
+  std::string outline;
+  const char* version;
+  std::string consoleAfterStart;
+  int exitCode;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class ConversionStops : public testing::TestWithParam<StopCase> {};
+
+TEST_P(ConversionStops, ShowTheirMessageAndEndWithTheirCode) {
+  const StopCase& c = GetParam();
+  TempDir dir;
+  WriteFile(dir / "IN.TXT", c.outline);
+  ProcessResult r = RunZirno({"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", c.version}, "", {}, dir.path);
+  const std::string start = "Beginning to read Structured File\n";
+  ASSERT_NE(r.out.find(start), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.substr(r.out.find(start) + start.size()), c.consoleAfterStart);
+  EXPECT_EQ(r.exitCode, c.exitCode);
+  // A stop before any paragraph end written out leaves the document as
+  // created: empty in 4.2, the prefix alone in 5.0.
+  if (c.exitCode == 3) {
+    EXPECT_EQ(ReadFile(dir / "out.wp").size(), std::string(c.version) == "/xR=50" ? 66u : 0u);
+  }
+}
+
+const char* kAbort = "\a\a\a\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, ConversionStops,
+    testing::Values(
+        StopCase{"NotAStructuredFile", "Hello\r\n", "/xR=42", std::string("Input is not a structured file.\n") + kAbort,
+                 3},
+        StopCase{"MissingFootnoteDelimiter", ".HEAD 1  H\r\n\r\nsee@** a @** b\r\n", "/xR=50",
+                 std::string("\aMissing footnote delimiter at or before\nline 2 in structured file. Aborting.\n") +
+                     kAbort,
+                 3},
+        StopCase{"TooManyLevels", ".HEAD 1  A\r\n.HEAD 8  deep\r\n", "/xR=42",
+                 std::string("\atoo many outline levels\n") + kAbort, 3},
+        StopCase{"BadLevel", ".HEAD 1  A\r\n.HEAD x  bad\r\n", "/xR=50",
+                 std::string("\aerror reading level number\n") + kAbort, 3},
+        StopCase{"SpacingCommandWarns", ".HEAD 1  A\r\n@S3\r\ntext\r\n", "/xR=50",
+                 "Error in number after @S.  Ignoring command.\n\aDONE\n", 0},
+        StopCase{"DoubleSubscriptWarns", ".HEAD 1  A\r\n\r\nx\xBF" "a\xBF" "b\xBE\r\n", "/xR=50",
+                 "Double Subscripting.  Probable error. Check file.\n\aDONE\n", 0},
+        StopCase{"DoubleSuperscriptWarns", ".HEAD 1  A\r\n\r\nx\xBE" "a\xBE" "b\xBF\r\n", "/xR=50",
+                 "DoubleSuperscipring. Probably error. Check file.\n\aDONE\n", 0}));
+
+TEST(ConversionStops, Wp5FootnoteTooLongStopsWithItsLine) {
+  std::string outline = ".HEAD 1  H\r\n\r\na@** ";
+  for (int i = 0; i < 300; ++i) outline += std::string(250, 'n') + "\r\n";
+  TempDir dir;
+  WriteFile(dir / "IN.TXT", outline);
+  ProcessResult r = RunZirno({"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"}, "", {}, dir.path);
+  EXPECT_EQ(r.exitCode, 3);
+  const std::string head = "\aFootnote too long for WordPerfect 5.0 at or before\nline ";
+  const size_t at = r.out.find(head);
+  ASSERT_NE(at, std::string::npos) << r.out;
+  // Each footnote line adds 251 bytes; the packet passes its 65535-byte size
+  // field in the 262nd of them, file line 264, shown as 263.
+  const int line = std::stoi(r.out.substr(at + head.size()));
+  EXPECT_GE(line, 262);
+  EXPECT_LE(line, 264);
+  EXPECT_NE(r.out.find(" in structured file. Aborting.\n\a\a\a\n"), std::string::npos);
+}
+
+}  // namespace
