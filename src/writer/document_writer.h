@@ -1,0 +1,76 @@
+// The document as the conversion sees it: paragraph codes, footnotes,
+// attributes, characters and returns. Each output format is one writer behind
+// this interface and owns its bytes; the conversion names no format.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+enum class Numbering : std::uint8_t { Automatic, Fixed };
+
+// Attributes that the outline switches on and off itself; the conversion
+// keeps underline codes strictly alternating before they arrive here.
+enum class Attribute : std::uint8_t { Underline, Bold };
+
+// The outline's raise and lower marks. What they open or close depends on
+// the sub- or superscript already open, which only a writer with scripts
+// keeps (with its double-script warnings).
+enum class ScriptMark : std::uint8_t { Raise, Lower };
+
+enum class Sign : std::uint8_t { Section, Paragraph };
+
+class DocumentWriter {
+ public:
+  virtual ~DocumentWriter() = default;
+
+  // Once, when the conversion begins, before any other call.
+  virtual void Begin() = 0;
+
+  // The deepest heading level (after lowering) this format can number.
+  virtual int MaxLevel() const = 0;
+
+  // Paragraph codes, in the order the conversion writes them.
+  virtual void ParagraphNumber(int level, Numbering numbering) = 0;  // level >= 0
+  virtual void Tab() = 0;
+  virtual void Indent() = 0;
+  virtual void LeftRightIndent() = 0;
+  virtual void IndentEnd() = 0;
+  virtual void Spacing(int lines) = 0;  // 1 single, 2 double
+  virtual void CenterOn() = 0;
+  virtual void CenterOff() = 0;  // after the centred line's hard return
+  virtual void ProtectOn() = 0;
+  virtual void ProtectOff() = 0;
+
+  // A footnote's text arrives between these two, through the same calls as
+  // main text. Footnotes do not nest.
+  virtual void FootnoteOpen() = 0;
+  virtual void FootnoteClose() = 0;
+  // False once the open footnote can no longer be closed in this format
+  // (a 5.0 footnote has a 16-bit size); the conversion then stops.
+  virtual bool FootnoteFits() const = 0;
+
+  // Text: bytes below 0x80 as they stand; a byte from 0x80 up that is no
+  // mark is a character of code page 437.
+  virtual void Text(std::string_view bytes) = 0;
+  virtual void Character(std::uint8_t cp437) = 0;
+  virtual void Hyphen() = 0;      // a hyphen inside a word
+  virtual void SoftHyphen() = 0;
+  virtual void HardSpace() = 0;
+  virtual void SignCharacter(Sign sign) = 0;
+  virtual void AttributeOn(Attribute attribute) = 0;
+  virtual void AttributeOff(Attribute attribute) = 0;
+  virtual void Script(ScriptMark mark) = 0;
+  virtual void SoftReturn() = 0;  // a line end inside a paragraph
+  virtual void HardReturn() = 0;  // a paragraph's end, or an empty line
+
+  // Where a paragraph of the outline has ended: what is gathered may be
+  // written out. This decides what a stopped run leaves in the document.
+  virtual void ParagraphBoundary() = 0;
+
+  // The normal end: closes what is still open and writes everything.
+  virtual void Finish() = 0;
+  // The run stopped (a refusal, Ctrl-C): keep what the format keeps then.
+  virtual void Stopped() = 0;
+  // The run failed: keep what was gathered, as far as the file still takes it.
+  virtual void Failed() = 0;
+};
