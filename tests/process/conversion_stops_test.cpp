@@ -75,4 +75,37 @@ TEST(ConversionStops, Wp5FootnoteTooLongStopsWithItsLine) {
   EXPECT_NE(r.out.find(" in structured file. Aborting.\n\a\a\a\n"), std::string::npos);
 }
 
+
+
+// A 5.0 footnote's size field counts 20 bytes of its codes besides its text:
+// 65515 bytes of text give the largest size, 65535 (FF FF); one byte more
+// cannot be written and stops the run.
+std::string FootnoteOfTextBytes(int textBytes) {
+  std::string outline = ".HEAD 1  H\r\n\r\nx@** ";
+  // Each line of 99 letters comes out as 100 bytes, with its soft return.
+  for (; textBytes >= 100; textBytes -= 100) outline += std::string(99, 'n') + "\r\n";
+  return outline + std::string(static_cast<size_t>(textBytes), 'n') + "\\ y\r\n";
+}
+
+TEST(ConversionStops, Wp5FootnoteOfTheLargestSizeFits) {
+  TempDir dir;
+  WriteFile(dir / "IN.TXT", FootnoteOfTextBytes(65515));
+  ProcessResult r = RunZirno({"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"}, "", {}, dir.path);
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  const std::string doc = ReadFile(dir / "out.wp");
+  const size_t open = doc.find("\xD6\x00\xFF\xFF", 0, 4);
+  ASSERT_NE(open, std::string::npos);
+  // The packet: 4 bytes before its size field's count begins, 65535 after.
+  ASSERT_GE(doc.size(), open + 4 + 65535);
+  EXPECT_EQ(doc.substr(open + 4 + 65535 - 4, 4), std::string("\xFF\xFF\x00\xD6", 4));
+  EXPECT_EQ(doc.substr(open + 4 + 65535), " y\n");
+}
+
+TEST(ConversionStops, Wp5FootnoteOneByteLongerStops) {
+  TempDir dir;
+  WriteFile(dir / "IN.TXT", FootnoteOfTextBytes(65516));
+  ProcessResult r = RunZirno({"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"}, "", {}, dir.path);
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_NE(r.out.find("\aFootnote too long for WordPerfect 5.0 at or before\n"), std::string::npos) << r.out;
+}
 }  // namespace
