@@ -17,14 +17,17 @@
 
 namespace {
 
-bool Wp5(const RunContext& ctx) { return ctx.driver.WritingWp5; }
 int Context(const RunContext& ctx) { return ctx.reader.InFootnote; }
 
 // A line that holds nothing but its return byte; a one-character piece before
 // a footnote is text.
-bool IsBlankLine(const ShortString& line) {
+bool IsBareReturn(const ShortString& line) {
   return line.Len() == 1 && (line[1] == HardReturn || line[1] == SoftReturn);
 }
+
+// An empty line of the outline. What is left of a line after a footnote's
+// end is none: the footnote stood there, so it goes on the paragraph.
+bool IsBlankLine(const DriverState& d) { return IsBareReturn(d.Line) && !d.LineFollowsFootnote; }
 
 bool HasReturnByte(const ShortString& line) {
   return !line.Empty() && (line.Last() == HardReturn || line.Last() == SoftReturn);
@@ -41,27 +44,15 @@ void BringSpacingTo(RunContext& ctx, int spacing) {
   current = static_cast<std::int16_t>(spacing);
 }
 
-// Every five leading blanks become a tab: tab characters in front of the text
-// in 4.2, tab codes written at once in 5.0. The 4.2 tabs count as codes, so
-// that the text after them is transformed as it is in 5.0 ("-item" keeps its
-// leading hyphen in both).
-void IndentByLeadingBlanks(RunContext& ctx) {
-  ShortString& line = ctx.driver.Line;
-  const int tabs = StripLeadingCount(line, ' ') / 5;
-  if (Wp5(ctx)) {
-    EmitWp5Tabs(ctx, tabs);
-  } else {
-    line.Insert(1, RepeatChar(tabs, Wp42Tab).View());
-    ctx.driver.LineCodeBytes += tabs;
-  }
-}
+// Every five leading blanks become a tab, written ahead of the line's text.
+void IndentByLeadingBlanks(RunContext& ctx) { EmitTabs(ctx, StripLeadingCount(ctx.driver.Line, ' ') / 5); }
 
-void EmitTransformed(RunContext& ctx) {
-  EmitText(ctx, TransformLine(ctx, ctx.driver.Line, ctx.driver.LineCodeBytes));
-}
+void EmitTransformed(RunContext& ctx) { EmitText(ctx, TransformLine(ctx, ctx.driver.Line)); }
 
-[[noreturn]] void StopWithBell(RunContext& ctx, const char* message) {
+// A stop at a heading names its line, so that it can be found in a long outline.
+[[noreturn]] void StopAtHeading(RunContext& ctx, const char* message) {
   ConsoleWriteLine(ctx.console, std::string("\a") + message);
+  ConsoleWriteLine(ctx.console, "line " + std::to_string(ctx.driver.LineNumber) + " in structured file.");
   Abort(ctx);
 }
 
@@ -73,7 +64,7 @@ int ReadLevel(RunContext& ctx) {
   for (int col = 7; col <= 8 && col <= usable; ++col) levelText.Append(line[col]);
   StripTrailing(levelText, ' ');
   auto level = ParseWholeNumber(levelText.View());
-  if (!level) StopWithBell(ctx, "error reading level number");
+  if (!level) StopAtHeading(ctx, "error reading level number");
   return *level;
 }
 
@@ -81,14 +72,14 @@ void StartHeading(RunContext& ctx) {
   DriverState& d = ctx.driver;
   const ConversionSettings& s = ctx.settings;
   d.InHeading = true;
-  d.AtParagraphStart = false;
+  d.AtParagraphStart[Context(ctx)] = false;
   BringSpacingTo(ctx, s.HeadingSpacing);
   if (s.ProtectHeadings[Context(ctx)]) {
     EmitProtect(ctx, true);
     d.ProtectionOpen = true;
   }
   int level = ReadLevel(ctx) - (d.KeepLevels ? 0 : 1);
-  if (level > kMaxLevels[s.WpVersion]) StopWithBell(ctx, "too many outline levels");
+  if (level > kMaxLevels[s.WpVersion]) StopAtHeading(ctx, "too many outline levels");
   // Level 0 while levels are lowered, or a minus sign, would be a negative level.
   d.HeadingLevel = std::max(level, 0);
   d.NumberLevel = static_cast<std::uint8_t>(d.HeadingLevel + (s.NumberingMode == 1 ? 128 : 0));
@@ -104,7 +95,7 @@ void StartHeading(RunContext& ctx) {
 void StartParagraph(RunContext& ctx) {
   DriverState& d = ctx.driver;
   const int c = Context(ctx);
-  d.AtParagraphStart = false;
+  d.AtParagraphStart[c] = false;
   BringSpacingTo(ctx, ctx.settings.TextSpacing[c]);
   if (ctx.settings.TextIndented[c]) {
     EmitTabs(ctx, d.HeadingLevel);
@@ -116,7 +107,7 @@ void StartParagraph(RunContext& ctx) {
       if (mode == 1) EmitIndent(ctx);
       else EmitLeftRightIndent(ctx);
     }
-    d.IndentPending = true;
+    d.IndentPending[c] = true;
   }
   IndentByLeadingBlanks(ctx);
 }
@@ -124,16 +115,16 @@ void StartParagraph(RunContext& ctx) {
 void EndParagraph(RunContext& ctx) {
   DriverState& d = ctx.driver;
   const int c = Context(ctx);
-  d.AtParagraphStart = true;
+  d.AtParagraphStart[c] = true;
   if (d.InHeading && c == 0) {
     EmitIndentEnd(ctx);
     // A heading begun inside a footnote had no protection switched on.
     if (d.ProtectionOpen) EmitProtect(ctx, false);
     d.ProtectionOpen = false;
     d.InHeading = false;
-  } else if (ctx.settings.TextIndented[c] || d.IndentPending) {
+  } else if (ctx.settings.TextIndented[c] || d.IndentPending[c]) {
     EmitIndentEnd(ctx);
-    d.IndentPending = false;
+    d.IndentPending[c] = false;
   }
 }
 
@@ -144,9 +135,9 @@ void ConvertLine(RunContext& ctx) {
     ApplyAtCommand(ctx);
     return;
   }
-  if (!IsBlankLine(d.Line) && d.AtParagraphStart) StartParagraph(ctx);
+  if (!IsBlankLine(d) && d.AtParagraphStart[Context(ctx)]) StartParagraph(ctx);
   // A heading with no text still ends its paragraph below.
-  if (IsBlankLine(d.Line) && !d.IsHeading) {
+  if (IsBlankLine(d) && !d.IsHeading) {
     EmitText(ctx, d.Line.View());
     return;
   }
@@ -163,12 +154,13 @@ void ConvertLine(RunContext& ctx) {
 
 void TitleBodyLine(RunContext& ctx) {
   DriverState& d = ctx.driver;
-  if (d.AtParagraphStart) {
-    d.AtParagraphStart = false;
+  bool& atStart = d.AtParagraphStart[Context(ctx)];
+  if (atStart) {
+    atStart = false;
     IndentByLeadingBlanks(ctx);
   }
   EmitTransformed(ctx);
-  if (d.EndOfParagraph) d.AtParagraphStart = true;
+  if (d.EndOfParagraph) atStart = true;
 }
 
 void CenteredTitleLine(RunContext& ctx) {
@@ -176,7 +168,7 @@ void CenteredTitleLine(RunContext& ctx) {
   EmitCenter(ctx);
   StripLeading(line, ' ');
   StripTrailing(line, ' ');
-  std::string text = TransformLine(ctx, line, ctx.driver.LineCodeBytes);
+  std::string text = TransformLine(ctx, line);
   if (!text.empty() && static_cast<std::uint8_t>(text.back()) == SoftReturn) text.back() = static_cast<char>(HardReturn);
   EmitText(ctx, text);
   EmitBytes(ctx, &CenterEnd, 1);
@@ -188,7 +180,7 @@ void CenterTitle(RunContext& ctx) {
     EmitSpacing(ctx, 2);
     d.CurrentSpacing[Context(ctx)] = 2;
   }
-  while (!d.IsHeading && !d.Line.Empty() && !IsBlankLine(d.Line)) {
+  while (!d.IsHeading && !d.Line.Empty() && !IsBareReturn(d.Line)) {
     if (Context(ctx) == 0) CenteredTitleLine(ctx);
     else TitleBodyLine(ctx);
     NextLine(ctx);
@@ -199,9 +191,8 @@ void TitleArea(RunContext& ctx) {
   DriverState& d = ctx.driver;
   d.IsHeading = false;
   d.Line.Assign(std::string(d.Line.From(11)));
-  d.LineCodeBytes = 0;
   if (ctx.settings.CenterTitle) CenterTitle(ctx);
-  while (d.Line.Empty() || IsBlankLine(d.Line)) {
+  while (d.Line.Empty() || IsBareReturn(d.Line)) {
     if (d.Line.Empty()) EmitBytes(ctx, &HardReturn, 1);
     else EmitText(ctx, d.Line.View());
     NextLine(ctx);
@@ -234,6 +225,8 @@ void RunConversion(RunContext& ctx) {
 void ConvertStructuredFile(RunContext& ctx) {
   ConsoleWriteLine(ctx.console, "Beginning to read Structured File");
   CheckFirstLine(ctx);
+  // From here on a stop keeps what the document has gathered.
+  BeginOutput(ctx.OutFile);
   ctx.driver.WritingWp5 = ctx.settings.WpVersion == 2;
   if (ctx.driver.WritingWp5) WriteWp5Prefix(ctx);
 

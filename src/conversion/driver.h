@@ -8,21 +8,23 @@
 struct DriverState {
   bool WritingWp5 = false;
   std::int16_t CurrentSpacing[2] = {1, 1};
-  bool AtParagraphStart = true;
+  // Paragraph state, per context (0 main text, 1 footnote): a footnote's
+  // paragraphs never spend or owe what main text's paragraph does.
+  bool AtParagraphStart[2] = {true, false};
   bool InHeading = false;
   // Block protection was switched on for the open heading: only then does
   // its end switch it off, so that protect codes always come in pairs.
   bool ProtectionOpen = false;
-  bool IndentPending = false;
+  bool IndentPending[2] = {false, false};
   bool KeepLevels = false;
   int HeadingLevel = 0;
   std::uint8_t NumberLevel = 0;
 
   // The line being converted, with the flags the reader delivered it with.
   ShortString Line;
-  // Leading bytes of Line that are codes rather than text (the 4.2 footnote
-  // end that begins the piece after a footnote).
-  int LineCodeBytes = 0;
+  // The file's line number of Line, for the messages that name it.
+  std::int32_t LineNumber = 1;
+  bool LineFollowsFootnote = false;
   bool EndOfParagraph = false;
   bool IsHeading = false;
   bool IsAtCommand = false;

@@ -15,11 +15,16 @@ constexpr std::string_view kOpenMark = "@**";
 constexpr std::uint8_t kCloseChar = '\\';
 // The 5.0 size field is 16 bits wide.
 constexpr int kMaxWp5FootnoteSize = 0xFFFF;
+constexpr const char* kTooLong = "Footnote too long for WordPerfect 5.0";
 
-[[noreturn]] void StopAt(RunContext& ctx, const char* what) {
+[[noreturn]] void StopAt(RunContext& ctx, const char* what, std::int32_t line) {
   ConsoleWriteLine(ctx.console, std::string("\a") + what + " at or before");
-  ConsoleWriteLine(ctx.console, "line " + std::to_string(ctx.reader.LineCount) + " in structured file. Aborting.");
+  ConsoleWriteLine(ctx.console, "line " + std::to_string(line) + " in structured file. Aborting.");
   Abort(ctx);
+}
+
+[[noreturn]] void StopMissingDelimiter(RunContext& ctx) {
+  StopAt(ctx, "Missing footnote delimiter", ctx.reader.RawLineNumber);
 }
 
 // The size the open packet has once its end code is appended now.
@@ -43,23 +48,25 @@ void OpenFootnote(RunContext& ctx) {
   } else {
     EmitCode(ctx, Wp42FootnoteStart);
   }
+  r.FootnoteOpenLine = r.RawLineNumber;
+  // The footnote's first line goes on in the paragraph that holds it.
+  ctx.driver.AtParagraphStart[1] = false;
   r.RawLine.Delete(1, 4);  // the mark and the character after it
   int q = CharPos(kCloseChar, r.RawLine);
   if (q > 0) CarryFrom(ctx, q);
-  else if (SubstringPos(kOpenMark, r.RawLine) > 0) StopAt(ctx, "Missing footnote delimiter");
+  else if (SubstringPos(kOpenMark, r.RawLine) > 0) StopMissingDelimiter(ctx);
   r.InFootnote = 1;
 }
 
 void CloseFootnote(RunContext& ctx) {
   ReaderState& r = ctx.reader;
   r.InFootnote = 0;
-  if (ctx.driver.WritingWp5) {
-    r.RawLine.Delete(1, 1);
-    CloseWp5Footnote(ctx);
-  } else {
-    r.RawLine[1] = Wp42FootnoteEnd;
-    r.RawLineCodeBytes = 1;
-  }
+  // The end code goes out before the rest of the line is delivered, so that
+  // main text's own codes follow the footnote rather than land inside it.
+  r.RawLine.Delete(1, 1);
+  r.RawLineFollowsFootnote = true;
+  if (ctx.driver.WritingWp5) CloseWp5Footnote(ctx, r.RawLineNumber);
+  else EmitBytes(ctx, &Wp42FootnoteEnd, 1);
   int p = SubstringPos(kOpenMark, r.RawLine);
   if (p > 0) CarryFrom(ctx, p);
 }
@@ -75,11 +82,11 @@ void StepInFootnote(RunContext& ctx) {
   // Checked line by line, so that a footnote that would never fit its size
   // field does not gather the rest of the file in memory first.
   if (ctx.driver.WritingWp5 && Wp5FootnoteSize(ctx) > kMaxWp5FootnoteSize)
-    StopAt(ctx, "Footnote too long for WordPerfect 5.0");
+    StopAt(ctx, kTooLong, ctx.driver.LineNumber);
   int q = CharPos(kCloseChar, r.RawLine);
   if (q > 1) CarryFrom(ctx, q);
   else if (q == 1) CloseFootnote(ctx);
-  else if (SubstringPos(kOpenMark, r.RawLine) > 0) StopAt(ctx, "Missing footnote delimiter");
+  else if (SubstringPos(kOpenMark, r.RawLine) > 0) StopMissingDelimiter(ctx);
 }
 
 }  // namespace
@@ -89,9 +96,9 @@ void FootnoteStep(RunContext& ctx) {
   else StepInFootnote(ctx);
 }
 
-void CloseWp5Footnote(RunContext& ctx) {
+void CloseWp5Footnote(RunContext& ctx, std::int32_t line) {
   const int size = Wp5FootnoteSize(ctx);
-  if (size > kMaxWp5FootnoteSize) StopAt(ctx, "Footnote too long for WordPerfect 5.0");
+  if (size > kMaxWp5FootnoteSize) StopAt(ctx, kTooLong, line);
   const auto lo = static_cast<std::uint8_t>(size & 0xFF);
   const auto hi = static_cast<std::uint8_t>(size >> 8);
   ctx.out.OutBuf[ctx.reader.FootnoteSizePos - 1] = lo;

@@ -13,17 +13,29 @@ namespace {
 
 bool InputAtEnd(RunContext& ctx) { return !ctx.reader.MidLine && TextInputAtEnd(ctx.InFile); }
 
-// A long line is cut after the last blank of its first 254 characters, so
-// that no character is lost and the cut falls between words where it can.
-void SplitPart(ReaderState& r, std::uint8_t* buf, int& n) {
+// A long line is cut after its last blank that follows a character of the
+// part, so that no character is lost, the cut falls between words where it
+// can, and no part is left of blanks alone. A heading's first ten columns
+// (".HEAD", its level, the blanks before its text) are never a place to cut:
+// a cut there would take the text from its heading.
+void SplitPart(ReaderState& r, std::uint8_t* buf, int& n, int keep) {
+  int firstText = keep;
+  while (firstText < n && buf[firstText] == ' ') ++firstText;
   int cut = n;
-  while (cut > 0 && buf[cut - 1] != ' ') --cut;
-  if (cut == 0) cut = n;
+  while (cut > firstText + 1 && buf[cut - 1] != ' ') --cut;
+  if (cut <= firstText + 1) cut = n;
   r.PendingLen = n - cut;
   std::memcpy(r.Pending, buf + cut, static_cast<size_t>(r.PendingLen));
   r.PendingLineEnded = false;
   r.MidLine = true;
   n = cut;
+}
+
+// Columns of a heading line that belong to its number, not to its text.
+constexpr int kHeadingColumns = 10;
+
+bool StartsHeading(const std::uint8_t* buf, int n) {
+  return n >= 5 && std::memcmp(buf, ".HEAD", 5) == 0;
 }
 
 bool IsCommandLine(const ShortString& s) {
@@ -40,11 +52,11 @@ void ReadLookAhead(RunContext& ctx) {
   r.NextIsAtCommand = false;
   bool continuation = false;
   ReadInputPart(ctx, r.RawLine, continuation);
-  r.RawLineCodeBytes = 0;
-  d.EndOfParagraph = d.Line.Empty();
+  r.RawLineFollowsFootnote = false;
+  d.EndOfParagraph = d.Line.Empty() && !d.LineFollowsFootnote;
   // The parts of a long line after its first are always plain text.
   if (continuation) return;
-  ++r.LineCount;
+  ++r.RawLineNumber;
   // A first part of blanks only, cut before a long word, is an indented
   // line; made empty, it would add a paragraph break the outline lacks.
   if (!r.MidLine) BlankToEmpty(r.RawLine);
@@ -101,7 +113,7 @@ bool ReadInputPart(RunContext& ctx, ShortString& line, bool& continuation) {
   }
   if (!ended) n += ReadLinePart(ctx.InFile, buf + n, kMaxLinePart - n, ended);
   if (ended) r.MidLine = false;
-  else SplitPart(r, buf, n);
+  else SplitPart(r, buf, n, !continuation && StartsHeading(buf, n) ? kHeadingColumns : 0);
   line.Assign(std::string_view(reinterpret_cast<const char*>(buf), static_cast<size_t>(n)));
   return true;
 }
@@ -114,12 +126,13 @@ bool ReadStructuredLine(RunContext& ctx) {
   d.IsHeading = r.NextIsHeading;
   FootnoteStep(ctx);
   d.Line = r.RawLine;
-  d.LineCodeBytes = r.RawLineCodeBytes;
+  d.LineNumber = r.RawLineNumber;
+  d.LineFollowsFootnote = r.RawLineFollowsFootnote;
   if (r.HasCarriedPiece) {
     // The piece before a footnote delimiter: the rest of its line follows, so
     // it closes no paragraph and gets no return byte.
     r.RawLine = r.CarriedPiece;
-    r.RawLineCodeBytes = 0;
+    r.RawLineFollowsFootnote = false;
     r.HasCarriedPiece = false;
     r.NextIsHeading = false;
     r.NextIsAtCommand = false;

@@ -8,13 +8,17 @@
 
 struct ReaderState {
   ShortString RawLine;
-  int RawLineCodeBytes = 0;
+  // RawLine begins right after a footnote's end: even empty it is no empty
+  // line, since in the outline the footnote stood on it.
+  bool RawLineFollowsFootnote = false;
   bool InputEnded = false;
   bool NextIsHeading = true;
   bool NextIsAtCommand = false;
-  // Lines of the file read by the reader; the first line is not counted.
-  std::int32_t LineCount = 0;
+  // The number in the file of the line RawLine comes from; the first is 1.
+  std::int32_t RawLineNumber = 1;
   std::uint8_t InFootnote = 0;
+  // The line that holds the open footnote's "@**".
+  std::int32_t FootnoteOpenLine = 0;
   // 1-based position in OutBuf of the open 5.0 footnote's first size field.
   int FootnoteSizePos = 0;
 

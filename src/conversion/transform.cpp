@@ -53,13 +53,13 @@ void AppendCode(Units& to, const std::array<std::uint8_t, N>& code) {
   for (std::uint8_t b : code) to.push_back({b, UnitKind::Code});
 }
 
-// The leading footnote end and the return bytes are codes from the start:
-// no step may take them for marks or characters.
-void LoadUnits(Units& units, const ShortString& line, int codeBytes) {
+// The return bytes are codes from the start: no step may take them for marks
+// or characters.
+void LoadUnits(Units& units, const ShortString& line) {
   units.clear();
   for (int pos = 1; pos <= line.Len(); ++pos) {
     std::uint8_t c = line[pos];
-    bool code = pos <= codeBytes || c == HardReturn || c == SoftReturn;
+    bool code = c == HardReturn || c == SoftReturn;
     units.push_back({c, code ? UnitKind::Code : UnitKind::Text});
   }
 }
@@ -99,23 +99,21 @@ void MarkSoftHyphens(Units& units) {
 
 // A hyphen beside a blank is a dash, and one at either end of the line may
 // be the first or last half of a word split elsewhere: all stay plain.
-void HoldHyphensAtEdges(Units& units, std::size_t textStart) {
+void HoldHyphensAtEdges(Units& units) {
   for (std::size_t i = 0; i + 1 < units.size(); ++i) {
     if (IsText(units, i, Blank) && IsText(units, i + 1, Hyphen)) units[i + 1].byte = KeepHyphenMark;
   }
   for (std::size_t i = 0; i + 1 < units.size(); ++i) {
     if (IsText(units, i, Hyphen) && IsText(units, i + 1, Blank)) units[i].byte = KeepHyphenMark;
   }
-  if (IsText(units, textStart, Hyphen)) units[textStart].byte = KeepHyphenMark;
+  if (IsText(units, 0, Hyphen)) units[0].byte = KeepHyphenMark;
   if (!units.empty() && IsText(units, units.size() - 1, Hyphen)) units.back().byte = KeepHyphenMark;
 }
 
-// The leading codes are not part of the text, so a piece that follows a
-// footnote begins where its text begins, in both versions alike.
-void DashStep(Units& units, std::size_t textStart) {
+void DashStep(Units& units) {
   HoldHyphenRuns(units);
   MarkSoftHyphens(units);
-  HoldHyphensAtEdges(units, textStart);
+  HoldHyphensAtEdges(units);
   for (TransformUnit& unit : units) {
     if (unit.kind != UnitKind::Text) continue;
     if (unit.byte == Hyphen) {
@@ -274,10 +272,10 @@ void WriteOutput(RunContext& ctx) {
 
 }  // namespace
 
-const std::string& TransformLine(RunContext& ctx, const ShortString& line, int codeBytes) {
+const std::string& TransformLine(RunContext& ctx, const ShortString& line) {
   TransformState& t = ctx.transform;
-  LoadUnits(t.units, line, codeBytes);
-  DashStep(t.units, static_cast<std::size_t>(std::clamp(codeBytes, 0, line.Len())));
+  LoadUnits(t.units, line);
+  DashStep(t.units);
   VersionStep(ctx);
   MarkHardSpacesAndPlainHyphens(t.units);
   MarkUnderlineCharacters(t.units, ctx.settings.UnderlineOnFlag, ctx.settings.UnderlineOffFlag);

@@ -35,6 +35,6 @@ struct TransformState {
 
 struct RunContext;
 
-// Transforms the line; its first codeBytes bytes, and every return byte, are
-// codes and pass unchanged. The result stays valid until the next call.
-const std::string& TransformLine(RunContext& ctx, const ShortString& line, int codeBytes);
+// Transforms the line; its return bytes are codes and pass unchanged. The
+// result stays valid until the next call.
+const std::string& TransformLine(RunContext& ctx, const ShortString& line);

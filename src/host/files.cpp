@@ -99,15 +99,14 @@ bool SkipLineEnd(TextInput& in) {
   return true;
 }
 
-// An existing file made empty for writing. The read-only rule is checked on
-// the opened file itself, before anything of it is lost.
+// An existing file opened for writing, its bytes kept. The read-only rule is
+// checked on the opened file itself.
 int OpenForReplacing(const char* path, int& failure) {
   int fd = ::open(path, O_WRONLY | O_CLOEXEC | O_NOCTTY);
   struct stat st;
   if (fd < 0) failure = FailureNumber(errno, kGeneralFailure);
   else if (fstat(fd, &st) != 0) failure = FailureNumber(errno, kGeneralFailure);
   else if (IsReadOnly(st)) failure = kAccessDenied;
-  else if (S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0) failure = FailureNumber(errno, kGeneralFailure);
   else return fd;
   if (fd >= 0) ::close(fd);
   return -1;
@@ -185,12 +184,32 @@ bool CreateByteFile(ByteFile& f, const Drives& drives, std::string_view dosName,
   }
   const char* path = host.path.c_str();
   int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  f.createdNew = fd >= 0;
   if (fd < 0 && errno == EEXIST) fd = OpenForReplacing(path, failure);
   else if (fd < 0) failure = FailureNumber(errno, kGeneralFailure);
   if (fd < 0) return false;
   f.fd = fd;
   f.open = true;
+  f.begun = false;
+  f.hostPath = host.path;
   return true;
+}
+
+void BeginOutput(ByteFile& f) {
+  if (f.begun) return;
+  f.begun = true;
+  struct stat st;
+  if (f.createdNew) return;
+  if (fstat(f.fd, &st) != 0) FailRun(FailureNumber(errno, kGeneralFailure));
+  // A device or a pipe named as the output has nothing to empty.
+  if (S_ISREG(st.st_mode) && ftruncate(f.fd, 0) != 0) FailRun(FailureNumber(errno, kWriteFault));
+}
+
+void AbandonOutput(ByteFile& f) {
+  const bool remove = f.open && f.fd >= 0 && !f.begun && f.createdNew;
+  const std::string path = f.hostPath;
+  CloseByteFileQuietly(f);
+  if (remove) ::unlink(path.c_str());
 }
 
 void UseMemoryFile(ByteFile& f, std::string* data) {

@@ -40,13 +40,24 @@ struct ByteFile {
   bool open = false;
   std::string* memory = nullptr;  // source or sink when fd is -1
   std::size_t memoryPos = 0;
+  // An output file keeps what it held, or stays removable, until the run
+  // begins writing it: a run refused before then leaves no trace.
+  bool begun = true;
+  bool createdNew = false;
+  std::string hostPath;
 };
 
 bool OpenByteFileRead(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure);
-// Creates the file empty (replacing one of that name), a new one with mode
-// 0666 less the umask; a file without its owner's write bit is read-only even
-// for root, and replacing it fails with 5 (access denied).
+// Opens the output for writing, creating a new one with mode 0666 less the
+// umask. An existing file is written through itself (so links are followed)
+// and keeps its bytes until BeginOutput; a file without its owner's write bit
+// is read-only even for root, and opening it fails with 5 (access denied).
 bool CreateByteFile(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure);
+// The run begins writing: an existing file is emptied now.
+void BeginOutput(ByteFile& f);
+// Closes the output quietly; when its run ended before BeginOutput, a file
+// this run created is removed, and an existing one is left exactly as it was.
+void AbandonOutput(ByteFile& f);
 void UseMemoryFile(ByteFile& f, std::string* data);
 // Failures of these end the run with their failure number: a short read is
 // 100, a short write or a full disk 101.

@@ -61,17 +61,18 @@ void ExitHandler(RunContext& ctx, const RunEnd& end) {
   } catch (const RunEnd&) {
   }
   try {
-    if (ctx.OutFile.open && ctx.out.OutPos > 1)
+    if (ctx.OutFile.open && ctx.OutFile.begun && ctx.out.OutPos > 1)
       WriteBlock(ctx.OutFile, ctx.out.OutBuf.data(), static_cast<std::size_t>(ctx.out.OutPos - 1));
   } catch (const RunEnd&) {
   }
 }
 
-// What the end of the process does for a real run: files still open are
-// closed, keeping what was written to them. In-process runs need it too.
+// Files still open are closed, keeping what was written to them, as the end
+// of the process would close them; in-process runs need it too. An output
+// that the run never began writing is left as it was before the run.
 void ReleaseFiles(RunContext& ctx) {
   if (ctx.InFile.open) CloseTextInput(ctx.InFile);
-  if (ctx.OutFile.open) CloseByteFileQuietly(ctx.OutFile);
+  if (ctx.OutFile.open) AbandonOutput(ctx.OutFile);
 }
 
 }  // namespace

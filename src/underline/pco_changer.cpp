@@ -53,10 +53,10 @@ std::uint16_t HeaderWord(const std::vector<std::uint8_t>& buf, std::size_t pos) 
   Abort(ctx);
 }
 
-// Input, and output once created, are closed before the stop.
+// The input is closed before the stop; the run's end leaves an output not
+// yet begun as it was before the run.
 [[noreturn]] void RefuseClosing(RunContext& ctx, ByteFile& in, const char* message) {
   ConsoleWriteLine(ctx.console, std::string("\a") + message);
-  if (ctx.OutFile.open) CloseByteFile(ctx.OutFile);
   CloseByteFile(in);
   Abort(ctx);
 }
@@ -84,11 +84,11 @@ void CopyWithChangedCodes(RunContext& ctx, ByteFile& in, std::vector<std::uint8_
   if (!CreateByteFile(ctx.OutFile, ctx.drives, ctx.OutputName.View(), failure))
     RefuseClosing(ctx, in, "Cannot create output file.");
   std::int64_t size = ByteFileSize(in);
-  // Both refusals leave the output file behind, created and empty.
   if (size > static_cast<std::int64_t>(kPcoBufferSize))
     RefuseClosing(ctx, in, "Sorry. File is bigger than 65536 bytes.");
   if (size < static_cast<std::int64_t>(kPcoHeaderSize))
     RefuseClosing(ctx, in, "Sorry. File is too short to be a .PCO file.");
+  BeginOutput(ctx.OutFile);
   auto n = static_cast<std::size_t>(size);
   ConsoleWriteLine(ctx.console, "Reading input file");
   ReadBlock(in, buf.data(), n);

@@ -2,6 +2,8 @@
 // the files, reports "DONE" and ends the run with exit code 0.
 #include "writer/finish.h"
 
+#include <string>
+
 #include "conversion/footnotes.h"
 #include "host/run_end.h"
 #include "run/run_context.h"
@@ -15,7 +17,10 @@ namespace {
 // breaks. Only protection that was switched on is switched off.
 void CloseWhatIsOpen(RunContext& ctx) {
   if (ctx.reader.InFootnote == 1) {
-    if (ctx.driver.WritingWp5) CloseWp5Footnote(ctx);
+    // A forgotten backslash makes the rest of the outline one footnote.
+    ConsoleWriteLine(ctx.console, "Footnote begun at line " + std::to_string(ctx.reader.FootnoteOpenLine) +
+                                      " in structured file never closed. Check file.");
+    if (ctx.driver.WritingWp5) CloseWp5Footnote(ctx, ctx.driver.LineNumber);
     else EmitBytes(ctx, &Wp42FootnoteEnd, 1);
     ctx.reader.InFootnote = 0;
   }

@@ -63,11 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Commands, RightInsideAFootnoteLeavesMainTextModeButSharesTheCount) {
   // @R2 in the footnote: footnote paragraphs get two left-and-right indents;
-  // main text keeps @L, now with the count 2. The indent end is owed by
-  // whichever paragraph ends next, in either context.
+  // main text keeps @L, now with the count 2. Each context's paragraph owes
+  // its own indent end: main text's comes after the footnote, not inside it.
   const std::string in = ".HEAD 1  H\r\n@L1\r\na@** n\r\n@R2\r\n\r\nfoot\\\r\n\r\nb\r\n";
   ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
-  EXPECT_EQ(Hex(r.document), Hex(Head42() + In + "a" + Code(Wp42FootnoteStart) + "n" + HR + End + HR + LR + LR + "foot" +
+  EXPECT_EQ(Hex(r.document), Hex(Head42() + In + "a" + Code(Wp42FootnoteStart) + "n" + HR + HR + LR + LR + "foot" +
                                  Byte(Wp42FootnoteEnd) + HR + End + HR + In + In + "b" + HR + End));
 }
 

@@ -65,8 +65,10 @@ TEST(Footnotes, BackToBackAndMarkAtLineEnd) {
 }
 
 TEST(Footnotes, BackslashRightAfterTheMarkIsRemovedWithIt) {
+  // The footnote opens the paragraph; main text's paragraph starts after it,
+  // and its leading blank goes as any paragraph's does.
   ConversionResult r = ConvertInMemory(Outline("@**\\note\\ end\r\n"), Single5);
-  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + Packet5("note") + " end" + HR));
+  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + Packet5("note") + "end" + HR));
 }
 
 TEST(Footnotes, BackslashInMainTextIsText) {
@@ -95,7 +97,7 @@ TEST(Footnotes, OneCharacterPieceIsText) {
 TEST(Footnotes, Wp5PacketStaysWholeBeyondTheFlushThreshold) {
   // Many paragraph ends inside the footnote, and more than the buffer's
   // 15000 bytes: the packet is written in one piece with both sizes right.
-  // The closing line starts a paragraph, whose leading blank goes.
+  // Main text goes on in its paragraph after the footnote.
   std::string note, written;
   for (int i = 0; i < 90; ++i) {
     note += std::string(200, 'n') + "\r\n\r\n";
@@ -103,7 +105,7 @@ TEST(Footnotes, Wp5PacketStaysWholeBeyondTheFlushThreshold) {
   }
   ConversionResult r = ConvertInMemory(Outline("a@** " + note + "\\ b\r\n"), Single5);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(Difference(Body5(r), Head5() + "a" + Packet5(written) + "b" + HR), "");
+  EXPECT_EQ(Difference(Body5(r), Head5() + "a" + Packet5(written) + " b" + HR), "");
 }
 
 TEST(Footnotes, OpenAtTheEndOfTheFileIsClosed) {
@@ -150,14 +152,16 @@ TEST_P(FootnoteStops, WithTheLineNumber) {
   }
 }
 
-// The first line is not counted, so the number is one less than the line's.
+// The number is that of the file's line that holds the stray "@**".
 INSTANTIATE_TEST_SUITE_P(
     Footnotes, FootnoteStops,
     testing::Values(
         StopCase{"SecondMarkOnTheOpeningLine", ".HEAD 1  H\r\n\r\nsee@** a @** b\r\n",
-                 "\aMissing footnote delimiter at or before\nline 2 in structured file. Aborting.\n\a\a\a\n"},
+                 "\aMissing footnote delimiter at or before\nline 3 in structured file. Aborting.\n\a\a\a\n"},
         StopCase{"MarkInsideAFootnoteLine", ".HEAD 1  H\r\n\r\nsee@** a\r\nmore @** next\r\n",
-                 "\aMissing footnote delimiter at or before\nline 3 in structured file. Aborting.\n"}));
+                 "\aMissing footnote delimiter at or before\nline 4 in structured file. Aborting.\n"},
+        StopCase{"SecondMarkOnTheFirstLine", ".HEAD 1  H@** a @** b\r\n",
+                 "\aMissing footnote delimiter at or before\nline 1 in structured file. Aborting.\n"}));
 
 TEST(Footnotes, CloseThenOpenOnOneLineIsFine) {
   ConversionResult r = ConvertInMemory(Outline("a@** one\r\nmore\\ text @** next\\\r\n"), Single5);

@@ -110,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                    ".HEAD 1  Heading\r\nabc\r\n\x1Axyz\r\n",
                    {{std::string(H) + SR, false, true, false}, {"abc" + HR, true, false, false}}}));
 
-TEST(LineReader, LineCountCountsTheFileLinesButNotTheFirst) {
+TEST(LineReader, TheLookAheadLineKnowsItsNumberInTheFile) {
   Reading r(".HEAD 1  A\r\nb\r\nc\r\nd\r\n");
-  EXPECT_EQ(r.ctx->reader.LineCount, 3);
+  EXPECT_EQ(r.ctx->reader.RawLineNumber, 4);
 }
 
 TEST(LineReader, LongLineIsSplitAfterItsLastBlankAndNothingIsLost) {
@@ -136,7 +136,7 @@ TEST(LineReader, LongLineIsSplitAfterItsLastBlankAndNothingIsLost) {
   EXPECT_FALSE(r.lines[2].endOfParagraph);
   EXPECT_TRUE(r.lines.back().endOfParagraph);
   EXPECT_EQ(joined, longLine);
-  EXPECT_EQ(r.ctx->reader.LineCount, 2);
+  EXPECT_EQ(r.ctx->reader.RawLineNumber, 3);
 }
 
 TEST(LineReader, LongLineWithoutBlanksIsCutAt254) {
@@ -156,15 +156,24 @@ TEST(LineReader, PartOfBlanksIsNotEmpty) {
   EXPECT_FALSE(r.lines[3].endOfParagraph && r.lines[2].endOfParagraph);
 }
 
-TEST(LineReader, BlanksBeforeALongWordStayAnIndentedLine) {
+TEST(LineReader, BlanksBeforeALongWordStayWithTheWord) {
+  // Cut after its blanks, the line would lose its word to a part of its own.
   const std::string word(300, 'w');
   Reading r(".HEAD 1  A\r\nprev\r\n   " + word + "\r\n");
-  ASSERT_EQ(r.lines.size(), 5u);
+  ASSERT_EQ(r.lines.size(), 4u);
   EXPECT_EQ(r.lines[1].line, "prev" + HR);
   EXPECT_TRUE(r.lines[1].endOfParagraph);
-  EXPECT_EQ(r.lines[2].line, "  " + SR);
-  EXPECT_EQ(r.lines[3].line, word.substr(0, 254) + SR);
-  EXPECT_EQ(r.lines[4].line, word.substr(254) + HR);
+  EXPECT_EQ(r.lines[2].line, "   " + word.substr(0, 251) + SR);
+  EXPECT_EQ(r.lines[3].line, word.substr(251) + HR);
+}
+
+TEST(LineReader, LineOfBlanksOnlyBeforeALongWordStaysAnIndentedLine) {
+  const std::string word(30, 'w');
+  Reading r(".HEAD 1  A\r\nprev\r\n" + std::string(260, ' ') + word + "\r\n");
+  ASSERT_EQ(r.lines.size(), 4u);
+  EXPECT_TRUE(r.lines[1].endOfParagraph);
+  EXPECT_EQ(r.lines[2].line, std::string(253, ' ') + SR);
+  EXPECT_EQ(r.lines[3].line, "      " + word + HR);
 }
 
 TEST(LineReader, LongFirstLineIsSplitToo) {

@@ -66,4 +66,42 @@ TEST(RandomOutlines, EndNormallyOrStopAndWriteWellFormedDocuments) {
   EXPECT_GT(finished, 1000);
 }
 
+// The pieces without the tab byte, which 4.2 writes as its own tab code.
+std::string RandomLineWithoutTabs(std::mt19937& rng) {
+  std::string line = RandomLine(rng);
+  for (char& c : line)
+    if (c == '\t') c = ' ';
+  return line;
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string out;
+  for (const std::string& item : items) out += item + "\n";
+  return out;
+}
+
+// One outline gives the same paragraphs, footnotes and paragraph codes in
+// both versions; they differ only in how each writes them.
+TEST(RandomOutlines, BothVersionsHaveTheSameParagraphStructure) {
+  std::mt19937 rng(20261223);
+  int compared = 0;
+  for (int run = 0; run < 3000; ++run) {
+    std::string in = ".HEAD 1  First heading\r\n";
+    const int lines = std::uniform_int_distribution<int>(0, 40)(rng);
+    for (int i = 0; i < lines; ++i) in += RandomLineWithoutTabs(rng) + "\r\n";
+    ConversionSettings chosen;
+    RandomSettings(rng, chosen);
+    chosen.WpVersion = 1;
+    ConversionResult wp42 = ConvertInMemory(in, [&](ConversionSettings& s) { s = chosen; });
+    chosen.WpVersion = 2;
+    ConversionResult wp5 = ConvertInMemory(in, [&](ConversionSettings& s) { s = chosen; });
+    // 4.2 numbers six levels, 5.0 eight: only outlines both take compare.
+    if (wp42.exitCode != 0 || wp5.exitCode != 0) continue;
+    ++compared;
+    ASSERT_EQ(Joined(ParagraphStructure42(wp42.document)), Joined(ParagraphStructure5(wp5.document.substr(66))))
+        << "run " << run << " of\n" << Hex(in);
+  }
+  EXPECT_GT(compared, 1000);
+}
+
 }  // namespace

@@ -40,9 +40,9 @@ struct Transformer {
     ctx->settings.UnderlineOnFlag = on;
     ctx->settings.UnderlineOffFlag = off;
   }
-  std::string operator()(const std::string& line, int codeBytes = 0, int inFootnote = 0) {
+  std::string operator()(const std::string& line, int inFootnote = 0) {
     ctx->reader.InFootnote = static_cast<std::uint8_t>(inFootnote);
-    return TransformLine(*ctx, ShortString(kLineCapacity, line), codeBytes);
+    return TransformLine(*ctx, ShortString(kLineCapacity, line));
   }
   const std::string& Console() const { return ctx->console.output; }
 };
@@ -52,16 +52,15 @@ struct Case {
   std::string line;
   std::string wp42;
   std::string wp5;
-  int codeBytes = 0;
 };
 
 void CheckCases(const std::vector<Case>& cases, unsigned char on = 0xF4, unsigned char off = 0xF5) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Transformer wp42(false, on, off);
-    EXPECT_EQ(Hex(wp42(c.line, c.codeBytes)), Hex(c.wp42)) << "WordPerfect 4.2";
+    EXPECT_EQ(Hex(wp42(c.line)), Hex(c.wp42)) << "WordPerfect 4.2";
     Transformer wp5(true, on, off);
-    EXPECT_EQ(Hex(wp5(c.line, c.codeBytes)), Hex(c.wp5)) << "WordPerfect 5.0";
+    EXPECT_EQ(Hex(wp5(c.line)), Hex(c.wp5)) << "WordPerfect 5.0";
     EXPECT_EQ(wp42.Console() + wp5.Console(), "");
   }
 }
@@ -92,17 +91,6 @@ TEST(TransformDashes, HyphensInWordsBecomeHyphenCodesAndDashesStayPlain) {
       {"plain hyphen mark beside a hyphen", "x-\xF6y", "x\xA9-y", "x\xA9-y"},
       {"hard space", "a\xFA" "b", "a\xA0" "b", "a\xA0" "b"},
   });
-}
-
-TEST(TransformDashes, APieceAfterAFootnoteBeginsWhereItsTextBegins) {
-  // In 4.2 the footnote end code opens the piece; in 5.0 it went to the
-  // document directly. The piece's hyphen is first in both.
-  Transformer wp42(false);
-  EXPECT_EQ(Hex(wp42("\xE2-ish\r", 1)), Hex("\xE2-ish\r"));
-  EXPECT_EQ(Hex(wp42("\xE2 for a-b\r", 1)), Hex("\xE2 for a\xA9" "b\r"));
-  Transformer wp5(true);
-  EXPECT_EQ(Hex(wp5("-ish\r")), Hex("-ish\r"));
-  EXPECT_EQ(Hex(wp42("\xE2", 1)), Hex("\xE2"));
 }
 
 TEST(TransformMarks, SignsBoldAndScriptsPerVersion) {
@@ -136,7 +124,7 @@ TEST(TransformMarks, DoubleScriptsAreDroppedWithAWarningIn5) {
 TEST(TransformMarks, OneScriptStateServesLinesAndBothContexts) {
   Transformer wp5(true);
   EXPECT_EQ(Hex(wp5("H\xBF\r")), Hex("H\xC3\x06\xC3\r"));
-  EXPECT_EQ(Hex(wp5("2\xBE" "O\r", 0, 1)), Hex("2\xC4\x06\xC4" "O\r"));
+  EXPECT_EQ(Hex(wp5("2\xBE" "O\r", 1)), Hex("2\xC4\x06\xC4" "O\r"));
   EXPECT_EQ(wp5.ctx->transform.ScriptState, 0);
 }
 
@@ -165,8 +153,8 @@ TEST(TransformUnderline, UnderliningRunsOnIntoTheNextLineOfTheSameContext) {
     EXPECT_EQ(Hex(t("main \xF4" "a\r")), Hex("main " + on + "a\r"));
     EXPECT_TRUE(t.ctx->transform.UnderlineOpen[0]);
     // The footnote has its own state: its first on code begins underlining.
-    EXPECT_EQ(Hex(t("\xF4" "note\r", 0, 1)), Hex(on + "note\r"));
-    EXPECT_EQ(Hex(t("more\xF5\r", 0, 1)), Hex("more" + off + "\r"));
+    EXPECT_EQ(Hex(t("\xF4" "note\r", 1)), Hex(on + "note\r"));
+    EXPECT_EQ(Hex(t("more\xF5\r", 1)), Hex("more" + off + "\r"));
     EXPECT_FALSE(t.ctx->transform.UnderlineOpen[1]);
     // Main text is still underlined: an on code gets an off code before it.
     EXPECT_EQ(Hex(t("\xF4" "b\xF5\r")), Hex(off + on + "b" + off + "\r"));
@@ -215,14 +203,6 @@ TEST(TransformCharacters, CharactersWhoseBytesLookLikeCodesStayCharacters) {
       {"gamma is the 4.2 footnote end byte", "\xE2", "\xE1\xE2\xE1", "\xC0\x06\x08\xC0"},
       {"no-break space", "a\xFF" "b", "a\xA0" "b", "a\xA0" "b"},
   });
-}
-
-TEST(TransformCharacters, AFootnoteEndBeforeTheTextIsACode) {
-  Transformer wp42(false);
-  EXPECT_EQ(Hex(wp42("\xE2\xE2x\r", 1)), Hex("\xE2\xE1\xE2\xE1x\r"));
-  // Even when that byte is an underline character.
-  Transformer flagged(false, 0xE2, 0xF5);
-  EXPECT_EQ(Hex(flagged("\xE2" "a\xE2" "b\r", 1)), Hex("\xE2" "a\x94" "b\r"));
 }
 
 TEST(TransformUnderlineCharacters, HighBytesAsUnderlineCharactersNeverTouchCodes) {

@@ -150,13 +150,35 @@ TEST_F(FileTree, ProbeGivesTheSizeOfAWritableFile) {
   EXPECT_FALSE(ProbeReadWrite(drives, "C:\\MISSING.BIN", size));
 }
 
-TEST_F(FileTree, CreateReplacesAnExistingFileAndMakesNewOnesInLowerCase) {
+TEST_F(FileTree, AnExistingOutputKeepsItsBytesUntilTheRunBegins) {
   ByteFile f;
   int failure = 0;
   ASSERT_TRUE(CreateByteFile(f, drives, "C:\\DATA.BIN", failure));
+  AbandonOutput(f);
+  EXPECT_EQ(ReadFile(tmp / "Data.Bin"), "0123456789");
+  ASSERT_TRUE(CreateByteFile(f, drives, "C:\\DATA.BIN", failure));
+  BeginOutput(f);
   WriteBlock(f, "xy", 2);
   CloseByteFile(f);
   EXPECT_EQ(ReadFile(tmp / "Data.Bin"), "xy");
+}
+
+TEST_F(FileTree, ANewOutputGoesWhenTheRunEndsBeforeItBegins) {
+  ByteFile f;
+  int failure = 0;
+  ASSERT_TRUE(CreateByteFile(f, drives, "C:\\FRESH.WP", failure));
+  EXPECT_TRUE(FileExists(tmp / "fresh.wp"));
+  AbandonOutput(f);
+  EXPECT_FALSE(FileExists(tmp / "fresh.wp"));
+  ASSERT_TRUE(CreateByteFile(f, drives, "C:\\FRESH.WP", failure));
+  BeginOutput(f);
+  AbandonOutput(f);
+  EXPECT_TRUE(FileExists(tmp / "fresh.wp"));
+}
+
+TEST_F(FileTree, CreateMakesNewFilesInLowerCase) {
+  ByteFile f;
+  int failure = 0;
 
   mode_t old = umask(022);
   ASSERT_TRUE(CreateByteFile(f, drives, "C:\\FOLDER\\NEW.WP", failure));

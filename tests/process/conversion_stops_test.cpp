@@ -43,13 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"NotAStructuredFile", "Hello\r\n", "/xR=42", std::string("Input is not a structured file.\n") + kAbort,
                  3},
         StopCase{"MissingFootnoteDelimiter", ".HEAD 1  H\r\n\r\nsee@** a @** b\r\n", "/xR=50",
-                 std::string("\aMissing footnote delimiter at or before\nline 2 in structured file. Aborting.\n") +
+                 std::string("\aMissing footnote delimiter at or before\nline 3 in structured file. Aborting.\n") +
                      kAbort,
                  3},
         StopCase{"TooManyLevels", ".HEAD 1  A\r\n.HEAD 8  deep\r\n", "/xR=42",
-                 std::string("\atoo many outline levels\n") + kAbort, 3},
+                 std::string("\atoo many outline levels\nline 2 in structured file.\n") + kAbort, 3},
+        StopCase{"TooManyLevelsIn5", ".HEAD 1  A\r\n\r\ntext\r\n.HEAD 10 deep\r\n", "/xR=50",
+                 std::string("\atoo many outline levels\nline 4 in structured file.\n") + kAbort, 3},
         StopCase{"BadLevel", ".HEAD 1  A\r\n.HEAD x  bad\r\n", "/xR=50",
-                 std::string("\aerror reading level number\n") + kAbort, 3},
+                 std::string("\aerror reading level number\nline 2 in structured file.\n") + kAbort, 3},
+        StopCase{"BadFirstLevel", ".HEAD    bad\r\n", "/xR=42",
+                 std::string("\aerror reading level number\nline 1 in structured file.\n") + kAbort, 3},
+        StopCase{"FootnoteNeverClosed", ".HEAD 1  A\r\n\r\ntext\r\nsee@** a\r\nb\r\n", "/xR=50",
+                 "Footnote begun at line 4 in structured file never closed. Check file.\n\aDONE\n", 0},
         StopCase{"SpacingCommandWarns", ".HEAD 1  A\r\n@S3\r\ntext\r\n", "/xR=50",
                  "Error in number after @S.  Ignoring command.\n\aDONE\n", 0},
         StopCase{"DoubleSubscriptWarns", ".HEAD 1  A\r\n\r\nx\xBF" "a\xBF" "b\xBE\r\n", "/xR=50",
@@ -68,11 +74,8 @@ TEST(ConversionStops, Wp5FootnoteTooLongStopsWithItsLine) {
   const size_t at = r.out.find(head);
   ASSERT_NE(at, std::string::npos) << r.out;
   // Each footnote line adds 251 bytes; the packet passes its 65535-byte size
-  // field in the 262nd of them, file line 264, shown as 263.
-  const int line = std::stoi(r.out.substr(at + head.size()));
-  EXPECT_GE(line, 262);
-  EXPECT_LE(line, 264);
-  EXPECT_NE(r.out.find(" in structured file. Aborting.\n\a\a\a\n"), std::string::npos);
+  // field with the 262nd of them, file line 264.
+  EXPECT_EQ(r.out.substr(at + head.size()), "264 in structured file. Aborting.\n\a\a\a\n");
 }
 
 
@@ -106,6 +109,9 @@ TEST(ConversionStops, Wp5FootnoteOneByteLongerStops) {
   WriteFile(dir / "IN.TXT", FootnoteOfTextBytes(65516));
   ProcessResult r = RunZirno({"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"}, "", {}, dir.path);
   EXPECT_EQ(r.exitCode, 3);
-  EXPECT_NE(r.out.find("\aFootnote too long for WordPerfect 5.0 at or before\n"), std::string::npos) << r.out;
+  // The footnote's last line, the 658th of the file, makes it too long.
+  EXPECT_NE(r.out.find("\aFootnote too long for WordPerfect 5.0 at or before\nline 658 in structured file."),
+            std::string::npos)
+      << r.out;
 }
 }  // namespace

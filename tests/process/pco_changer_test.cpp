@@ -151,7 +151,6 @@ struct RefusalCase {
   std::string input;
   std::vector<std::string> args;
   std::string message;
-  bool emptyOutputLeft;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -170,31 +169,28 @@ TEST_P(PcoRefusalProcess, StopsWithItsMessage) {
   EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail) << r.out;
   EXPECT_EQ(r.out.find("Reading input file"), std::string::npos);
   EXPECT_EQ(ReadFile(f.dir / c.inputPath), c.input);
-  EXPECT_EQ(FileExists(f.dir / "out.pco"), c.emptyOutputLeft);
-  if (c.emptyOutputLeft) {
-    EXPECT_EQ(ReadFile(f.dir / "out.pco"), "");
-  }
+  // No refusal leaves an output behind, not even the empty one it created.
+  EXPECT_FALSE(FileExists(f.dir / "out.pco"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, PcoRefusalProcess,
     testing::Values(
-        RefusalCase{"WrongExtension", "in.txt", kPco, {"2", "IN.TXT", "OUT.PCO"}, "Input must be a .PCO file. Aborting.",
-                    false},
+        RefusalCase{"WrongExtension", "in.txt", kPco, {"2", "IN.TXT", "OUT.PCO"}, "Input must be a .PCO file. Aborting."},
         // The extension is taken after the first full stop of the whole path.
         RefusalCase{"FullStopInFolderName", "my.dir/in.pco", kPco, {"2", "MY.DIR/IN.PCO", "OUT.PCO"},
-                    "Input must be a .PCO file. Aborting.", false},
+                    "Input must be a .PCO file. Aborting."},
         RefusalCase{"WrongExtensionBeforeTooBig", "big.txt", std::string(65537, 'x'), {"2", "BIG.TXT", "OUT.PCO"},
-                    "Input must be a .PCO file. Aborting.", false},
+                    "Input must be a .PCO file. Aborting."},
         RefusalCase{"OneByteTooBig", "big.pco", Header(kHeaderSize, 0xFFFF) + std::string(65537 - kHeaderSize, 'x'),
-                    {"2", "BIG.PCO", "OUT.PCO"}, "Sorry. File is bigger than 65536 bytes.", true},
+                    {"2", "BIG.PCO", "OUT.PCO"}, "Sorry. File is bigger than 65536 bytes."},
         // Without both header words whole there is no region to change.
         RefusalCase{"ShorterThanItsHeaderWords", "short.pco", Header(0, 1).substr(0, 0x8B),
-                    {"2", "SHORT.PCO", "OUT.PCO"}, "Sorry. File is too short to be a .PCO file.", true},
+                    {"2", "SHORT.PCO", "OUT.PCO"}, "Sorry. File is too short to be a .PCO file."},
         RefusalCase{"EmptyFile", "empty.pco", "", {"2", "EMPTY.PCO", "OUT.PCO"},
-                    "Sorry. File is too short to be a .PCO file.", true},
+                    "Sorry. File is too short to be a .PCO file."},
         RefusalCase{"OutputInMissingFolder", "in.pco", kPco, {"2", "IN.PCO", "NOWHERE/OUT.PCO"},
-                    "Cannot create output file.", false}),
+                    "Cannot create output file."}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 // A file that ends right after its header words is long enough; here its

@@ -144,8 +144,9 @@ TEST(RunCommandLine, ReplacesAnExistingOutputWithoutAQuestion) {
   WorkFolder w;
   WriteFile(w / "in.txt", ".HEAD 01 Title\n");
   WriteFile(w / "out.wp", "old document");
-  ProcessResult r = w.Run({"1", "in.txt", "out.wp"});
+  ProcessResult r = w.Run({"1", "in.txt", "out.wp", "/TI=N", "/IH=N", "/ST=1"});
   EXPECT_EQ(r.out.find("Output file exists"), std::string::npos) << r.out;
+  EXPECT_EQ(r.exitCode, 0);
   EXPECT_NE(ReadFile(w / "out.wp"), "old document");
   EXPECT_EQ(ReadFile(w / "in.txt"), ".HEAD 01 Title\n");
 }

@@ -89,3 +89,76 @@ std::string CheckWp42Body(std::string_view b) {
   if (openFootnotes != 0) return "footnote left open";
   return {};
 }
+
+namespace {
+
+std::string Level(std::uint8_t level) { return "number " + std::to_string(level); }
+
+void Structure5From(std::string_view b, std::vector<std::string>& out) {
+  size_t i = 0;
+  while (i < b.size()) {
+    const auto c = static_cast<std::uint8_t>(b[i]);
+    if (c == 0x0A) out.push_back("hard return");
+    if (c == 0x0D) out.push_back("soft return");
+    if (c == 0x83) out.push_back("centre end");
+    if (c < 0xC0 || i + 4 > b.size()) {
+      ++i;
+      continue;
+    }
+    const auto sub = static_cast<std::uint8_t>(b[i + 1]);
+    size_t n = c < 0xD0 ? static_cast<size_t>(kWp5FixedLength[c - 0xC0])
+                        : 4 + (static_cast<std::uint8_t>(b[i + 2]) | static_cast<size_t>(static_cast<std::uint8_t>(b[i + 3])) << 8);
+    if (c == 0xC1) out.push_back(sub == 0xE0 ? "centre" : "tab");
+    if (c == 0xC2) out.push_back(sub == 0x01 ? "left-right indent" : "indent");
+    if (c == 0xC5) out.push_back(sub == 0x01 ? "protect off" : "protect on");
+    if (c == 0xC6) out.push_back("end of indent");
+    if (c == 0xD0) out.push_back("spacing " + std::to_string(static_cast<std::uint8_t>(b[i + 7])));
+    if (c == 0xD8) out.push_back(Level(static_cast<std::uint8_t>(b[i + 4])));
+    if (c == 0xD6) {
+      out.push_back("footnote");
+      Structure5From(b.substr(i + 20, n - 24), out);
+      out.push_back("footnote end");
+    }
+    i += n;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ParagraphStructure5(std::string_view body) {
+  std::vector<std::string> out;
+  Structure5From(body, out);
+  return out;
+}
+
+std::vector<std::string> ParagraphStructure42(std::string_view b) {
+  std::vector<std::string> out;
+  bool inFootnote = false;
+  size_t i = 0;
+  while (i < b.size()) {
+    const auto c = static_cast<std::uint8_t>(b[i]);
+    // Inside a footnote, E2 is its end whatever follows.
+    const size_t n = c == 0xE2 && inFootnote ? 1 : c >= 0xC0 ? Wp42Length(b, i) : 0;
+    if (c == 0x0A) out.push_back("hard return");
+    if (c == 0x0D) out.push_back("soft return");
+    if (c == 0x83) out.push_back("centre end");
+    if (c == 0x09) out.push_back("tab");
+    if (n == 0 || i + n > b.size()) {
+      ++i;
+      continue;
+    }
+    if (c == 0xC1) out.push_back("spacing " + std::to_string(static_cast<std::uint8_t>(b[i + 2]) / 2));
+    if (c == 0xC3) out.push_back("centre");
+    if (c == 0xCC) out.push_back("indent");
+    if (c == 0xE0) out.push_back("left-right indent");
+    if (c == 0xDE) out.push_back("end of indent");
+    if (c == 0xEC) out.push_back(b[i + 1] == 1 ? "protect off" : "protect on");
+    if (c == 0xEF) out.push_back(Level(static_cast<std::uint8_t>(b[i + 1])));
+    if (c == 0xE2) {
+      out.push_back(inFootnote ? "footnote end" : "footnote");
+      inFootnote = !inFootnote;
+    }
+    i += n;
+  }
+  return out;
+}
