@@ -54,6 +54,16 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string("\aerror reading level number\nline 2 in structured file.\n") + kAbort, 3},
         StopCase{"BadFirstLevel", ".HEAD    bad\r\n", "/xR=42",
                  std::string("\aerror reading level number\nline 1 in structured file.\n") + kAbort, 3},
+        StopCase{"FootnoteNeverClosedIn42", ".HEAD 1  A\r\n\r\nsee@** a\r\nb\r\n", "/xR=42",
+                 "Footnote begun at line 3 in structured file never closed. Check file.\n\aDONE\nWARNING!\n"
+                 "\n  You MUST do an EXTENDED search for something not in\n  the file (e.g., qqqq) or do a spelling "
+                 "check (word \n  count option) the first time you load the translated\n  document into WordPerfect "
+                 "Version 4.2.\n\n\n",
+                 0},
+        StopCase{"MissingFootnoteDelimiterIn42", ".HEAD 1  H\r\n\r\nsee@** a\r\nmore @** b\r\n", "/xR=42",
+                 std::string("\aMissing footnote delimiter at or before\nline 4 in structured file. Aborting.\n") +
+                     kAbort,
+                 3},
         StopCase{"FootnoteNeverClosed", ".HEAD 1  A\r\n\r\ntext\r\nsee@** a\r\nb\r\n", "/xR=50",
                  "Footnote begun at line 4 in structured file never closed. Check file.\n\aDONE\n", 0},
         StopCase{"SpacingCommandWarns", ".HEAD 1  A\r\n@S3\r\ntext\r\n", "/xR=50",
