@@ -7,23 +7,23 @@
 #include <memory>
 #include <string>
 
+#include "conversion/conversion_context.h"
 #include "conversion/driver.h"
 #include "host/run_end.h"
-#include "run/run_context.h"
 #include "support/document_structure.h"
+#include "writer/make_writer.h"
 
 namespace {
 
 void ChooseSettings(ConversionSettings& s, std::uint8_t bits, std::uint8_t on, std::uint8_t off) {
-  s.WpVersion = (bits & 1) ? 2 : 1;
-  s.HasTitle = bits & 2;
-  s.NoTitle = bits & 4;
+  s.Version = (bits & 1) ? WpVersion::Wp50 : WpVersion::Wp42;
+  s.Title = (bits & 2) ? TitleChoice::Title : (bits & 4) ? TitleChoice::NoTitle : TitleChoice::Unsaid;
   s.CenterTitle = bits & 8;
   s.HeadingsIndented = bits & 16;
   s.TextIndented[0] = bits & 32;
   s.ProtectHeadings[0] = bits & 64;
   s.TextSpacing[0] = (bits & 128) ? 2 : 1;
-  s.NumberingMode = (on ^ off) & 1;
+  s.Numbering = ((on ^ off) & 1) ? NumberingMode::Fixed : NumberingMode::Automatic;
   s.UnderlineOnFlag = on;
   s.UnderlineOffFlag = off == on ? static_cast<std::uint8_t>(on + 1) : off;
 }
@@ -32,22 +32,27 @@ void ChooseSettings(ConversionSettings& s, std::uint8_t bits, std::uint8_t on, s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
-  auto ctx = std::make_unique<RunContext>();
-  ConsoleStartMemory(ctx->console, "");
+  ConversionSettings settings;
+  ChooseSettings(settings, data[0], data[1], data[2]);
+  auto console = std::make_unique<Console>();
+  ConsoleStartMemory(*console, "");
   const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
-  OpenTextInputMemory(ctx->InFile, text);
+  TextInput in;
+  OpenTextInputMemory(in, text);
   std::string document;
-  UseMemoryFile(ctx->OutFile, &document);
-  ChooseSettings(ctx->settings, data[0], data[1], data[2]);
-  int exitCode = -1;
+  ByteFile out;
+  UseMemoryFile(out, &document);
+  const bool wp5 = settings.Version == WpVersion::Wp50;
+  auto writer = MakeWriter(wp5 ? DocumentFormat::Wp5 : DocumentFormat::Wp42, out, *console);
+  auto cc = std::make_unique<ConversionContext>(ConversionContext{settings, in, *writer, *console, {}, {}, {}, {}});
+  int exitCode = 0;
   try {
-    ConvertStructuredFile(*ctx);
+    ConvertStructuredFile(*cc);
   } catch (const RunEnd& end) {
     exitCode = end.exitCode;
   }
   if (exitCode != 0 && exitCode != 3) std::abort();
   if (exitCode == 0) {
-    const bool wp5 = ctx->settings.WpVersion == 2;
     const std::string problem = wp5 ? CheckWp5Body(std::string_view(document).substr(66)) : CheckWp42Body(document);
     if (!problem.empty()) std::abort();
   }

@@ -2,8 +2,7 @@
 // current context, its end, or a spacing code written at once.
 #include "conversion/at_commands.h"
 
-#include "run/run_context.h"
-#include "writer/emit_codes.h"
+#include "conversion/conversion_context.h"
 
 namespace {
 
@@ -14,26 +13,26 @@ int CountFrom(const ShortString& line) {
 
 }  // namespace
 
-void ApplyAtCommand(RunContext& ctx) {
-  const ShortString& line = ctx.driver.Line;
-  std::uint8_t& mode = ctx.commands.IndentMode[ctx.reader.InFootnote];
+void ApplyAtCommand(ConversionContext& cc) {
+  const ShortString& line = cc.driver.line.text;
+  IndentMode& mode = cc.commands.Mode[cc.reader.InFootnote];
   const std::uint8_t letter = line.Len() >= 2 ? UpperChar(line[2]) : 0;
   const std::uint8_t arg = line.Len() >= 3 ? line[3] : 0;
   switch (letter) {
     case 'L':
     case 'R':
-      mode = letter == 'L' ? 1 : 2;
-      ctx.commands.IndentCount = static_cast<std::int16_t>(CountFrom(line));
+      mode = letter == 'L' ? IndentMode::Left : IndentMode::LeftRight;
+      cc.commands.IndentCount = static_cast<std::int16_t>(CountFrom(line));
       break;
     case 'E':
-      mode = 0;
+      mode = IndentMode::None;
       break;
     case 'S':
       // Changes the document only: the driver's record of the spacing it wrote stays.
-      if (arg == '1' || arg == '2') EmitSpacing(ctx, arg - '0');
-      else ConsoleWriteLine(ctx.console, "Error in number after @S.  Ignoring command.");
+      if (arg == '1' || arg == '2') cc.writer.Spacing(arg - '0');
+      else ConsoleWriteLine(cc.console, "Error in number after @S.  Ignoring command.");
       break;
     default:
-      ConsoleWriteLine(ctx.console, "Error in @ command.  Ignoring command.");
+      ConsoleWriteLine(cc.console, "Error in @ command.  Ignoring command.");
   }
 }

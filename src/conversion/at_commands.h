@@ -4,11 +4,15 @@
 
 #include <cstdint>
 
+enum class IndentMode : std::uint8_t { None, Left, LeftRight };
+
 struct CommandState {
-  std::uint8_t IndentMode[2] = {0, 0};  // per context: 0 none, 1 after @L, 2 after @R
-  std::int16_t IndentCount = 0;         // shared by both contexts
+  IndentMode Mode[2] = {IndentMode::None, IndentMode::None};  // per context
+  std::int16_t IndentCount = 0;  // shared by both contexts
 };
 
-struct RunContext;
+struct ConversionContext;
 
-void ApplyAtCommand(RunContext& ctx);
+// Applies the delivered command line; nothing of it reaches the document but
+// the spacing code of "@S".
+void ApplyAtCommand(ConversionContext& cc);

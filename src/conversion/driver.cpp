@@ -2,241 +2,260 @@
 // spacing, protection, numbering and indent codes around each line's text.
 #include "conversion/driver.h"
 
+#include <algorithm>
+#include <string>
+
 #include "conversion/at_commands.h"
-#include "conversion/line_reader.h"
+#include "conversion/conversion_context.h"
+#include "conversion/footnotes.h"
+#include "conversion/marks.h"
 #include "conversion/transform.h"
-#include "run/file_names.h"
-#include "run/program.h"
-#include "run/run_context.h"
-#include "settings/settle_settings.h"
+#include "host/run_end.h"
 #include "text/whole_number.h"
-#include "writer/emit_codes.h"
-#include "writer/finish.h"
-#include "writer/wp5_prefix.h"
-#include "writer/wp_codes.h"
 
 namespace {
 
-int Context(const RunContext& ctx) { return ctx.reader.InFootnote; }
+int Context(const ConversionContext& cc) { return cc.reader.InFootnote; }
 
 // A line that holds nothing but its return byte; a one-character piece before
 // a footnote is text.
 bool IsBareReturn(const ShortString& line) {
-  return line.Len() == 1 && (line[1] == HardReturn || line[1] == SoftReturn);
+  return line.Len() == 1 && (line[1] == HardReturnByte || line[1] == SoftReturnByte);
 }
 
 // An empty line of the outline. What is left of a line after a footnote's
 // end is none: the footnote stood there, so it goes on the paragraph.
-bool IsBlankLine(const DriverState& d) { return IsBareReturn(d.Line) && !d.LineFollowsFootnote; }
+bool IsBlankLine(const DeliveredLine& line) { return IsBareReturn(line.text) && !line.followsFootnote; }
 
 bool HasReturnByte(const ShortString& line) {
-  return !line.Empty() && (line.Last() == HardReturn || line.Last() == SoftReturn);
+  return !line.Empty() && (line.Last() == HardReturnByte || line.Last() == SoftReturnByte);
 }
 
-void NextLine(RunContext& ctx) {
-  if (!ReadStructuredLine(ctx)) FinishOutput(ctx);
+void WriteReturn(ConversionContext& cc, std::uint8_t returnByte) {
+  if (returnByte == SoftReturnByte) cc.writer.SoftReturn();
+  else cc.writer.HardReturn();
 }
 
-void BringSpacingTo(RunContext& ctx, int spacing) {
-  std::int16_t& current = ctx.driver.CurrentSpacing[Context(ctx)];
+bool NextLine(ConversionContext& cc) { return ReadStructuredLine(cc, cc.driver.line); }
+
+void BringSpacingTo(ConversionContext& cc, int spacing) {
+  std::int16_t& current = cc.driver.CurrentSpacing[Context(cc)];
   if (current == spacing) return;
-  EmitSpacing(ctx, spacing);
+  cc.writer.Spacing(spacing);
   current = static_cast<std::int16_t>(spacing);
 }
 
-// Every five leading blanks become a tab, written ahead of the line's text.
-void IndentByLeadingBlanks(RunContext& ctx) { EmitTabs(ctx, StripLeadingCount(ctx.driver.Line, ' ') / 5); }
-
-void EmitTransformed(RunContext& ctx) { EmitText(ctx, TransformLine(ctx, ctx.driver.Line)); }
-
-// A stop at a heading names its line, so that it can be found in a long outline.
-[[noreturn]] void StopAtHeading(RunContext& ctx, const char* message) {
-  ConsoleWriteLine(ctx.console, std::string("\a") + message);
-  ConsoleWriteLine(ctx.console, "line " + std::to_string(ctx.driver.LineNumber) + " in structured file.");
-  Abort(ctx);
+void WriteTabs(ConversionContext& cc, int n) {
+  for (int i = 0; i < n; ++i) cc.writer.Tab();
 }
 
-int ReadLevel(RunContext& ctx) {
-  const ShortString& line = ctx.driver.Line;
+// Every five leading blanks become a tab, written ahead of the line's text.
+void IndentByLeadingBlanks(ConversionContext& cc) {
+  WriteTabs(cc, StripLeadingCount(cc.driver.line.text, Blank) / 5);
+}
+
+// A stop at a heading names its line, so that it can be found in a long outline.
+[[noreturn]] void StopAtHeading(ConversionContext& cc, const char* message) {
+  ConsoleWriteLine(cc.console, std::string("\a") + message);
+  ConsoleWriteLine(cc.console, "line " + std::to_string(cc.driver.line.number) + " in structured file.");
+  Abort(cc.console);
+}
+
+int ReadLevel(ConversionContext& cc) {
+  const ShortString& line = cc.driver.line.text;
   // The return byte is not part of the level: ".HEAD 1" and its return is level 1.
   const int usable = HasReturnByte(line) ? line.Len() - 1 : line.Len();
   ShortString levelText(3);
   for (int col = 7; col <= 8 && col <= usable; ++col) levelText.Append(line[col]);
-  StripTrailing(levelText, ' ');
+  StripTrailing(levelText, Blank);
   auto level = ParseWholeNumber(levelText.View());
-  if (!level) StopAtHeading(ctx, "error reading level number");
+  if (!level) StopAtHeading(cc, "error reading level number");
   return *level;
 }
 
-void StartHeading(RunContext& ctx) {
-  DriverState& d = ctx.driver;
-  const ConversionSettings& s = ctx.settings;
+void StartHeading(ConversionContext& cc) {
+  DriverState& d = cc.driver;
+  const ConversionSettings& s = cc.settings;
   d.InHeading = true;
-  d.AtParagraphStart[Context(ctx)] = false;
-  BringSpacingTo(ctx, s.HeadingSpacing);
-  if (s.ProtectHeadings[Context(ctx)]) {
-    EmitProtect(ctx, true);
+  d.AtParagraphStart[Context(cc)] = false;
+  BringSpacingTo(cc, s.HeadingSpacing);
+  if (s.ProtectHeadings[Context(cc)]) {
+    cc.writer.ProtectOn();
     d.ProtectionOpen = true;
   }
-  int level = ReadLevel(ctx) - (d.KeepLevels ? 0 : 1);
-  if (level > kMaxLevels[s.WpVersion]) StopAtHeading(ctx, "too many outline levels");
+  int level = ReadLevel(cc) - (d.KeepLevels ? 0 : 1);
+  if (level > cc.writer.MaxLevel()) StopAtHeading(cc, "too many outline levels");
   // Level 0 while levels are lowered, or a minus sign, would be a negative level.
   d.HeadingLevel = std::max(level, 0);
-  d.NumberLevel = static_cast<std::uint8_t>(d.HeadingLevel + (s.NumberingMode == 1 ? 128 : 0));
-  if (s.HeadingsIndented) EmitTabs(ctx, d.HeadingLevel);
-  EmitParagraphNumber(ctx, d.NumberLevel);
-  EmitIndent(ctx);
+  if (s.HeadingsIndented) WriteTabs(cc, d.HeadingLevel);
+  cc.writer.ParagraphNumber(d.HeadingLevel,
+                            s.Numbering == NumberingMode::Fixed ? Numbering::Fixed : Numbering::Automatic);
+  cc.writer.Indent();
   // Columns 1 to 9 go; a short heading line keeps its return byte.
-  const int keep = HasReturnByte(d.Line) ? 1 : 0;
-  d.Line.Delete(1, std::min(9, d.Line.Len() - keep));
-  IndentByLeadingBlanks(ctx);
+  ShortString& text = d.line.text;
+  text.Delete(1, std::min(9, text.Len() - (HasReturnByte(text) ? 1 : 0)));
+  IndentByLeadingBlanks(cc);
 }
 
-void StartParagraph(RunContext& ctx) {
-  DriverState& d = ctx.driver;
-  const int c = Context(ctx);
+void StartParagraph(ConversionContext& cc) {
+  DriverState& d = cc.driver;
+  const int c = Context(cc);
   d.AtParagraphStart[c] = false;
-  BringSpacingTo(ctx, ctx.settings.TextSpacing[c]);
-  if (ctx.settings.TextIndented[c]) {
-    EmitTabs(ctx, d.HeadingLevel);
-    EmitIndent(ctx);
+  BringSpacingTo(cc, cc.settings.TextSpacing[c]);
+  if (cc.settings.TextIndented[c]) {
+    WriteTabs(cc, d.HeadingLevel);
+    cc.writer.Indent();
   }
-  const int mode = ctx.commands.IndentMode[c];
-  if (mode == 1 || mode == 2) {
-    for (int i = 0; i < ctx.commands.IndentCount; ++i) {
-      if (mode == 1) EmitIndent(ctx);
-      else EmitLeftRightIndent(ctx);
+  const IndentMode mode = cc.commands.Mode[c];
+  if (mode != IndentMode::None) {
+    for (int i = 0; i < cc.commands.IndentCount; ++i) {
+      if (mode == IndentMode::Left) cc.writer.Indent();
+      else cc.writer.LeftRightIndent();
     }
     d.IndentPending[c] = true;
   }
-  IndentByLeadingBlanks(ctx);
+  IndentByLeadingBlanks(cc);
 }
 
-void EndParagraph(RunContext& ctx) {
-  DriverState& d = ctx.driver;
-  const int c = Context(ctx);
+void EndParagraph(ConversionContext& cc) {
+  DriverState& d = cc.driver;
+  const int c = Context(cc);
   d.AtParagraphStart[c] = true;
   if (d.InHeading && c == 0) {
-    EmitIndentEnd(ctx);
+    cc.writer.IndentEnd();
     // A heading begun inside a footnote had no protection switched on.
-    if (d.ProtectionOpen) EmitProtect(ctx, false);
+    if (d.ProtectionOpen) cc.writer.ProtectOff();
     d.ProtectionOpen = false;
     d.InHeading = false;
-  } else if (ctx.settings.TextIndented[c] || d.IndentPending[c]) {
-    EmitIndentEnd(ctx);
+  } else if (cc.settings.TextIndented[c] || d.IndentPending[c]) {
+    cc.writer.IndentEnd();
     d.IndentPending[c] = false;
   }
 }
 
-void ConvertLine(RunContext& ctx) {
-  DriverState& d = ctx.driver;
-  if (d.IsHeading) StartHeading(ctx);
-  if (d.IsAtCommand) {
-    ApplyAtCommand(ctx);
+// A footnote's first line goes on in the paragraph that holds it.
+void NoteFootnoteOpened(ConversionContext& cc) {
+  if (cc.driver.line.opensFootnote) cc.driver.AtParagraphStart[1] = false;
+}
+
+void ConvertLine(ConversionContext& cc) {
+  DriverState& d = cc.driver;
+  NoteFootnoteOpened(cc);
+  if (d.line.isHeading) StartHeading(cc);
+  if (d.line.isAtCommand) {
+    ApplyAtCommand(cc);
     return;
   }
-  if (!IsBlankLine(d) && d.AtParagraphStart[Context(ctx)]) StartParagraph(ctx);
+  if (!IsBlankLine(d.line) && d.AtParagraphStart[Context(cc)]) StartParagraph(cc);
   // A heading with no text still ends its paragraph below.
-  if (IsBlankLine(d) && !d.IsHeading) {
-    EmitText(ctx, d.Line.View());
+  if (IsBlankLine(d.line) && !d.line.isHeading) {
+    WriteReturn(cc, d.line.text[1]);
     return;
   }
-  EmitTransformed(ctx);
-  if (d.EndOfParagraph) EndParagraph(ctx);
+  TransformLine(cc, d.line.text);
+  if (d.line.endOfParagraph) EndParagraph(cc);
 }
 
-[[noreturn]] void MainLoop(RunContext& ctx) {
-  for (;;) {
-    ConvertLine(ctx);
-    NextLine(ctx);
-  }
+void MainLoop(ConversionContext& cc) {
+  do {
+    ConvertLine(cc);
+  } while (NextLine(cc));
 }
 
-void TitleBodyLine(RunContext& ctx) {
-  DriverState& d = ctx.driver;
-  bool& atStart = d.AtParagraphStart[Context(ctx)];
+void TitleBodyLine(ConversionContext& cc) {
+  DriverState& d = cc.driver;
+  NoteFootnoteOpened(cc);
+  bool& atStart = d.AtParagraphStart[Context(cc)];
   if (atStart) {
     atStart = false;
-    IndentByLeadingBlanks(ctx);
+    IndentByLeadingBlanks(cc);
   }
-  EmitTransformed(ctx);
-  if (d.EndOfParagraph) atStart = true;
+  TransformLine(cc, d.line.text);
+  if (d.line.endOfParagraph) atStart = true;
 }
 
-void CenteredTitleLine(RunContext& ctx) {
-  ShortString& line = ctx.driver.Line;
-  EmitCenter(ctx);
-  StripLeading(line, ' ');
-  StripTrailing(line, ' ');
-  std::string text = TransformLine(ctx, line);
-  if (!text.empty() && static_cast<std::uint8_t>(text.back()) == SoftReturn) text.back() = static_cast<char>(HardReturn);
-  EmitText(ctx, text);
-  EmitBytes(ctx, &CenterEnd, 1);
+// A centred line always ends its paragraph, after its text and before the
+// centre's end.
+void CenteredTitleLine(ConversionContext& cc) {
+  ShortString& line = cc.driver.line.text;
+  cc.writer.CenterOn();
+  StripLeading(line, Blank);
+  StripTrailing(line, Blank);
+  if (!line.Empty() && line.Last() == SoftReturnByte) line[line.Len()] = HardReturnByte;
+  TransformLine(cc, line);
+  cc.writer.CenterOff();
 }
 
-void CenterTitle(RunContext& ctx) {
-  DriverState& d = ctx.driver;
-  if (ctx.settings.HeadingSpacing == 2) {
-    EmitSpacing(ctx, 2);
-    d.CurrentSpacing[Context(ctx)] = 2;
+// False when the input ends among the centred lines.
+bool CenterTitle(ConversionContext& cc) {
+  DriverState& d = cc.driver;
+  if (cc.settings.HeadingSpacing == 2) {
+    cc.writer.Spacing(2);
+    d.CurrentSpacing[Context(cc)] = 2;
   }
-  while (!d.IsHeading && !d.Line.Empty() && !IsBareReturn(d.Line)) {
-    if (Context(ctx) == 0) CenteredTitleLine(ctx);
-    else TitleBodyLine(ctx);
-    NextLine(ctx);
+  while (!d.line.isHeading && !d.line.text.Empty() && !IsBareReturn(d.line.text)) {
+    if (Context(cc) == 0) CenteredTitleLine(cc);
+    else TitleBodyLine(cc);
+    if (!NextLine(cc)) return false;
+  }
+  return true;
+}
+
+// The title and the text before the first heading; false when the input ends
+// there. Command lines are not recognised here: they are converted as text.
+bool TitleArea(ConversionContext& cc) {
+  DriverState& d = cc.driver;
+  d.line.isHeading = false;
+  d.line.text.Assign(std::string(d.line.text.From(11)));
+  if (cc.settings.CenterTitle && !CenterTitle(cc)) return false;
+  while (d.line.text.Empty() || IsBareReturn(d.line.text)) {
+    if (d.line.text.Empty()) cc.writer.HardReturn();
+    else WriteReturn(cc, d.line.text[1]);
+    if (!NextLine(cc)) return false;
+  }
+  if (!d.line.isHeading) BringSpacingTo(cc, cc.settings.TextSpacing[Context(cc)]);
+  while (!d.line.isHeading) {
+    TitleBodyLine(cc);
+    if (!NextLine(cc)) return false;
+  }
+  return true;
+}
+
+void CheckFirstLine(ConversionContext& cc) {
+  if (!ReadFirstLine(cc) || !IsHeadingLine(cc.reader.RawLine)) {
+    ConsoleWriteLine(cc.console, "Input is not a structured file.");
+    Abort(cc.console);
   }
 }
 
-void TitleArea(RunContext& ctx) {
-  DriverState& d = ctx.driver;
-  d.IsHeading = false;
-  d.Line.Assign(std::string(d.Line.From(11)));
-  if (ctx.settings.CenterTitle) CenterTitle(ctx);
-  while (d.Line.Empty() || IsBareReturn(d.Line)) {
-    if (d.Line.Empty()) EmitBytes(ctx, &HardReturn, 1);
-    else EmitText(ctx, d.Line.View());
-    NextLine(ctx);
-  }
-  if (!d.IsHeading) BringSpacingTo(ctx, ctx.settings.TextSpacing[Context(ctx)]);
-  // Command lines are not recognised here: they are converted as text.
-  while (!d.IsHeading) {
-    TitleBodyLine(ctx);
-    NextLine(ctx);
-  }
+// A first line with 0 in column 7 is the title unless the user said there is
+// none; then its levels are used as written.
+bool BeginsWithTitle(ConversionContext& cc) {
+  const ShortString& first = cc.driver.line.text;
+  const bool levelZero = first.Len() >= 7 && first[7] == '0';
+  const TitleChoice said = cc.settings.Title;
+  const bool title = said == TitleChoice::Title || (levelZero && said != TitleChoice::NoTitle);
+  if (levelZero && !title) cc.driver.KeepLevels = true;
+  return title;
 }
 
-void CheckFirstLine(RunContext& ctx) {
-  bool continuation = false;
-  ReadInputPart(ctx, ctx.reader.RawLine, continuation);
-  if (!IsHeadingLine(ctx.reader.RawLine)) {
-    ConsoleWriteLine(ctx.console, "Input is not a structured file.");
-    Abort(ctx);
-  }
+// What is still open is closed before the document is finished: a footnote
+// first, since a heading's protection was switched on in main text and must
+// close after the footnote's end.
+void FinishDocument(ConversionContext& cc) {
+  CloseOpenFootnote(cc);
+  if (cc.driver.InHeading && cc.driver.ProtectionOpen) cc.writer.ProtectOff();
+  cc.writer.Finish();
 }
 
 }  // namespace
 
-void RunConversion(RunContext& ctx) {
-  OpenFiles(ctx);
-  SettleSettings(ctx);
-  ConvertStructuredFile(ctx);
-}
-
-void ConvertStructuredFile(RunContext& ctx) {
-  ConsoleWriteLine(ctx.console, "Beginning to read Structured File");
-  CheckFirstLine(ctx);
+void ConvertStructuredFile(ConversionContext& cc) {
+  ConsoleWriteLine(cc.console, "Beginning to read Structured File");
+  CheckFirstLine(cc);
   // From here on a stop keeps what the document has gathered.
-  BeginOutput(ctx.OutFile);
-  ctx.driver.WritingWp5 = ctx.settings.WpVersion == 2;
-  if (ctx.driver.WritingWp5) WriteWp5Prefix(ctx);
-
-  ReadStructuredLine(ctx);
-  DriverState& d = ctx.driver;
-  ConversionSettings& s = ctx.settings;
-  if (d.Line.Len() >= 7 && d.Line[7] == '0') {
-    if (!s.NoTitle) s.HasTitle = true;
-    if (!s.HasTitle) d.KeepLevels = true;
-  }
-  if (s.HasTitle) TitleArea(ctx);
-  MainLoop(ctx);
+  cc.writer.Begin();
+  NextLine(cc);
+  if (!BeginsWithTitle(cc) || TitleArea(cc)) MainLoop(cc);
+  FinishDocument(cc);
 }

@@ -2,20 +2,24 @@
 // word of the next line.
 #include "conversion/ends_sentence.h"
 
-#include "run/run_context.h"
+#include <algorithm>
+
+#include "conversion/marks.h"
 
 namespace {
 
-bool IsCloser(const RunContext& ctx, std::uint8_t c) {
-  return c == '\'' || c == '"' || c == ')' || c == ']' || c == ctx.settings.UnderlineOffFlag || c == 0x95;
+bool IsCloser(const ConversionSettings& s, std::uint8_t c) {
+  return c == '\'' || c == '"' || c == ')' || c == ']' || c == s.UnderlineOffFlag || c == UnderlineOffMark;
 }
 
-bool IsLeadIn(const RunContext& ctx, std::uint8_t c) {
-  return c == '\t' || c == ' ' || c == ctx.settings.UnderlineOnFlag || c == 0x94;
+bool IsLeadIn(const ConversionSettings& s, std::uint8_t c) {
+  return c == TabChar || c == Blank || c == s.UnderlineOnFlag || c == UnderlineOnMark;
 }
 
-// Digits, and the structured file's section and paragraph signs.
-bool IsNumberStart(std::uint8_t c) { return (c >= '0' && c <= '9') || c == 0xE8 || c == 0xE3; }
+// Digits, and the structured file's high bytes for the section and paragraph signs.
+bool IsNumberStart(std::uint8_t c) {
+  return (c >= '0' && c <= '9') || c == SectionMarkHigh || c == ParagraphMarkHigh;
+}
 
 // An abbreviation with inner full stops before a number ("U.S.C. 101") does
 // not end a sentence; the look-back counts from the end of the whole line.
@@ -23,21 +27,21 @@ bool FullStopBefore(const ShortString& line) {
   const int len = line.Len();
   const int n = std::min(6, len - 2);
   for (int i = 0; i < n; ++i)
-    if (line[len - 2 - i] == '.') return true;
+    if (line[len - 2 - i] == FullStop) return true;
   return false;
 }
 
 }  // namespace
 
-bool EndsSentence(const RunContext& ctx, const ShortString& line, const ShortString& next) {
+bool EndsSentence(const ConversionSettings& settings, const ShortString& line, const ShortString& next) {
   int pos = line.Len() - 1;
-  while (pos >= 1 && IsCloser(ctx, line[pos])) --pos;
+  while (pos >= 1 && IsCloser(settings, line[pos])) --pos;
   if (pos < 1) return false;
   const std::uint8_t mark = line[pos];
-  if (mark != '.' && mark != '!' && mark != '?') return false;
+  if (mark != FullStop && mark != '!' && mark != '?') return false;
 
   int c = 1;
-  while (c <= next.Len() && IsLeadIn(ctx, next[c])) ++c;
+  while (c <= next.Len() && IsLeadIn(settings, next[c])) ++c;
   if (c > next.Len()) return true;
   if (next[c] >= 'a' && next[c] <= 'z') return false;
   if (IsNumberStart(next[c]) && FullStopBefore(line)) return false;

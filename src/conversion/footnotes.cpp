@@ -1,111 +1,93 @@
-// Footnotes written inline between "@**" and a backslash become 4.2 footnote
-// codes, or one 5.0 packet held in the buffer until its size is known.
+// Footnotes written inline between "@**" and a backslash: each delimiter cuts
+// its line, so that every footnote opens and closes between two pieces of
+// text that the driver has written.
 #include "conversion/footnotes.h"
 
 #include <string>
 
-#include "run/program.h"
-#include "run/run_context.h"
-#include "writer/emit_codes.h"
-#include "writer/wp_codes.h"
+#include "conversion/conversion_context.h"
+#include "conversion/marks.h"
+#include "host/run_end.h"
 
 namespace {
 
-constexpr std::string_view kOpenMark = "@**";
-constexpr std::uint8_t kCloseChar = '\\';
-// The 5.0 size field is 16 bits wide.
-constexpr int kMaxWp5FootnoteSize = 0xFFFF;
-constexpr const char* kTooLong = "Footnote too long for WordPerfect 5.0";
-
-[[noreturn]] void StopAt(RunContext& ctx, const char* what, std::int32_t line) {
-  ConsoleWriteLine(ctx.console, std::string("\a") + what + " at or before");
-  ConsoleWriteLine(ctx.console, "line " + std::to_string(line) + " in structured file. Aborting.");
-  Abort(ctx);
+[[noreturn]] void StopAt(ConversionContext& cc, const char* what, std::int32_t line) {
+  ConsoleWriteLine(cc.console, std::string("\a") + what + " at or before");
+  ConsoleWriteLine(cc.console, "line " + std::to_string(line) + " in structured file. Aborting.");
+  Abort(cc.console);
 }
 
-[[noreturn]] void StopMissingDelimiter(RunContext& ctx) {
-  StopAt(ctx, "Missing footnote delimiter", ctx.reader.RawLineNumber);
+[[noreturn]] void StopMissingDelimiter(ConversionContext& cc) {
+  StopAt(cc, "Missing footnote delimiter", cc.reader.RawLineNumber);
 }
 
-// The size the open packet has once its end code is appended now.
-int Wp5FootnoteSize(const RunContext& ctx) { return ctx.out.OutPos - ctx.reader.FootnoteSizePos + 2; }
+// Names the line whose text made the open footnote too long for its format.
+void CheckFootnoteFits(ConversionContext& cc, std::int32_t line) {
+  if (!cc.writer.FootnoteFits()) StopAt(cc, "Footnote too long for WordPerfect 5.0", line);
+}
 
 // Cuts RawLine before pos; the rest becomes the piece delivered next.
-void CarryFrom(RunContext& ctx, int pos) {
-  ReaderState& r = ctx.reader;
+void CarryFrom(ReaderState& r, int pos) {
   r.CarriedPiece.Assign(r.RawLine.From(pos));
   r.HasCarriedPiece = true;
   r.RawLine.SetLength(pos - 1);
 }
 
-void OpenFootnote(RunContext& ctx) {
-  ReaderState& r = ctx.reader;
-  if (ctx.driver.WritingWp5) {
-    FlushOutput(ctx);
-    r.FootnoteSizePos = ctx.out.OutPos + 2;
-    EmitCode(ctx, Wp5FootnoteStart);
-    ctx.out.HoldForPatch = true;
-  } else {
-    EmitCode(ctx, Wp42FootnoteStart);
-  }
+void OpenFootnote(ConversionContext& cc) {
+  ReaderState& r = cc.reader;
+  cc.writer.FootnoteOpen();
   r.FootnoteOpenLine = r.RawLineNumber;
-  // The footnote's first line goes on in the paragraph that holds it.
-  ctx.driver.AtParagraphStart[1] = false;
+  r.RawLineOpensFootnote = true;
   r.RawLine.Delete(1, 4);  // the mark and the character after it
-  int q = CharPos(kCloseChar, r.RawLine);
-  if (q > 0) CarryFrom(ctx, q);
-  else if (SubstringPos(kOpenMark, r.RawLine) > 0) StopMissingDelimiter(ctx);
+  int q = CharPos(FootnoteCloseChar, r.RawLine);
+  if (q > 0) CarryFrom(r, q);
+  else if (SubstringPos(FootnoteOpenMark, r.RawLine) > 0) StopMissingDelimiter(cc);
   r.InFootnote = 1;
 }
 
-void CloseFootnote(RunContext& ctx) {
-  ReaderState& r = ctx.reader;
+// The footnote ends before the rest of its line is delivered, so that main
+// text's own codes follow the footnote rather than land inside it.
+void CloseFootnote(ConversionContext& cc) {
+  ReaderState& r = cc.reader;
   r.InFootnote = 0;
-  // The end code goes out before the rest of the line is delivered, so that
-  // main text's own codes follow the footnote rather than land inside it.
   r.RawLine.Delete(1, 1);
   r.RawLineFollowsFootnote = true;
-  if (ctx.driver.WritingWp5) CloseWp5Footnote(ctx, r.RawLineNumber);
-  else EmitBytes(ctx, &Wp42FootnoteEnd, 1);
-  int p = SubstringPos(kOpenMark, r.RawLine);
-  if (p > 0) CarryFrom(ctx, p);
+  CheckFootnoteFits(cc, r.RawLineNumber);
+  cc.writer.FootnoteClose();
+  int p = SubstringPos(FootnoteOpenMark, r.RawLine);
+  if (p > 0) CarryFrom(r, p);
 }
 
-void StepInMainText(RunContext& ctx) {
-  int p = SubstringPos(kOpenMark, ctx.reader.RawLine);
-  if (p > 1) CarryFrom(ctx, p);
-  else if (p == 1) OpenFootnote(ctx);
+void StepInMainText(ConversionContext& cc) {
+  int p = SubstringPos(FootnoteOpenMark, cc.reader.RawLine);
+  if (p > 1) CarryFrom(cc.reader, p);
+  else if (p == 1) OpenFootnote(cc);
 }
 
-void StepInFootnote(RunContext& ctx) {
-  ReaderState& r = ctx.reader;
+void StepInFootnote(ConversionContext& cc) {
+  ReaderState& r = cc.reader;
   // Checked line by line, so that a footnote that would never fit its size
   // field does not gather the rest of the file in memory first.
-  if (ctx.driver.WritingWp5 && Wp5FootnoteSize(ctx) > kMaxWp5FootnoteSize)
-    StopAt(ctx, kTooLong, ctx.driver.LineNumber);
-  int q = CharPos(kCloseChar, r.RawLine);
-  if (q > 1) CarryFrom(ctx, q);
-  else if (q == 1) CloseFootnote(ctx);
-  else if (SubstringPos(kOpenMark, r.RawLine) > 0) StopMissingDelimiter(ctx);
+  CheckFootnoteFits(cc, r.DeliveredNumber);
+  int q = CharPos(FootnoteCloseChar, r.RawLine);
+  if (q > 1) CarryFrom(r, q);
+  else if (q == 1) CloseFootnote(cc);
+  else if (SubstringPos(FootnoteOpenMark, r.RawLine) > 0) StopMissingDelimiter(cc);
 }
 
 }  // namespace
 
-void FootnoteStep(RunContext& ctx) {
-  if (ctx.reader.InFootnote == 0) StepInMainText(ctx);
-  else StepInFootnote(ctx);
+void FootnoteStep(ConversionContext& cc) {
+  if (cc.reader.InFootnote == 0) StepInMainText(cc);
+  else StepInFootnote(cc);
 }
 
-void CloseWp5Footnote(RunContext& ctx, std::int32_t line) {
-  const int size = Wp5FootnoteSize(ctx);
-  if (size > kMaxWp5FootnoteSize) StopAt(ctx, kTooLong, line);
-  const auto lo = static_cast<std::uint8_t>(size & 0xFF);
-  const auto hi = static_cast<std::uint8_t>(size >> 8);
-  ctx.out.OutBuf[ctx.reader.FootnoteSizePos - 1] = lo;
-  ctx.out.OutBuf[ctx.reader.FootnoteSizePos] = hi;
-  auto end = Wp5FootnoteEnd;
-  end[0] = lo;
-  end[1] = hi;
-  EmitCode(ctx, end);
-  ctx.out.HoldForPatch = false;
+void CloseOpenFootnote(ConversionContext& cc) {
+  if (cc.reader.InFootnote == 0) return;
+  // A forgotten backslash makes the rest of the outline one footnote.
+  ConsoleWriteLine(cc.console, "Footnote begun at line " + std::to_string(cc.reader.FootnoteOpenLine) +
+                                   " in structured file never closed. Check file.");
+  CheckFootnoteFits(cc, cc.reader.DeliveredNumber);
+  cc.writer.FootnoteClose();
+  cc.reader.InFootnote = 0;
 }

@@ -4,14 +4,14 @@
 
 #include <cstring>
 
+#include "conversion/conversion_context.h"
 #include "conversion/ends_sentence.h"
 #include "conversion/footnotes.h"
-#include "run/run_context.h"
-#include "writer/wp_codes.h"
+#include "conversion/marks.h"
 
 namespace {
 
-bool InputAtEnd(RunContext& ctx) { return !ctx.reader.MidLine && TextInputAtEnd(ctx.InFile); }
+bool InputAtEnd(ConversionContext& cc) { return !cc.reader.MidLine && TextInputAtEnd(cc.in); }
 
 // A long line is cut after its last blank that follows a character of the
 // part, so that no character is lost, the cut falls between words where it
@@ -20,9 +20,9 @@ bool InputAtEnd(RunContext& ctx) { return !ctx.reader.MidLine && TextInputAtEnd(
 // a cut there would take the text from its heading.
 void SplitPart(ReaderState& r, std::uint8_t* buf, int& n, int keep) {
   int firstText = keep;
-  while (firstText < n && buf[firstText] == ' ') ++firstText;
+  while (firstText < n && buf[firstText] == Blank) ++firstText;
   int cut = n;
-  while (cut > firstText + 1 && buf[cut - 1] != ' ') --cut;
+  while (cut > firstText + 1 && buf[cut - 1] != Blank) --cut;
   if (cut <= firstText + 1) cut = n;
   r.PendingLen = n - cut;
   std::memcpy(r.Pending, buf + cut, static_cast<size_t>(r.PendingLen));
@@ -39,63 +39,16 @@ bool StartsHeading(const std::uint8_t* buf, int n) {
 }
 
 bool IsCommandLine(const ShortString& s) {
-  if (s.Len() < 2 || s[1] != '@') return false;
+  if (s.Len() < 2 || s[1] != CommandChar) return false;
   const std::uint8_t c = UpperChar(s[2]);
   return c == 'E' || c == 'L' || c == 'R' || c == 'S';
 }
 
-// Reads the look-ahead line and sets what it tells about the line delivered.
-void ReadLookAhead(RunContext& ctx) {
-  ReaderState& r = ctx.reader;
-  DriverState& d = ctx.driver;
-  r.NextIsHeading = false;
-  r.NextIsAtCommand = false;
-  bool continuation = false;
-  ReadInputPart(ctx, r.RawLine, continuation);
-  r.RawLineFollowsFootnote = false;
-  d.EndOfParagraph = d.Line.Empty() && !d.LineFollowsFootnote;
-  // The parts of a long line after its first are always plain text.
-  if (continuation) return;
-  ++r.RawLineNumber;
-  // A first part of blanks only, cut before a long word, is an indented
-  // line; made empty, it would add a paragraph break the outline lacks.
-  if (!r.MidLine) BlankToEmpty(r.RawLine);
-  const ShortString& next = r.RawLine;
-  if (next.Empty() || next[1] == ' ') {
-    d.EndOfParagraph = true;
-  } else if (IsHeadingLine(next)) {
-    d.EndOfParagraph = true;
-    r.NextIsHeading = true;
-    // A last heading line with no text is never delivered.
-    if (InputAtEnd(ctx) && next.Len() <= 10) r.InputEnded = true;
-  } else if (IsCommandLine(next)) {
-    d.EndOfParagraph = true;
-    r.NextIsAtCommand = true;
-  }
-}
-
-void CloseLine(RunContext& ctx) {
-  DriverState& d = ctx.driver;
-  ShortString& line = d.Line;
-  const bool endsInBlank = !line.Empty() && line.Last() == ' ';
-  if (d.EndOfParagraph) {
-    if (endsInBlank) line[line.Len()] = HardReturn;
-    else line.Append(HardReturn);
-  } else if (endsInBlank && !EndsSentence(ctx, line, ctx.reader.RawLine)) {
-    line[line.Len()] = SoftReturn;
-  } else {
-    line.Append(SoftReturn);
-  }
-}
-
-}  // namespace
-
-bool IsHeadingLine(const ShortString& s) {
-  return s.Len() >= 5 && SamePrefix(s.s + 1, reinterpret_cast<const std::uint8_t*>(".HEAD"), 5);
-}
-
-bool ReadInputPart(RunContext& ctx, ShortString& line, bool& continuation) {
-  ReaderState& r = ctx.reader;
+// Reads the next part of a physical line of the input into line. Returns false
+// when the input has no more characters. continuation is set for every part
+// of a line after its first.
+bool ReadInputPart(ConversionContext& cc, ShortString& line, bool& continuation) {
+  ReaderState& r = cc.reader;
   std::uint8_t buf[kMaxLinePart];
   int n = 0;
   bool ended = true;
@@ -105,48 +58,102 @@ bool ReadInputPart(RunContext& ctx, ShortString& line, bool& continuation) {
     std::memcpy(buf, r.Pending, static_cast<size_t>(n));
     r.PendingLen = 0;
     ended = r.PendingLineEnded;
-  } else if (TextInputAtEnd(ctx.InFile)) {
+  } else if (TextInputAtEnd(cc.in)) {
     line.SetLength(0);
     return false;
   } else {
     ended = false;
   }
-  if (!ended) n += ReadLinePart(ctx.InFile, buf + n, kMaxLinePart - n, ended);
+  if (!ended) n += ReadLinePart(cc.in, buf + n, kMaxLinePart - n, ended);
   if (ended) r.MidLine = false;
   else SplitPart(r, buf, n, !continuation && StartsHeading(buf, n) ? kHeadingColumns : 0);
   line.Assign(std::string_view(reinterpret_cast<const char*>(buf), static_cast<size_t>(n)));
   return true;
 }
 
-bool ReadStructuredLine(RunContext& ctx) {
-  ReaderState& r = ctx.reader;
-  DriverState& d = ctx.driver;
+// Reads the look-ahead line and sets what it tells about the line delivered.
+void ReadLookAhead(ConversionContext& cc, DeliveredLine& line) {
+  ReaderState& r = cc.reader;
+  r.NextIsHeading = false;
+  r.NextIsAtCommand = false;
+  bool continuation = false;
+  ReadInputPart(cc, r.RawLine, continuation);
+  r.RawLineFollowsFootnote = false;
+  r.RawLineOpensFootnote = false;
+  line.endOfParagraph = line.text.Empty() && !line.followsFootnote;
+  // The parts of a long line after its first are always plain text.
+  if (continuation) return;
+  ++r.RawLineNumber;
+  // A first part of blanks only, cut before a long word, is an indented
+  // line; made empty, it would add a paragraph break the outline lacks.
+  if (!r.MidLine) BlankToEmpty(r.RawLine);
+  const ShortString& next = r.RawLine;
+  if (next.Empty() || next[1] == Blank) {
+    line.endOfParagraph = true;
+  } else if (IsHeadingLine(next)) {
+    line.endOfParagraph = true;
+    r.NextIsHeading = true;
+    // A last heading line with no text is never delivered.
+    if (InputAtEnd(cc) && next.Len() <= 10) r.InputEnded = true;
+  } else if (IsCommandLine(next)) {
+    line.endOfParagraph = true;
+    r.NextIsAtCommand = true;
+  }
+}
+
+void CloseLine(ConversionContext& cc, DeliveredLine& delivered) {
+  ShortString& line = delivered.text;
+  const bool endsInBlank = !line.Empty() && line.Last() == Blank;
+  if (delivered.endOfParagraph) {
+    if (endsInBlank) line[line.Len()] = HardReturnByte;
+    else line.Append(HardReturnByte);
+  } else if (endsInBlank && !EndsSentence(cc.settings, line, cc.reader.RawLine)) {
+    line[line.Len()] = SoftReturnByte;
+  } else {
+    line.Append(SoftReturnByte);
+  }
+}
+
+}  // namespace
+
+bool IsHeadingLine(const ShortString& s) {
+  return s.Len() >= 5 && SamePrefix(s.s + 1, reinterpret_cast<const std::uint8_t*>(".HEAD"), 5);
+}
+
+bool ReadFirstLine(ConversionContext& cc) {
+  bool continuation = false;
+  return ReadInputPart(cc, cc.reader.RawLine, continuation);
+}
+
+bool ReadStructuredLine(ConversionContext& cc, DeliveredLine& line) {
+  ReaderState& r = cc.reader;
   if (r.InputEnded) return false;
-  d.IsAtCommand = r.NextIsAtCommand;
-  d.IsHeading = r.NextIsHeading;
-  FootnoteStep(ctx);
-  d.Line = r.RawLine;
-  d.LineNumber = r.RawLineNumber;
-  d.LineFollowsFootnote = r.RawLineFollowsFootnote;
+  line.isAtCommand = r.NextIsAtCommand;
+  line.isHeading = r.NextIsHeading;
+  FootnoteStep(cc);
+  line.text = r.RawLine;
+  line.number = r.DeliveredNumber = r.RawLineNumber;
+  line.followsFootnote = r.RawLineFollowsFootnote;
+  line.opensFootnote = r.RawLineOpensFootnote;
   if (r.HasCarriedPiece) {
     // The piece before a footnote delimiter: the rest of its line follows, so
     // it closes no paragraph and gets no return byte.
     r.RawLine = r.CarriedPiece;
     r.RawLineFollowsFootnote = false;
+    r.RawLineOpensFootnote = false;
     r.HasCarriedPiece = false;
     r.NextIsHeading = false;
     r.NextIsAtCommand = false;
-    d.EndOfParagraph = false;
+    line.endOfParagraph = false;
     return true;
   }
-  if (InputAtEnd(ctx)) {
-    d.EndOfParagraph = true;
+  if (InputAtEnd(cc)) {
+    line.endOfParagraph = true;
     r.InputEnded = true;
   } else {
-    ReadLookAhead(ctx);
+    ReadLookAhead(cc, line);
   }
-  CloseLine(ctx);
-  // A 5.0 footnote's packet must stay in the buffer until its size is known.
-  if (d.EndOfParagraph && (r.InFootnote == 0 || !d.WritingWp5)) FlushOutput(ctx);
+  CloseLine(cc, line);
+  if (line.endOfParagraph) cc.writer.ParagraphBoundary();
   return true;
 }

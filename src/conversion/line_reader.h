@@ -6,21 +6,34 @@
 
 #include "text/short_string.h"
 
+// A line as the reader delivers it to the driver.
+struct DeliveredLine {
+  ShortString text;
+  std::int32_t number = 1;  // its line in the file; the first is 1
+  bool endOfParagraph = false;
+  bool isHeading = false;
+  bool isAtCommand = false;
+  // The line begins right after a footnote's end: even empty it is no
+  // empty line, since in the outline the footnote stood on it.
+  bool followsFootnote = false;
+  // The line is the first piece of a footnote's text.
+  bool opensFootnote = false;
+};
+
 struct ReaderState {
   ShortString RawLine;
-  // RawLine begins right after a footnote's end: even empty it is no empty
-  // line, since in the outline the footnote stood on it.
   bool RawLineFollowsFootnote = false;
+  bool RawLineOpensFootnote = false;
   bool InputEnded = false;
   bool NextIsHeading = true;
   bool NextIsAtCommand = false;
-  // The number in the file of the line RawLine comes from; the first is 1.
+  // The number in the file of the line RawLine comes from.
   std::int32_t RawLineNumber = 1;
+  // The number of the line delivered last.
+  std::int32_t DeliveredNumber = 1;
   std::uint8_t InFootnote = 0;
   // The line that holds the open footnote's "@**".
   std::int32_t FootnoteOpenLine = 0;
-  // 1-based position in OutBuf of the open 5.0 footnote's first size field.
-  int FootnoteSizePos = 0;
 
   // The rest of a line cut at a footnote delimiter, delivered next.
   bool HasCarriedPiece = false;
@@ -34,7 +47,7 @@ struct ReaderState {
   bool PendingLineEnded = false;
 };
 
-struct RunContext;
+struct ConversionContext;
 
 // ".HEAD" in the first five columns, in upper case.
 bool IsHeadingLine(const ShortString& s);
@@ -43,11 +56,9 @@ bool IsHeadingLine(const ShortString& s);
 // room for its return byte.
 constexpr int kMaxLinePart = 254;
 
-// Reads the next part of a physical line of the input into line. Returns false
-// when the input has no more characters. continuation is set for every part
-// of a line after its first.
-bool ReadInputPart(RunContext& ctx, ShortString& line, bool& continuation);
+// Reads the first line of the input, which the driver checks, into RawLine;
+// false when the input is empty.
+bool ReadFirstLine(ConversionContext& cc);
 
-// Delivers the next line in ctx.driver.Line with its flags; false at the end
-// of the input.
-bool ReadStructuredLine(RunContext& ctx);
+// Delivers the next line into line; false at the end of the input.
+bool ReadStructuredLine(ConversionContext& cc, DeliveredLine& line);

@@ -1,5 +1,5 @@
-// Character transformation: the structured file's marks and characters of a
-// line become WordPerfect codes, ready to be appended to the document.
+// Character transformation: the marks and characters of a delivered line of
+// the structured file, told to the document writer one by one.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +8,23 @@
 
 #include "text/short_string.h"
 
-// A byte of the line being transformed, tagged with what it is, so that no
-// step takes the bytes of a code for marks or characters.
+// What a byte of the line is, once the steps have read it. Text is a byte of
+// the outline still open to every later step; the others are decided.
 enum class UnitKind : std::uint8_t {
-  Text,          // a byte of the outline, still open to every later step
-  Code,          // a finished document byte, written as it stands
-  UnderlineOn,   // an underline character in force, resolved last
+  Text,
+  Hyphen,
+  SoftHyphen,
+  HardSpace,
+  SectionSign,
+  ParagraphSign,
+  BoldOn,
+  BoldOff,
+  Raise,
+  Lower,
+  UnderlineOn,
   UnderlineOff,
+  HardReturn,
+  SoftReturn,
 };
 
 struct TransformUnit {
@@ -23,18 +33,15 @@ struct TransformUnit {
 };
 
 struct TransformState {
+  // Per context: underlining is on at the end of what was transformed.
   bool UnderlineOpen[2] = {false, false};
-  std::uint8_t ScriptState = 0;  // 0 normal, 1 in a subscript, 2 in a superscript
-  // The line between steps, and the step that grows it builds the next
-  // version here; both are reused from line to line.
+  // The line between steps, and a run of plain text on its way to the
+  // writer; both are reused from line to line.
   std::vector<TransformUnit> units;
-  std::vector<TransformUnit> scratch;
-  // The transformed line; reused from line to line.
-  std::string output;
+  std::string text;
 };
 
-struct RunContext;
+struct ConversionContext;
 
-// Transforms the line; its return bytes are codes and pass unchanged. The
-// result stays valid until the next call.
-const std::string& TransformLine(RunContext& ctx, const ShortString& line);
+// Transforms the line and writes it; its return byte is written as a return.
+void TransformLine(ConversionContext& cc, const ShortString& line);

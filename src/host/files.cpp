@@ -252,6 +252,7 @@ void WriteBlock(ByteFile& f, const void* data, std::size_t n) {
     if (f.memory->size() < f.memoryPos + n) f.memory->resize(f.memoryPos + n);
     if (n > 0) std::memcpy(f.memory->data() + f.memoryPos, src, n);
     f.memoryPos += n;
+    f.written += n;
     return;
   }
   while (n > 0) {
@@ -261,6 +262,7 @@ void WriteBlock(ByteFile& f, const void* data, std::size_t n) {
     if (put == 0) FailRun(kShortWrite);
     src += put;
     n -= static_cast<std::size_t>(put);
+    f.written += static_cast<std::uint64_t>(put);
   }
 }
 

@@ -40,6 +40,9 @@ struct ByteFile {
   bool open = false;
   std::string* memory = nullptr;  // source or sink when fd is -1
   std::size_t memoryPos = 0;
+  // Bytes written so far, counted as each write succeeds, so that a caller
+  // whose block was cut short knows how much of it reached the file.
+  std::uint64_t written = 0;
   // An output file keeps what it held, or stays removable, until the run
   // begins writing it: a run refused before then leaves no trace.
   bool begun = true;

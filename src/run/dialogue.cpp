@@ -13,16 +13,6 @@ std::int16_t AskNumber(RunContext& ctx) {
   }
 }
 
-char AskYesNo(RunContext& ctx) {
-  for (;;) {
-    ConsoleWrite(ctx.console, " Answer Y,N : ");
-    char key = static_cast<char>(ConsoleReadKey(ctx.console));
-    ConsoleWrite(ctx.console, std::string_view(&key, 1));
-    ConsoleWriteLine(ctx.console);
-    if (key == 'y' || key == 'Y' || key == 'n' || key == 'N') return key;
-  }
-}
-
 void ShowMenu(RunContext& ctx) {
   ConsoleWriteLine(ctx.console, "     MENU");
   ConsoleWriteLine(ctx.console, "1: STRUCTURED FILE INPUT, WORDPERFECT OUTPUT");

@@ -7,7 +7,6 @@
 #include "host/drives.h"
 #include "host/files.h"
 #include "host/run_end.h"
-#include "run/program.h"
 #include "run/run_context.h"
 #include "text/whole_number.h"
 
@@ -20,7 +19,7 @@ bool IsDriveLetter(std::uint8_t c) { return c >= 'A' && c <= 'Z'; }
 
 // A refusal stops a command-line run; interactive use asks for both names again.
 void Refuse(RunContext& ctx) {
-  if (ctx.CommandLineMode) Abort(ctx);
+  if (ctx.CommandLineMode) Abort(ctx.console);
 }
 
 // The current directory of the current drive, ending in a backslash.
@@ -67,12 +66,12 @@ void ReadCommandLine(RunContext& ctx) {
   ctx.CommandLineMode = true;
   if (ctx.params.size() < 3) {
     ConsoleWriteLine(ctx.console, "not enough parameters on command line");
-    Abort(ctx);
+    Abort(ctx.console);
   }
   std::optional<std::int32_t> mode = ParseWholeNumber(ctx.params[0]);
   if (!mode || (*mode != 1 && *mode != 2)) {
     ConsoleWriteLine(ctx.console, "error in first parameter; aborting");
-    Abort(ctx);
+    Abort(ctx.console);
   }
   ctx.RunMode = static_cast<std::int16_t>(*mode);
   ctx.InputName.Assign(SlashesToBackslashes(ctx.params[1]));

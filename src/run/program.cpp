@@ -6,8 +6,8 @@
 #include <new>
 #include <string>
 
-#include "conversion/driver.h"
 #include "host/run_end.h"
+#include "run/conversion_run.h"
 #include "run/dialogue.h"
 #include "run/file_names.h"
 #include "run/run_context.h"
@@ -19,7 +19,8 @@ namespace {
 constexpr int kOutOfMemory = 203;
 constexpr int kGeneralFailure = 31;
 
-[[noreturn]] void RunJobs(RunContext& ctx) {
+// The normal end of either job returns; every other end is a RunEnd thrown.
+void RunJobs(RunContext& ctx) {
   ConsoleClearScreen(ctx.console);
   ConsoleLowIntensity(ctx.console);
   ShowBanner(ctx);
@@ -31,16 +32,19 @@ constexpr int kGeneralFailure = 31;
     AskFileNames(ctx);
     CheckFiles(ctx);
   }
-  if (ctx.RunMode == 1) RunConversion(ctx);
-  ChangeUnderlineCodes(ctx);
+  if (ctx.RunMode == 1) {
+    RunConversion(ctx);
+    return;
+  }
+  ChangeUnderlineCodes(ctx.console, ctx.drives, ctx.InputName, ctx.OutputName, ctx.OutFile);
   ConsoleWriteLine(ctx.console, "\aDone.");
-  EndRun(0, true);
 }
 
 // Every way out of the jobs, as the end it stands for.
 RunEnd RunUntilEnd(RunContext& ctx) {
   try {
     RunJobs(ctx);
+    return {0, true};
   } catch (const RunEnd& end) {
     return end;
   } catch (const std::bad_alloc&) {
@@ -50,21 +54,21 @@ RunEnd RunUntilEnd(RunContext& ctx) {
   }
 }
 
-// Reports a failure that nothing else handled and saves what the document
-// buffer still holds. Nothing that goes wrong here may change the exit code.
+// Reports a failure that nothing else handled, and lets the document keep
+// what its format keeps at such an end. Nothing that goes wrong here may
+// change the exit code.
 void ExitHandler(RunContext& ctx, const RunEnd& end) {
-  if (end.orderly) return;
+  if (end.orderly) {
+    if (end.exitCode != 0 && ctx.writer) ctx.writer->Stopped();
+    return;
+  }
   try {
     ConsoleWriteLine(ctx.console);
     ConsoleWriteLine(ctx.console, "\aUnrecognized error. Aborting.");
     ConsoleWriteLine(ctx.console, "Error code is " + std::to_string(end.exitCode));
   } catch (const RunEnd&) {
   }
-  try {
-    if (ctx.OutFile.open && ctx.OutFile.begun && ctx.out.OutPos > 1)
-      WriteBlock(ctx.OutFile, ctx.out.OutBuf.data(), static_cast<std::size_t>(ctx.out.OutPos - 1));
-  } catch (const RunEnd&) {
-  }
+  if (ctx.writer) ctx.writer->Failed();
 }
 
 // Files still open are closed, keeping what was written to them, as the end
@@ -94,10 +98,4 @@ void ShowBanner(RunContext& ctx) {
   ConsoleWriteLine(con);
   ConsoleWriteLine(con, "Ctrl-Break in response to a prompt exits");
   ConsoleWriteLine(con);
-}
-
-void Abort(RunContext& ctx) {
-  ConsoleWriteLine(ctx.console, "\a\a\a");
-  ConsoleWait(ctx.console, 5000);
-  EndRun(3, true);
 }

@@ -9,5 +9,3 @@ struct RunContext;
 int RunProgram(RunContext& ctx);
 
 void ShowBanner(RunContext& ctx);
-// Three bells and a line end, a pause of five seconds, exit code 3.
-[[noreturn]] void Abort(RunContext& ctx);

@@ -3,41 +3,37 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "conversion/at_commands.h"
-#include "conversion/driver.h"
-#include "conversion/line_reader.h"
-#include "conversion/transform.h"
 #include "host/console.h"
 #include "host/drives.h"
 #include "host/files.h"
 #include "settings/conversion_settings.h"
 #include "text/short_string.h"
-#include "writer/out_buffer.h"
+#include "writer/document_writer.h"
 
 constexpr const char* kVersionText = "2.0";
 constexpr const char* kCompileDateText = "September 13, 1988";
 
 struct RunContext {
+  // What the host gives the run.
   Console console;
   Drives drives;
-  // The command-line parameters; params[0] is parameter 1.
-  std::vector<std::string> params;
+  std::vector<std::string> params;  // params[0] is parameter 1
 
+  // The job and its two names, first as given, then completed.
   std::int16_t RunMode = 0;
   bool CommandLineMode = false;
   bool FilesAccepted = false;
   ShortString InputName{kNameCapacity};
   ShortString OutputName{kNameCapacity};
+
+  // The files, and for a conversion its settings and its document's writer,
+  // which the end of the run closes whatever ends it.
   TextInput InFile;
   ByteFile OutFile;
-
   ConversionSettings settings;
-  OutputBuffer out;
-  ReaderState reader;
-  DriverState driver;
-  CommandState commands;
-  TransformState transform;
+  std::unique_ptr<DocumentWriter> writer;
 };

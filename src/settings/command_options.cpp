@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "host/console.h"
 #include "host/drives.h"
-#include "run/program.h"
-#include "run/run_context.h"
+#include "host/run_end.h"
 #include "settings/setting_keys.h"
 
 namespace {
@@ -20,36 +18,38 @@ constexpr int kValueColumn = 5;
 // The version option reads two characters, so that "R=500" means 50.
 constexpr int kVersionDigits = 2;
 
-void TakeOption(RunContext& ctx, const ShortString& param) {
-  if (param.Len() < kKeyLetter) ReportBadParameter(ctx, param);
+// The parameter as upper-cased, then the orderly stop.
+[[noreturn]] void ReportBadParameter(Console& con, const ShortString& param) {
+  ConsoleWriteLine(con, "\aError in command line. Bad parameter is " + param.Str());
+  Abort(con);
+}
+
+// Y at position 5 sets the setting true, N false; anything else is a bad parameter.
+void TakeYesNoOption(Console& con, bool& setting, const ShortString& param) {
+  std::uint8_t c = param.Len() >= kValueColumn ? param[kValueColumn] : 0;
+  if (!ReadYesNo(c, setting)) ReportBadParameter(con, param);
+}
+
+void TakeOption(Console& con, ConversionSettings& s, const ShortString& param) {
+  if (param.Len() < kKeyLetter) ReportBadParameter(con, param);
   SettingKey key = FindSettingKey(param[kKeyLetter], param[kSubLetter]);
   ShortString value{kLineCapacity, param.View().substr(std::min(param.Len(), kValueColumn - 1))};
   if (key == SettingKey::ConfigFile) {
-    ctx.settings.ConfigFileName.Assign(SlashesToBackslashes(value.View()));
+    s.ConfigFileName.Assign(SlashesToBackslashes(value.View()));
     return;
   }
   if (key == SettingKey::Version) value.SetLength(std::min(value.Len(), kVersionDigits));
-  if (bool* yesNo = YesNoSetting(ctx.settings, key)) TakeYesNoOption(ctx, *yesNo, param);
-  else if (key == SettingKey::None || !ApplySettingValue(ctx, key, value, ValueSource::Option)) ReportBadParameter(ctx, param);
-  *GivenFlag(ctx.settings, key) = true;
+  if (bool* yesNo = YesNoSetting(s, key)) TakeYesNoOption(con, *yesNo, param);
+  else if (key == SettingKey::None || !ApplySettingValue(con, s, key, value, ValueSource::Option)) ReportBadParameter(con, param);
+  MarkGiven(s, key);
 }
 
 }  // namespace
 
-void ReadCommandOptions(RunContext& ctx) {
-  for (std::size_t i = 3; i < ctx.params.size(); ++i) {
-    ShortString param{kLineCapacity, ctx.params[i]};
+void ReadCommandOptions(const std::vector<std::string>& params, Console& con, ConversionSettings& settings) {
+  for (std::size_t i = 3; i < params.size(); ++i) {
+    ShortString param{kLineCapacity, params[i]};
     UpperString(param);
-    TakeOption(ctx, param);
+    TakeOption(con, settings, param);
   }
-}
-
-void TakeYesNoOption(RunContext& ctx, bool& setting, const ShortString& param) {
-  std::uint8_t c = param.Len() >= kValueColumn ? param[kValueColumn] : 0;
-  if (!ReadYesNo(c, setting)) ReportBadParameter(ctx, param);
-}
-
-void ReportBadParameter(RunContext& ctx, const ShortString& param) {
-  ConsoleWriteLine(ctx.console, "\aError in command line. Bad parameter is " + param.Str());
-  Abort(ctx);
 }

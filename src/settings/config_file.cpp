@@ -2,10 +2,8 @@
 // stops the run at its first bad line.
 #include "settings/config_file.h"
 
-#include "host/console.h"
 #include "host/files.h"
 #include "host/run_end.h"
-#include "run/run_context.h"
 #include "settings/setting_keys.h"
 
 namespace {
@@ -34,27 +32,32 @@ void SkipRestOfLine(TextInput& in) {
   }
 }
 
-void TakeConfigLine(RunContext& ctx, const ShortString& keyField, ShortString& valueField) {
-  if (keyField.Len() < kKeyLetter) ReportBadConfigLine(ctx, keyField, valueField);
+[[noreturn]] void ReportBadConfigLine(Console& con, const ShortString& keyField, const ShortString& valueField) {
+  ConsoleWriteLine(con, "\aError in configuration file.  Bad line is:");
+  ConsoleWriteLine(con, keyField.Str() + valueField.Str());
+  EndRun(3, true);
+}
+
+void TakeConfigLine(Console& con, ConversionSettings& s, const ShortString& keyField, ShortString& valueField) {
+  if (keyField.Len() < kKeyLetter) ReportBadConfigLine(con, keyField, valueField);
   ShortString letters = keyField;
   UpperString(letters);
   SettingKey key = FindSettingKey(letters[kKeyLetter], letters[kSubLetter]);
-  if (key == SettingKey::None || key == SettingKey::ConfigFile) ReportBadConfigLine(ctx, keyField, valueField);
-  bool* given = GivenFlag(ctx.settings, key);
-  if (*given) return;
-  if (!ApplySettingValue(ctx, key, valueField, ValueSource::ConfigLine)) ReportBadConfigLine(ctx, keyField, valueField);
+  if (key == SettingKey::None || key == SettingKey::ConfigFile) ReportBadConfigLine(con, keyField, valueField);
+  if (IsGiven(s, key)) return;
+  if (!ApplySettingValue(con, s, key, valueField, ValueSource::ConfigLine)) ReportBadConfigLine(con, keyField, valueField);
   // Underline characters and the version stay open to later lines; only an
   // option fixes them for good.
   if (key != SettingKey::UnderlineOn && key != SettingKey::UnderlineOff && key != SettingKey::Version)
-    *given = true;
+    MarkGiven(s, key);
 }
 
 }  // namespace
 
-void ReadConfigFile(RunContext& ctx) {
+void ReadConfigFile(const Drives& drives, Console& con, ConversionSettings& settings) {
   OpenConfigFile file;
   int failure = 0;
-  if (!OpenTextInput(file.in, ctx.drives, ctx.settings.ConfigFileName.View(), failure)) return;
+  if (!OpenTextInput(file.in, drives, settings.ConfigFileName.View(), failure)) return;
   ShortString keyField{kKeyFieldLength};
   ShortString valueField{kLineCapacity};
   while (!TextInputAtEnd(file.in)) {
@@ -62,12 +65,6 @@ void ReadConfigFile(RunContext& ctx) {
     if (!ReadField(file.in, keyField, kKeyFieldLength) && !ReadField(file.in, valueField, kLineCapacity))
       SkipRestOfLine(file.in);
     if (keyField.Empty()) continue;
-    TakeConfigLine(ctx, keyField, valueField);
+    TakeConfigLine(con, settings, keyField, valueField);
   }
-}
-
-void ReportBadConfigLine(RunContext& ctx, const ShortString& keyField, const ShortString& valueField) {
-  ConsoleWriteLine(ctx.console, "\aError in configuration file.  Bad line is:");
-  ConsoleWriteLine(ctx.console, keyField.Str() + valueField.Str());
-  EndRun(3, true);
 }

@@ -2,13 +2,12 @@
 // separator) and a value, read once per conversion into the settings.
 #pragma once
 
-#include "text/short_string.h"
-
-struct RunContext;
+#include "host/console.h"
+#include "host/drives.h"
+#include "settings/conversion_settings.h"
 
 // Reads the file that ConfigFileName names; a file that cannot be opened is
 // taken as absent. A line whose setting is already given is skipped unread.
-void ReadConfigFile(RunContext& ctx);
-// Shows the line and ends the run with exit code 3 at once, without Abort's
-// bells and pause.
-[[noreturn]] void ReportBadConfigLine(RunContext& ctx, const ShortString& keyField, const ShortString& valueField);
+// A bad line is shown and ends the run with exit code 3 at once, without the
+// orderly stop's bells and pause.
+void ReadConfigFile(const Drives& drives, Console& con, ConversionSettings& settings);

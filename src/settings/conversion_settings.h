@@ -6,7 +6,13 @@
 
 #include "text/short_string.h"
 
-// Pairs are indexed by InFootnote: entry 0 main text, entry 1 footnotes. No
+enum class WpVersion : std::uint8_t { Wp42, Wp50 };
+enum class NumberingMode : std::uint8_t { Automatic, Fixed };
+// Whether the outline begins with a title: said by an option, a
+// configuration line or the answer to the question, or not said yet.
+enum class TitleChoice : std::uint8_t { Unsaid, Title, NoTitle };
+
+// Pairs are indexed by context: entry 0 main text, entry 1 footnotes. No
 // source ever changes a footnote entry.
 struct ConversionSettings {
   bool TextIndented[2] = {false, false};
@@ -17,7 +23,6 @@ struct ConversionSettings {
   bool TextIndentedGiven = false;
   bool TextSpacingGiven = false;
   bool HeadingSpacingGiven = false;
-  bool TitleGiven = false;
   bool UnderlineOnGiven = false;
   bool UnderlineOffGiven = false;
   bool CenterTitleGiven = false;
@@ -27,15 +32,11 @@ struct ConversionSettings {
 
   std::uint8_t UnderlineOnFlag = 0xF4;
   std::uint8_t UnderlineOffFlag = 0xF5;
-  bool HasTitle = false;
+  TitleChoice Title = TitleChoice::Unsaid;
   ShortString ConfigFileName{kNameCapacity, "zirno.cnf"};
   bool CenterTitle = false;
   bool ProtectHeadings[2] = {false, false};
   std::int16_t HeadingSpacing = 1;
-  std::uint8_t WpVersion = 1;  // 1 = WordPerfect 4.2, 2 = WordPerfect 5.0
-  bool NoTitle = false;
-  std::uint8_t NumberingMode = 0;  // 0 automatic, 1 fixed paragraph numbers
+  WpVersion Version = WpVersion::Wp42;
+  NumberingMode Numbering = NumberingMode::Automatic;
 };
-
-// Deepest heading level (after lowering) accepted, indexed by WpVersion.
-constexpr int kMaxLevels[3] = {0, 6, 8};

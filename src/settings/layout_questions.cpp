@@ -4,60 +4,63 @@
 
 #include <string>
 
-#include "host/console.h"
-#include "run/dialogue.h"
-#include "run/run_context.h"
-
 namespace {
 
-bool AnsweredYes(RunContext& ctx) {
-  char key = AskYesNo(ctx);
+bool AnsweredYes(Console& con) {
+  char key = AskYesNo(con);
   return key == 'Y' || key == 'y';
 }
 
 }  // namespace
 
-void AskOpenQuestions(RunContext& ctx) {
-  ConversionSettings& s = ctx.settings;
-  if (!s.TitleGiven) AskTitle(ctx);
-  if (s.HasTitle && !s.CenterTitleGiven) AskCenterTitle(ctx);
-  if (!s.HeadingsIndentedGiven) AskHeadingsIndented(ctx);
-  if (!s.TextIndentedGiven && s.HeadingsIndented) AskTextIndented(ctx);
-  if (!s.TextSpacingGiven) AskSpacing(ctx, "TEXT", s.TextSpacing[0]);
+void AskOpenQuestions(Console& con, ConversionSettings& s) {
+  if (s.Title == TitleChoice::Unsaid) AskTitle(con, s);
+  if (s.Title == TitleChoice::Title && !s.CenterTitleGiven) AskCenterTitle(con, s);
+  if (!s.HeadingsIndentedGiven) AskHeadingsIndented(con, s);
+  if (!s.TextIndentedGiven && s.HeadingsIndented) AskTextIndented(con, s);
+  if (!s.TextSpacingGiven) AskSpacing(con, "TEXT", s.TextSpacing[0]);
   // The bell in the label sounds as the headings question appears.
-  if (s.TextSpacing[0] == 2 && !s.HeadingSpacingGiven) AskSpacing(ctx, "\aHEADINGS", s.HeadingSpacing);
+  if (s.TextSpacing[0] == 2 && !s.HeadingSpacingGiven) AskSpacing(con, "\aHEADINGS", s.HeadingSpacing);
 }
 
-void AskTitle(RunContext& ctx) {
-  ConsoleClearWindow(ctx.console);
-  ConsoleWriteLine(ctx.console, "Does your outline begin with a \"title\" rather");
-  ConsoleWriteLine(ctx.console, "than an outline heading?");
-  if (AnsweredYes(ctx)) ctx.settings.HasTitle = true;
-  else ctx.settings.NoTitle = true;
+char AskYesNo(Console& con) {
+  for (;;) {
+    ConsoleWrite(con, " Answer Y,N : ");
+    char key = static_cast<char>(ConsoleReadKey(con));
+    ConsoleWrite(con, std::string_view(&key, 1));
+    ConsoleWriteLine(con);
+    if (key == 'y' || key == 'Y' || key == 'n' || key == 'N') return key;
+  }
 }
 
-void AskCenterTitle(RunContext& ctx) {
-  ConsoleClearWindow(ctx.console);
-  ConsoleWriteLine(ctx.console, "Center title up to first blank line?");
-  if (AnsweredYes(ctx)) ctx.settings.CenterTitle = true;
+void AskTitle(Console& con, ConversionSettings& s) {
+  ConsoleClearWindow(con);
+  ConsoleWriteLine(con, "Does your outline begin with a \"title\" rather");
+  ConsoleWriteLine(con, "than an outline heading?");
+  s.Title = AnsweredYes(con) ? TitleChoice::Title : TitleChoice::NoTitle;
 }
 
-void AskHeadingsIndented(RunContext& ctx) {
-  ConsoleClearWindow(ctx.console);
-  ConsoleWriteLine(ctx.console);
-  ConsoleWriteLine(ctx.console, "Do you want your outline headings indented?");
-  if (AnsweredYes(ctx)) ctx.settings.HeadingsIndented = true;
+void AskCenterTitle(Console& con, ConversionSettings& s) {
+  ConsoleClearWindow(con);
+  ConsoleWriteLine(con, "Center title up to first blank line?");
+  if (AnsweredYes(con)) s.CenterTitle = true;
 }
 
-void AskTextIndented(RunContext& ctx) {
-  ConsoleClearWindow(ctx.console);
-  ConsoleWriteLine(ctx.console);
-  ConsoleWriteLine(ctx.console, "Do you want text indented to level of indented headings?");
-  if (AnsweredYes(ctx)) ctx.settings.TextIndented[0] = true;
+void AskHeadingsIndented(Console& con, ConversionSettings& s) {
+  ConsoleClearWindow(con);
+  ConsoleWriteLine(con);
+  ConsoleWriteLine(con, "Do you want your outline headings indented?");
+  if (AnsweredYes(con)) s.HeadingsIndented = true;
 }
 
-void AskSpacing(RunContext& ctx, std::string_view label, std::int16_t& setting) {
-  Console& con = ctx.console;
+void AskTextIndented(Console& con, ConversionSettings& s) {
+  ConsoleClearWindow(con);
+  ConsoleWriteLine(con);
+  ConsoleWriteLine(con, "Do you want text indented to level of indented headings?");
+  if (AnsweredYes(con)) s.TextIndented[0] = true;
+}
+
+void AskSpacing(Console& con, std::string_view label, std::int16_t& setting) {
   ConsoleClearWindow(con);
   ConsoleWriteLine(con);
   ConsoleWriteLine(con, "Do you want your " + std::string(label) + " single or double spaced?");

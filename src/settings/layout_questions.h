@@ -5,16 +5,19 @@
 #include <cstdint>
 #include <string_view>
 
-struct RunContext;
+#include "host/console.h"
+#include "settings/conversion_settings.h"
 
 // Asks each question while its setting is open and its condition holds, in
 // order: title, centred title, headings indented, text indented, text
 // spacing, headings spacing.
-void AskOpenQuestions(RunContext& ctx);
+void AskOpenQuestions(Console& con, ConversionSettings& settings);
 
-void AskTitle(RunContext& ctx);
-void AskCenterTitle(RunContext& ctx);
-void AskHeadingsIndented(RunContext& ctx);
-void AskTextIndented(RunContext& ctx);
+// " Answer Y,N : " until one of Y, y, N or n is typed; the key as typed.
+char AskYesNo(Console& con);
+void AskTitle(Console& con, ConversionSettings& settings);
+void AskCenterTitle(Console& con, ConversionSettings& settings);
+void AskHeadingsIndented(Console& con, ConversionSettings& settings);
+void AskTextIndented(Console& con, ConversionSettings& settings);
 // Sets setting to 1 (S or 1) or 2 (D or 2), in either case.
-void AskSpacing(RunContext& ctx, std::string_view label, std::int16_t& setting);
+void AskSpacing(Console& con, std::string_view label, std::int16_t& setting);

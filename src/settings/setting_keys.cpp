@@ -4,8 +4,6 @@
 
 #include <optional>
 
-#include "host/console.h"
-#include "run/run_context.h"
 #include "text/whole_number.h"
 
 namespace {
@@ -32,15 +30,38 @@ bool ApplyUnderline(ShortString& value, ValueSource source, std::uint8_t& flag) 
 }
 
 // Never refused: anything but 42 or 50 warns and falls back to 4.2.
-void ApplyVersion(RunContext& ctx, ShortString& value, ValueSource source) {
+void ApplyVersion(Console& con, WpVersion& version, ShortString& value, ValueSource source) {
   if (source == ValueSource::ConfigLine) StripTrailing(value, ' ');
   std::int32_t number = ParseWholeNumber(value.View()).value_or(0);
   if (number == 50) {
-    ctx.settings.WpVersion = 2;
+    version = WpVersion::Wp50;
     return;
   }
-  if (number != 42) ConsoleWriteLine(ctx.console, "Unknown WP Version chosen; assuming 4.2");
-  ctx.settings.WpVersion = 1;
+  if (number != 42) ConsoleWriteLine(con, "Unknown WP Version chosen; assuming 4.2");
+  version = WpVersion::Wp42;
+}
+
+// The given flag of the key's setting; null for the title, which is given by
+// being said, and for the configuration file name, which has none.
+template <class Settings>
+auto* GivenFlag(Settings& s, SettingKey key) {
+  using Flag = decltype(&s.HeadingsIndentedGiven);
+  switch (key) {
+    case SettingKey::HeadingsIndented: return &s.HeadingsIndentedGiven;
+    case SettingKey::HeadingSpacing: return &s.HeadingSpacingGiven;
+    case SettingKey::TextIndented: return &s.TextIndentedGiven;
+    case SettingKey::TextSpacing: return &s.TextSpacingGiven;
+    case SettingKey::Protect: return &s.ProtectGiven;
+    case SettingKey::CenterTitle: return &s.CenterTitleGiven;
+    case SettingKey::Numbering: return &s.NumberingGiven;
+    case SettingKey::UnderlineOn: return &s.UnderlineOnGiven;
+    case SettingKey::UnderlineOff: return &s.UnderlineOffGiven;
+    case SettingKey::Version: return &s.VersionGiven;
+    case SettingKey::Title:
+    case SettingKey::ConfigFile:
+    case SettingKey::None: return Flag{nullptr};
+  }
+  return Flag{nullptr};
 }
 
 }  // namespace
@@ -75,23 +96,14 @@ SettingKey FindSettingKey(std::uint8_t keyLetter, std::uint8_t subLetter) {
   }
 }
 
-bool* GivenFlag(ConversionSettings& s, SettingKey key) {
-  switch (key) {
-    case SettingKey::HeadingsIndented: return &s.HeadingsIndentedGiven;
-    case SettingKey::HeadingSpacing: return &s.HeadingSpacingGiven;
-    case SettingKey::TextIndented: return &s.TextIndentedGiven;
-    case SettingKey::TextSpacing: return &s.TextSpacingGiven;
-    case SettingKey::Protect: return &s.ProtectGiven;
-    case SettingKey::Title: return &s.TitleGiven;
-    case SettingKey::CenterTitle: return &s.CenterTitleGiven;
-    case SettingKey::Numbering: return &s.NumberingGiven;
-    case SettingKey::UnderlineOn: return &s.UnderlineOnGiven;
-    case SettingKey::UnderlineOff: return &s.UnderlineOffGiven;
-    case SettingKey::Version: return &s.VersionGiven;
-    case SettingKey::ConfigFile:
-    case SettingKey::None: return nullptr;
-  }
-  return nullptr;
+bool IsGiven(const ConversionSettings& s, SettingKey key) {
+  if (key == SettingKey::Title) return s.Title != TitleChoice::Unsaid;
+  const bool* flag = GivenFlag(s, key);
+  return flag && *flag;
+}
+
+void MarkGiven(ConversionSettings& s, SettingKey key) {
+  if (bool* flag = GivenFlag(s, key)) *flag = true;
 }
 
 bool* YesNoSetting(ConversionSettings& s, SettingKey key) {
@@ -104,8 +116,8 @@ bool* YesNoSetting(ConversionSettings& s, SettingKey key) {
   }
 }
 
-bool ApplySettingValue(RunContext& ctx, SettingKey key, ShortString& value, ValueSource source) {
-  ConversionSettings& s = ctx.settings;
+bool ApplySettingValue(Console& con, ConversionSettings& s, SettingKey key, ShortString& value,
+                       ValueSource source) {
   std::uint8_t c = value.Empty() ? 0 : UpperChar(value[1]);
   switch (key) {
     case SettingKey::HeadingsIndented:
@@ -116,16 +128,15 @@ bool ApplySettingValue(RunContext& ctx, SettingKey key, ShortString& value, Valu
     case SettingKey::TextSpacing: return ApplySpacing(c, s.TextSpacing[0]);
     case SettingKey::Title:
       if (c != 'Y' && c != 'N') return false;
-      s.HasTitle = c == 'Y';
-      if (c == 'N') s.NoTitle = true;
+      s.Title = c == 'Y' ? TitleChoice::Title : TitleChoice::NoTitle;
       return true;
     case SettingKey::Numbering:
       if (c != 'A' && c != 'F') return false;
-      s.NumberingMode = c == 'A' ? 0 : 1;
+      s.Numbering = c == 'A' ? NumberingMode::Automatic : NumberingMode::Fixed;
       return true;
     case SettingKey::UnderlineOn: return ApplyUnderline(value, source, s.UnderlineOnFlag);
     case SettingKey::UnderlineOff: return ApplyUnderline(value, source, s.UnderlineOffFlag);
-    case SettingKey::Version: ApplyVersion(ctx, value, source); return true;
+    case SettingKey::Version: ApplyVersion(con, s.Version, value, source); return true;
     case SettingKey::ConfigFile:
     case SettingKey::None: return false;
   }

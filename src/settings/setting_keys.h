@@ -4,10 +4,9 @@
 
 #include <cstdint>
 
+#include "host/console.h"
 #include "settings/conversion_settings.h"
 #include "text/short_string.h"
-
-struct RunContext;
 
 enum class SettingKey {
   None,
@@ -28,9 +27,11 @@ enum class SettingKey {
 // Both letters upper-cased; the sub-letter counts only for H, T and N.
 SettingKey FindSettingKey(std::uint8_t keyLetter, std::uint8_t subLetter);
 
-// The given flag of the key's setting; null for the configuration file name,
-// which has none.
-bool* GivenFlag(ConversionSettings& settings, SettingKey key);
+// Whether an option or a configuration line has fixed the key's setting, so
+// that later lines and the questions leave it; the configuration file name
+// is never given. The title is given once it is said either way.
+bool IsGiven(const ConversionSettings& settings, SettingKey key);
+void MarkGiven(ConversionSettings& settings, SettingKey key);
 
 // The Boolean setting of a key whose value is yes or no (headings and text
 // indented, block protection, centred title); null for the other keys.
@@ -46,4 +47,5 @@ enum class ValueSource { Option, ConfigLine };
 // the value is not acceptable, with the settings unchanged. For numbers in a
 // configuration line the trailing blanks are removed from value first, so
 // that a report of it shows what was read.
-bool ApplySettingValue(RunContext& ctx, SettingKey key, ShortString& value, ValueSource source);
+bool ApplySettingValue(Console& con, ConversionSettings& settings, SettingKey key, ShortString& value,
+                       ValueSource source);

@@ -2,22 +2,19 @@
 // configuration file, questions, then the derived numbering mode.
 #include "settings/settle_settings.h"
 
-#include "host/console.h"
-#include "run/program.h"
-#include "run/run_context.h"
+#include "host/run_end.h"
 #include "settings/command_options.h"
 #include "settings/config_file.h"
 #include "settings/layout_questions.h"
 
-void SettleSettings(RunContext& ctx) {
-  if (ctx.params.size() > 3) ReadCommandOptions(ctx);
-  ReadConfigFile(ctx);
-  AskOpenQuestions(ctx);
-  ConversionSettings& s = ctx.settings;
-  if (!s.NumberingGiven) s.NumberingMode = s.HeadingsIndented ? 0 : 1;
+void SettleSettings(const SettingsSources& from, ConversionSettings& s) {
+  if (from.params.size() > 3) ReadCommandOptions(from.params, from.console, s);
+  ReadConfigFile(from.drives, from.console, s);
+  AskOpenQuestions(from.console, s);
+  if (!s.NumberingGiven) s.Numbering = s.HeadingsIndented ? NumberingMode::Automatic : NumberingMode::Fixed;
   // Checked last, whichever source set the two characters.
   if (s.UnderlineOnFlag == s.UnderlineOffFlag) {
-    ConsoleWriteLine(ctx.console, "Turn on and turn off underlining flags must be different");
-    Abort(ctx);
+    ConsoleWriteLine(from.console, "Turn on and turn off underlining flags must be different");
+    Abort(from.console);
   }
 }

@@ -2,7 +2,21 @@
 // priority, before a conversion reads its first line.
 #pragma once
 
-struct RunContext;
+#include <string>
+#include <vector>
+
+#include "host/console.h"
+#include "host/drives.h"
+#include "settings/conversion_settings.h"
+
+// Where settings come from: the command line's parameters (options from the
+// fourth on), the drives the configuration file is found on, the console
+// that asks the questions and shows the warnings.
+struct SettingsSources {
+  const std::vector<std::string>& params;
+  const Drives& drives;
+  Console& console;
+};
 
 // Returns with the settings final, or ends the run.
-void SettleSettings(RunContext& ctx);
+void SettleSettings(const SettingsSources& from, ConversionSettings& settings);

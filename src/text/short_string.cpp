@@ -40,10 +40,8 @@ std::string_view ShortString::From(int pos) const {
   return View().substr(pos - 1);
 }
 
-int CharPos(std::uint8_t c, const ShortString& str) { return CharPosAfter(c, str, 0); }
-
-int CharPosAfter(std::uint8_t c, const ShortString& str, int start) {
-  for (int i = start + 1; i <= str.Len(); ++i)
+int CharPos(std::uint8_t c, const ShortString& str) {
+  for (int i = 1; i <= str.Len(); ++i)
     if (str[i] == c) return i;
   return 0;
 }
@@ -75,58 +73,16 @@ int SubstringPos(std::string_view pattern, const ShortString& str, int start) {
   return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
 }
 
-void ReplaceAll(ShortString& target, std::string_view pattern, std::string_view replacement, bool& fits,
-                int limit) {
-  // Private copies, so that a caller may pass parts of the target itself.
-  const std::string pat(pattern), rep(replacement);
-  fits = true;
-  const int d = static_cast<int>(rep.size()) - static_cast<int>(pat.size());
-  int scan = 1;
-  while (target.Len() - scan + 1 >= static_cast<int>(pat.size())) {
-    int at = SubstringPos(pat, target, scan);
-    if (at == 0) return;
-    if (d > 0 && target.Len() + d > limit) {
-      fits = false;
-      return;
-    }
-    target.Delete(at, static_cast<int>(pat.size()));
-    target.Insert(at, rep);
-    scan = at + static_cast<int>(rep.size());
-  }
-}
-
 void UpperString(ShortString& str) {
   for (int i = 1; i <= str.Len(); ++i) str[i] = UpperChar(str[i]);
-}
-
-void ReplaceChar(ShortString& str, std::uint8_t oldChar, std::uint8_t newChar) {
-  for (int i = 1; i <= str.Len(); ++i)
-    if (str[i] == oldChar) str[i] = newChar;
 }
 
 bool SamePrefix(const std::uint8_t* a, const std::uint8_t* b, int count) {
   return std::memcmp(a, b, static_cast<size_t>(count)) == 0;
 }
 
-ShortString RepeatChar(int count, std::uint8_t c) {
-  ShortString result;
-  result.SetLength(count);
-  std::memset(result.s + 1, c, static_cast<size_t>(result.Len()));
-  return result;
-}
-
 void BlankToEmpty(ShortString& str) {
   for (int i = 1; i <= str.Len(); ++i)
     if (str[i] != ' ') return;
   str.SetLength(0);
-}
-
-int FirstOfAny(std::string_view set, const ShortString& str) {
-  int best = 0;
-  for (char c : set) {
-    int p = CharPos(static_cast<std::uint8_t>(c), str);
-    if (p > 0 && (best == 0 || p < best)) best = p;
-    if (best == 1) break;
-  }
-  return best;
 }

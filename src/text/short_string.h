@@ -40,20 +40,14 @@ struct ShortString {
 };
 
 int CharPos(std::uint8_t c, const ShortString& str);
-int CharPosAfter(std::uint8_t c, const ShortString& str, int start);
 void StripLeading(ShortString& str, std::uint8_t c);
 int StripLeadingCount(ShortString& str, std::uint8_t c);
 void StripTrailing(ShortString& str, std::uint8_t c);
 void DropThroughChar(ShortString& str, std::uint8_t c);
-void ReplaceAll(ShortString& target, std::string_view pattern, std::string_view replacement, bool& fits,
-                int limit);
 // a to z become A to Z; every other byte stays.
 inline std::uint8_t UpperChar(std::uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 0x20) : c; }
 void UpperString(ShortString& str);
-void ReplaceChar(ShortString& str, std::uint8_t oldChar, std::uint8_t newChar);
 bool SamePrefix(const std::uint8_t* a, const std::uint8_t* b, int count);
-ShortString RepeatChar(int count, std::uint8_t c);
 void BlankToEmpty(ShortString& str);
-int FirstOfAny(std::string_view set, const ShortString& str);
 // Finds the first occurrence of pattern at or after start (1-based); 0 when none.
 int SubstringPos(std::string_view pattern, const ShortString& str, int start = 1);

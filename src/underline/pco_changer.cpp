@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/files.h"
 #include "host/run_end.h"
-#include "run/program.h"
-#include "run/run_context.h"
 
 namespace {
 
@@ -48,17 +45,16 @@ std::uint16_t HeaderWord(const std::vector<std::uint8_t>& buf, std::size_t pos) 
   return static_cast<std::uint16_t>(buf[pos] | (buf[pos + 1] << 8));
 }
 
-[[noreturn]] void Refuse(RunContext& ctx, const char* message) {
-  ConsoleWriteLine(ctx.console, std::string("\a") + message);
-  Abort(ctx);
+[[noreturn]] void Refuse(Console& con, const char* message) {
+  ConsoleWriteLine(con, std::string("\a") + message);
+  Abort(con);
 }
 
 // The input is closed before the stop; the run's end leaves an output not
 // yet begun as it was before the run.
-[[noreturn]] void RefuseClosing(RunContext& ctx, ByteFile& in, const char* message) {
-  ConsoleWriteLine(ctx.console, std::string("\a") + message);
+[[noreturn]] void RefuseClosing(Console& con, ByteFile& in, const char* message) {
   CloseByteFile(in);
-  Abort(ctx);
+  Refuse(con, message);
 }
 
 bool TakeWorkingBuffer(std::vector<std::uint8_t>& buf) {
@@ -79,25 +75,24 @@ bool HasPcoExtension(const ShortString& name) {
 }
 
 // The size checks, the read, the change and the write, with the input open.
-void CopyWithChangedCodes(RunContext& ctx, ByteFile& in, std::vector<std::uint8_t>& buf) {
+void CopyWithChangedCodes(Console& con, const Drives& drives, const ShortString& outputName, ByteFile& in,
+                          ByteFile& out, std::vector<std::uint8_t>& buf) {
   int failure = 0;
-  if (!CreateByteFile(ctx.OutFile, ctx.drives, ctx.OutputName.View(), failure))
-    RefuseClosing(ctx, in, "Cannot create output file.");
+  if (!CreateByteFile(out, drives, outputName.View(), failure)) RefuseClosing(con, in, "Cannot create output file.");
   std::int64_t size = ByteFileSize(in);
-  if (size > static_cast<std::int64_t>(kPcoBufferSize))
-    RefuseClosing(ctx, in, "Sorry. File is bigger than 65536 bytes.");
+  if (size > static_cast<std::int64_t>(kPcoBufferSize)) RefuseClosing(con, in, "Sorry. File is bigger than 65536 bytes.");
   if (size < static_cast<std::int64_t>(kPcoHeaderSize))
-    RefuseClosing(ctx, in, "Sorry. File is too short to be a .PCO file.");
-  BeginOutput(ctx.OutFile);
+    RefuseClosing(con, in, "Sorry. File is too short to be a .PCO file.");
+  BeginOutput(out);
   auto n = static_cast<std::size_t>(size);
-  ConsoleWriteLine(ctx.console, "Reading input file");
+  ConsoleWriteLine(con, "Reading input file");
   ReadBlock(in, buf.data(), n);
   std::uint16_t regionStart = HeaderWord(buf, kRegionStartField);
   std::uint16_t regionEnd = HeaderWord(buf, kRegionEndField);
   std::size_t regionLength = regionEnd >= regionStart ? std::size_t{regionEnd} - regionStart + 1 : 0;
   ReplaceUnderlineCodes(buf.data(), n, regionStart, regionLength);
-  WriteBlock(ctx.OutFile, buf.data(), n);
-  CloseByteFile(ctx.OutFile);
+  WriteBlock(out, buf.data(), n);
+  CloseByteFile(out);
   CloseByteFile(in);
 }
 
@@ -109,16 +104,16 @@ void ReplacePass(std::uint8_t* buf, std::size_t size, std::size_t first, std::si
 
 }  // namespace
 
-void ChangeUnderlineCodes(RunContext& ctx) {
+void ChangeUnderlineCodes(Console& con, const Drives& drives, const ShortString& inputName,
+                          const ShortString& outputName, ByteFile& out) {
   std::vector<std::uint8_t> buf;
-  if (!TakeWorkingBuffer(buf)) Refuse(ctx, "Not enough memory for this option. Aborting.");
-  if (!HasPcoExtension(ctx.InputName)) Refuse(ctx, "Input must be a .PCO file. Aborting.");
+  if (!TakeWorkingBuffer(buf)) Refuse(con, "Not enough memory for this option. Aborting.");
+  if (!HasPcoExtension(inputName)) Refuse(con, "Input must be a .PCO file. Aborting.");
   ByteFile in;
   int failure = 0;
-  if (!OpenByteFileRead(in, ctx.drives, ctx.InputName.View(), failure))
-    Refuse(ctx, "Cannot find or read input file.");
+  if (!OpenByteFileRead(in, drives, inputName.View(), failure)) Refuse(con, "Cannot find or read input file.");
   try {
-    CopyWithChangedCodes(ctx, in, buf);
+    CopyWithChangedCodes(con, drives, outputName, in, out, buf);
   } catch (const RunEnd&) {
     // The exit handler closes the output file; the input is known only here.
     if (in.open) CloseByteFileQuietly(in);

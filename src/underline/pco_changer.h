@@ -5,10 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 
-struct RunContext;
+#include "host/console.h"
+#include "host/drives.h"
+#include "host/files.h"
+#include "text/short_string.h"
 
-// Writes the changed copy and returns, or ends the run.
-void ChangeUnderlineCodes(RunContext& ctx);
+// Writes the changed copy of the input through out, which the run's end
+// closes, and returns; or ends the run.
+void ChangeUnderlineCodes(Console& con, const Drives& drives, const ShortString& inputName,
+                          const ShortString& outputName, ByteFile& out);
 // The two passes over buf[regionStart .. regionStart + regionLength - 1]
 // (0-based file positions); look-aheads stop at size.
 void ReplaceUnderlineCodes(std::uint8_t* buf, std::size_t size, std::size_t regionStart,

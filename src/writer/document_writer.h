@@ -23,7 +23,8 @@ class DocumentWriter {
  public:
   virtual ~DocumentWriter() = default;
 
-  // Once, when the conversion begins, before any other call.
+  // Once, when the conversion begins, before any other call: an existing
+  // output file is emptied only now, so that a run refused before keeps it.
   virtual void Begin() = 0;
 
   // The deepest heading level (after lowering) this format can number.
@@ -70,7 +71,11 @@ class DocumentWriter {
   // The normal end: closes what is still open and writes everything.
   virtual void Finish() = 0;
   // The run stopped (a refusal, Ctrl-C): keep what the format keeps then.
+  // Either end may come before Begin, and must then write nothing.
   virtual void Stopped() = 0;
   // The run failed: keep what was gathered, as far as the file still takes it.
   virtual void Failed() = 0;
+  // After the console's "DONE": what the user must know before opening the
+  // document, if anything.
+  virtual void ShowFinishNotice() = 0;
 };

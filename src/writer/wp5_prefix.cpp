@@ -2,7 +2,6 @@
 // one empty index block.
 #include "writer/wp5_prefix.h"
 
-#include "run/run_context.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ std::array<std::uint8_t, kWp5PrefixSize> BuildWp5Prefix() {
   return p;
 }
 
-void WriteWp5Prefix(RunContext& ctx) {
+void WriteWp5Prefix(ByteFile& file) {
   const auto prefix = BuildWp5Prefix();
-  WriteBlock(ctx.OutFile, prefix.data(), prefix.size());
+  WriteBlock(file, prefix.data(), prefix.size());
 }

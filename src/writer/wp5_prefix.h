@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdint>
 
-struct RunContext;
+#include "host/files.h"
 
 constexpr int kWp5PrefixSize = 66;
 
 std::array<std::uint8_t, kWp5PrefixSize> BuildWp5Prefix();
 // Writes the prefix straight to the document file, ahead of the buffer.
-void WriteWp5Prefix(RunContext& ctx);
+void WriteWp5Prefix(ByteFile& file);

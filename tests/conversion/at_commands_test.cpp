@@ -3,18 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "support/conversion_harness.h"
-#include "writer/wp_codes.h"
+#include "support/expected_codes.h"
 
 namespace {
 
-const std::string HR = Byte(HardReturn);
+const std::string HR = wp42::HardReturn;
 
-std::string Head42() { return Code(Wp42ParagraphNumber) + Code(Wp42IndentCode) + "H" + HR + Code(Wp42IndentEnd); }
-std::string Sp42(int n) {
-  auto c = Wp42SpacingCode;
-  c[2] = static_cast<std::uint8_t>(2 * n);
-  return Code(c);
-}
+std::string Head42() { return wp42::Number(0) + wp42::Indent + "H" + HR + wp42::IndentEnd; }
+std::string Sp42(int n) { return n == 1 ? wp42::Spacing1 : wp42::Spacing2; }
 
 struct CommandCase {
   const char* name;
@@ -37,9 +33,9 @@ TEST_P(Commands, Apply) {
   }
 }
 
-const std::string In = Code(Wp42IndentCode);
-const std::string LR = Code(Wp42LeftRightIndentCode);
-const std::string End = Code(Wp42IndentEnd);
+const std::string In = wp42::Indent;
+const std::string LR = wp42::LeftRightIndent;
+const std::string End = wp42::IndentEnd;
 
 INSTANTIATE_TEST_SUITE_P(
     AtLines, Commands,
@@ -52,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"EndStopsIndenting", "@L\r\na\r\n@E whatever\r\nb\r\n", In + "a" + HR + End + "b" + HR},
                     CommandCase{"SpacingOne", "@S1\r\na\r\n", Sp42(1) + "a" + HR},
                     CommandCase{"SpacingTwoStaysUntilTheDriverWritesItsOwn", "@S2\r\na\r\n.HEAD 2  Sub\r\n",
-                                Sp42(2) + "a" + HR + Code(Wp42ParagraphNumber).replace(1, 1, "\x01") + In + "Sub" +
+                                Sp42(2) + "a" + HR + wp42::Number(0).replace(1, 1, "\x01") + In + "Sub" +
                                     HR + End},
                     CommandCase{"SpacingWithBlank", "@S 1\r\na\r\n", "a" + HR,
                                 "Error in number after @S.  Ignoring command.\n"},
@@ -67,8 +63,8 @@ TEST(Commands, RightInsideAFootnoteLeavesMainTextModeButSharesTheCount) {
   // its own indent end: main text's comes after the footnote, not inside it.
   const std::string in = ".HEAD 1  H\r\n@L1\r\na@** n\r\n@R2\r\n\r\nfoot\\\r\n\r\nb\r\n";
   ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
-  EXPECT_EQ(Hex(r.document), Hex(Head42() + In + "a" + Code(Wp42FootnoteStart) + "n" + HR + HR + LR + LR + "foot" +
-                                 Byte(Wp42FootnoteEnd) + HR + End + HR + In + In + "b" + HR + End));
+  EXPECT_EQ(Hex(r.document), Hex(Head42() + In + "a" + wp42::FootnoteStart + "n" + HR + HR + LR + LR + "foot" +
+                                 wp42::FootnoteEnd + HR + End + HR + In + In + "b" + HR + End));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "conversion/ends_sentence.h"
-#include "run/run_context.h"
+#include "settings/conversion_settings.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ void PrintTo(const SentenceCase& c, std::ostream* os) { *os << "'" << c.line << 
 class EndsSentenceCases : public testing::TestWithParam<SentenceCase> {};
 
 TEST_P(EndsSentenceCases, Decides) {
-  auto ctx = std::make_unique<RunContext>();
+  const ConversionSettings settings;
   ShortString line(255, GetParam().line), next(255, GetParam().next);
-  EXPECT_EQ(EndsSentence(*ctx, line, next), GetParam().endsSentence);
+  EXPECT_EQ(EndsSentence(settings, line, next), GetParam().endsSentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,34 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "support/conversion_harness.h"
-#include "writer/wp_codes.h"
+#include "support/expected_codes.h"
 
 namespace {
 
-const std::string HR = Byte(HardReturn);
-const std::string SR = Byte(SoftReturn);
+const std::string HR = wp42::HardReturn;
+const std::string SR = wp42::SoftReturn;
 
-std::string Pn42() { return Code(Wp42ParagraphNumber); }
-std::string Pn5() { return Code(Wp5ParagraphNumber); }
+std::string Pn42() { return wp42::Number(0); }
+std::string Pn5() { return wp5::Number(0); }
 
 // A heading, a blank line, then the body lines; single-spaced text so that no
 // spacing code comes between.
 std::string Outline(const std::string& body) { return ".HEAD 1  H\r\n\r\n" + body; }
-std::string Head42() { return Pn42() + Code(Wp42IndentCode) + "H" + HR + Code(Wp42IndentEnd) + HR; }
-std::string Head5() { return Pn5() + Code(Wp5IndentCode) + "H" + HR + Code(Wp5IndentEnd) + HR; }
+std::string Head42() { return Pn42() + wp42::Indent + "H" + HR + wp42::IndentEnd + HR; }
+std::string Head5() { return Pn5() + wp5::Indent + "H" + HR + wp5::IndentEnd + HR; }
 
 void Single(ConversionSettings& s) { s.TextSpacing[0] = 1; }
-void Single5(ConversionSettings& s) { s.TextSpacing[0] = 1, s.WpVersion = 2; }
+void Single5(ConversionSettings& s) { s.TextSpacing[0] = 1, s.Version = WpVersion::Wp50; }
 
-// The 5.0 packet around text as the driver writes it.
-std::string Packet5(const std::string& text) {
-  const int size = static_cast<int>(text.size()) + 20;
-  auto start = Wp5FootnoteStart;
-  start[2] = static_cast<std::uint8_t>(size & 0xFF), start[3] = static_cast<std::uint8_t>(size >> 8);
-  auto end = Wp5FootnoteEnd;
-  end[0] = start[2], end[1] = start[3];
-  return Code(start) + text + Code(end);
-}
+std::string Packet5(const std::string& text) { return wp5::Footnote(text); }
 
 // The .HEAD line is dropped from the 5.0 documents' prefix for brevity.
 std::string Body5(const ConversionResult& r) { return r.document.substr(66); }
@@ -38,8 +30,8 @@ std::string Body5(const ConversionResult& r) { return r.document.substr(66); }
 TEST(Footnotes, ThreePiecesInWp42) {
   ConversionResult r = ConvertInMemory(Outline("see note@** Smith, p. 4\\ for details\r\n"), Single);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(Hex(r.document), Hex(Head42() + "see note" + Code(Wp42FootnoteStart) + "Smith, p. 4" +
-                                 Byte(Wp42FootnoteEnd) + " for details" + HR));
+  EXPECT_EQ(Hex(r.document), Hex(Head42() + "see note" + wp42::FootnoteStart + "Smith, p. 4" +
+                                 wp42::FootnoteEnd + " for details" + HR));
 }
 
 TEST(Footnotes, ThreePiecesInWp5) {
@@ -53,8 +45,8 @@ TEST(Footnotes, SpanningLinesAndParagraphs) {
   ConversionResult r = ConvertInMemory(in, Single5);
   EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + "a" + Packet5("one" + HR + HR + "two") + " b" + HR));
   ConversionResult r42 = ConvertInMemory(in, Single);
-  EXPECT_EQ(Hex(r42.document), Hex(Head42() + "a" + Code(Wp42FootnoteStart) + "one" + HR + HR + "two" +
-                                   Byte(Wp42FootnoteEnd) + " b" + HR));
+  EXPECT_EQ(Hex(r42.document), Hex(Head42() + "a" + wp42::FootnoteStart + "one" + HR + HR + "two" +
+                                   wp42::FootnoteEnd + " b" + HR));
 }
 
 TEST(Footnotes, BackToBackAndMarkAtLineEnd) {
@@ -80,18 +72,18 @@ TEST(Footnotes, PieceCutAtAFootnoteStaysInItsParagraph) {
   // Text indented to its heading: one indent at the start, one end after the
   // line, however many footnotes cut the line.
   ConversionResult r = ConvertInMemory(Outline("a@** n\\ b@** m\\ c\r\n"), [](ConversionSettings& s) {
-    s.TextSpacing[0] = 1, s.TextIndented[0] = true, s.WpVersion = 2;
+    s.TextSpacing[0] = 1, s.TextIndented[0] = true, s.Version = WpVersion::Wp50;
   });
-  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + Code(Wp5IndentCode) + "a" + Packet5("n") + " b" + Packet5("m") + " c" +
-                               HR + Code(Wp5IndentEnd)));
+  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + wp5::Indent + "a" + Packet5("n") + " b" + Packet5("m") + " c" +
+                               HR + wp5::IndentEnd));
 }
 
 TEST(Footnotes, OneCharacterPieceIsText) {
   ConversionResult r = ConvertInMemory(Outline("x@** n\\\r\n"), [](ConversionSettings& s) {
     s.TextSpacing[0] = 1, s.TextIndented[0] = true;
   });
-  EXPECT_EQ(Hex(r.document), Hex(Head42() + Code(Wp42IndentCode) + "x" + Code(Wp42FootnoteStart) + "n" +
-                                 Byte(Wp42FootnoteEnd) + HR + Code(Wp42IndentEnd)));
+  EXPECT_EQ(Hex(r.document), Hex(Head42() + wp42::Indent + "x" + wp42::FootnoteStart + "n" +
+                                 wp42::FootnoteEnd + HR + wp42::IndentEnd));
 }
 
 TEST(Footnotes, Wp5PacketStaysWholeBeyondTheFlushThreshold) {
@@ -114,22 +106,22 @@ TEST(Footnotes, OpenAtTheEndOfTheFileIsClosed) {
   EXPECT_EQ(Hex(Body5(r5)), Hex(Head5() + "a" + Packet5("tail" + HR)));
   ConversionResult r42 = ConvertInMemory(Outline("a@** tail\r\n"), Single);
   EXPECT_EQ(Hex(r42.document),
-            Hex(Head42() + "a" + Code(Wp42FootnoteStart) + "tail" + HR + Byte(Wp42FootnoteEnd)));
+            Hex(Head42() + "a" + wp42::FootnoteStart + "tail" + HR + wp42::FootnoteEnd));
 }
 
 TEST(Footnotes, OpenAtTheEndInsideAProtectedHeading) {
   // The footnote closes first, then the heading's protection.
   ConversionResult r = ConvertInMemory(".HEAD 1  H@** note\r\n", [](ConversionSettings& s) {
-    s.ProtectHeadings[0] = true, s.WpVersion = 2;
+    s.ProtectHeadings[0] = true, s.Version = WpVersion::Wp50;
   });
-  EXPECT_EQ(Hex(Body5(r)), Hex(Code(Wp5ProtectOn) + Pn5() + Code(Wp5IndentCode) + "H" + Packet5("note" + HR) +
-                               Code(Wp5ProtectOff)));
+  EXPECT_EQ(Hex(Body5(r)), Hex(wp5::ProtectOn + Pn5() + wp5::Indent + "H" + Packet5("note" + HR) +
+                               wp5::ProtectOff));
 }
 
 TEST(Footnotes, InsideAHeadingDoesNotCloseIt) {
   ConversionResult r = ConvertInMemory(".HEAD 1  H@** n\\ more\r\n", Single);
-  EXPECT_EQ(Hex(r.document), Hex(Pn42() + Code(Wp42IndentCode) + "H" + Code(Wp42FootnoteStart) + "n" +
-                                 Byte(Wp42FootnoteEnd) + " more" + HR + Code(Wp42IndentEnd)));
+  EXPECT_EQ(Hex(r.document), Hex(Pn42() + wp42::Indent + "H" + wp42::FootnoteStart + "n" +
+                                 wp42::FootnoteEnd + " more" + HR + wp42::IndentEnd));
 }
 
 struct StopCase {
@@ -145,7 +137,7 @@ class FootnoteStops : public testing::TestWithParam<StopCase> {};
 TEST_P(FootnoteStops, WithTheLineNumber) {
   for (auto version : {1, 2}) {
     ConversionResult r = ConvertInMemory(GetParam().input, [&](ConversionSettings& s) {
-      s.WpVersion = static_cast<std::uint8_t>(version);
+      s.Version = version == 2 ? WpVersion::Wp50 : WpVersion::Wp42;
     });
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.console.find(GetParam().message), std::string::npos) << r.console;
@@ -201,18 +193,18 @@ namespace {
 // A heading line inside a footnote is numbered with the footnote's settings,
 // which never protect: no protect-off may follow it, wherever it closes.
 TEST(Footnotes, HeadingInsideAFootnoteGetsNoUnmatchedProtection) {
-  const std::string head = Code(Wp42ProtectOn) + Pn42() + Code(Wp42IndentCode) + "A" + HR + Code(Wp42IndentEnd) +
-                           Code(Wp42ProtectOff) + HR;
-  const std::string inner = Code(Wp42ParagraphNumber).replace(1, 1, "\x01") + Code(Wp42IndentCode) + "inner";
+  const std::string head = wp42::ProtectOn + Pn42() + wp42::Indent + "A" + HR + wp42::IndentEnd +
+                           wp42::ProtectOff + HR;
+  const std::string inner = wp42::Number(0).replace(1, 1, "\x01") + wp42::Indent + "inner";
   auto protect = [](ConversionSettings& s) { s.ProtectHeadings[0] = true, s.TextSpacing[0] = 1; };
 
   ConversionResult open = ConvertInMemory(".HEAD 1  A\r\n\r\ntext @** foot\r\n.HEAD 2  inner\r\n", protect);
-  EXPECT_EQ(Hex(open.document), Hex(head + "text " + Code(Wp42FootnoteStart) + "foot" + HR + inner + HR +
-                                    Byte(Wp42FootnoteEnd)));
+  EXPECT_EQ(Hex(open.document), Hex(head + "text " + wp42::FootnoteStart + "foot" + HR + inner + HR +
+                                    wp42::FootnoteEnd));
 
   ConversionResult closed = ConvertInMemory(".HEAD 1  A\r\n\r\ntext @** foot\r\n.HEAD 2  inner\\ after\r\n", protect);
-  EXPECT_EQ(Hex(closed.document), Hex(head + "text " + Code(Wp42FootnoteStart) + "foot" + HR + inner +
-                                      Byte(Wp42FootnoteEnd) + " after" + HR + Code(Wp42IndentEnd)));
+  EXPECT_EQ(Hex(closed.document), Hex(head + "text " + wp42::FootnoteStart + "foot" + HR + inner +
+                                      wp42::FootnoteEnd + " after" + HR + wp42::IndentEnd));
 }
 
 }  // namespace

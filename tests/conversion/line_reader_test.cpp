@@ -5,10 +5,11 @@
 
 #include <memory>
 
+#include "conversion/conversion_context.h"
 #include "conversion/line_reader.h"
-#include "run/run_context.h"
 #include "support/conversion_harness.h"
-#include "writer/wp_codes.h"
+#include "writer/make_writer.h"
+#include "support/expected_codes.h"
 
 namespace {
 
@@ -27,23 +28,29 @@ void PrintTo(const Delivered& d, std::ostream* os) {
 
 // Delivers every line of a structured file, the first read as the driver does.
 struct Reading {
-  std::unique_ptr<RunContext> ctx = std::make_unique<RunContext>();
   std::string text;
+  ConversionSettings settings;
+  Console console;
+  TextInput in;
+  std::string document;
+  ByteFile out;
+  std::unique_ptr<DocumentWriter> writer;
+  std::unique_ptr<ConversionContext> cc;
   std::vector<Delivered> lines;
   explicit Reading(std::string input) : text(std::move(input)) {
-    ConsoleStartMemory(ctx->console, "");
-    OpenTextInputMemory(ctx->InFile, text);
-    bool continuation = false;
-    ReadInputPart(*ctx, ctx->reader.RawLine, continuation);
-    while (ReadStructuredLine(*ctx)) {
-      const DriverState& d = ctx->driver;
-      lines.push_back({d.Line.Str(), d.EndOfParagraph, d.IsHeading, d.IsAtCommand});
-    }
+    ConsoleStartMemory(console, "");
+    OpenTextInputMemory(in, text);
+    UseMemoryFile(out, &document);
+    writer = MakeWriter(DocumentFormat::Wp42, out, console);
+    cc = std::make_unique<ConversionContext>(ConversionContext{settings, in, *writer, console, {}, {}, {}, {}});
+    ReadFirstLine(*cc);
+    DeliveredLine d;
+    while (ReadStructuredLine(*cc, d)) lines.push_back({d.text.Str(), d.endOfParagraph, d.isHeading, d.isAtCommand});
   }
 };
 
-const std::string HR = Byte(HardReturn);
-const std::string SR = Byte(SoftReturn);
+const std::string HR = wp42::HardReturn;
+const std::string SR = wp42::SoftReturn;
 
 struct ReaderCase {
   const char* name;
@@ -112,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineReader, TheLookAheadLineKnowsItsNumberInTheFile) {
   Reading r(".HEAD 1  A\r\nb\r\nc\r\nd\r\n");
-  EXPECT_EQ(r.ctx->reader.RawLineNumber, 4);
+  EXPECT_EQ(r.cc->reader.RawLineNumber, 4);
 }
 
 TEST(LineReader, LongLineIsSplitAfterItsLastBlankAndNothingIsLost) {
@@ -130,13 +137,13 @@ TEST(LineReader, LongLineIsSplitAfterItsLastBlankAndNothingIsLost) {
     EXPECT_LE(d.line.size(), 255u);
     EXPECT_FALSE(d.isHeading);
     joined += d.line.substr(0, d.line.size() - 1);
-    joined += d.line.back() == SoftReturn ? " " : "";
+    joined += d.line.back() == SR[0] ? " " : "";
   }
   EXPECT_EQ(r.lines[2].line, longLine.substr(0, 249) + SR);
   EXPECT_FALSE(r.lines[2].endOfParagraph);
   EXPECT_TRUE(r.lines.back().endOfParagraph);
   EXPECT_EQ(joined, longLine);
-  EXPECT_EQ(r.ctx->reader.RawLineNumber, 3);
+  EXPECT_EQ(r.cc->reader.RawLineNumber, 3);
 }
 
 TEST(LineReader, LongLineWithoutBlanksIsCutAt254) {

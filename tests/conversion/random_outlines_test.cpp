@@ -34,16 +34,15 @@ void RandomSettings(std::mt19937& rng, ConversionSettings& s) {
   const auto& u = unders[std::uniform_int_distribution<int>(0, 4)(rng)];
   s.UnderlineOnFlag = u[0];
   s.UnderlineOffFlag = u[1];
-  s.WpVersion = flip() ? 2 : 1;
-  s.HasTitle = flip();
-  s.NoTitle = !s.HasTitle && flip();
+  s.Version = flip() ? WpVersion::Wp50 : WpVersion::Wp42;
+  s.Title = flip() ? TitleChoice::Title : flip() ? TitleChoice::NoTitle : TitleChoice::Unsaid;
   s.CenterTitle = flip();
   s.HeadingsIndented = flip();
   s.TextIndented[0] = flip();
   s.ProtectHeadings[0] = flip();
   s.TextSpacing[0] = flip() ? 2 : 1;
   s.HeadingSpacing = flip() ? 2 : 1;
-  s.NumberingMode = flip() ? 1 : 0;
+  s.Numbering = flip() ? NumberingMode::Fixed : NumberingMode::Automatic;
 }
 
 TEST(RandomOutlines, EndNormallyOrStopAndWriteWellFormedDocuments) {
@@ -59,8 +58,8 @@ TEST(RandomOutlines, EndNormallyOrStopAndWriteWellFormedDocuments) {
     ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << "run " << run << ": " << r.console;
     if (r.exitCode != 0) continue;
     ++finished;
-    const std::string problem = chosen.WpVersion == 2 ? CheckWp5Body(r.document.substr(66)) : CheckWp42Body(r.document);
-    ASSERT_EQ(problem, "") << "run " << run << " (" << (chosen.WpVersion == 2 ? "5.0" : "4.2") << ") of\n"
+    const std::string problem = chosen.Version == WpVersion::Wp50 ? CheckWp5Body(r.document.substr(66)) : CheckWp42Body(r.document);
+    ASSERT_EQ(problem, "") << "run " << run << " (" << (chosen.Version == WpVersion::Wp50 ? "5.0" : "4.2") << ") of\n"
                            << Hex(in) << "\ngives\n" << Hex(r.document);
   }
   EXPECT_GT(finished, 1000);
@@ -91,9 +90,9 @@ TEST(RandomOutlines, BothVersionsHaveTheSameParagraphStructure) {
     for (int i = 0; i < lines; ++i) in += RandomLineWithoutTabs(rng) + "\r\n";
     ConversionSettings chosen;
     RandomSettings(rng, chosen);
-    chosen.WpVersion = 1;
+    chosen.Version = WpVersion::Wp42;
     ConversionResult wp42 = ConvertInMemory(in, [&](ConversionSettings& s) { s = chosen; });
-    chosen.WpVersion = 2;
+    chosen.Version = WpVersion::Wp50;
     ConversionResult wp5 = ConvertInMemory(in, [&](ConversionSettings& s) { s = chosen; });
     // 4.2 numbers six levels, 5.0 eight: only outlines both take compare.
     if (wp42.exitCode != 0 || wp5.exitCode != 0) continue;

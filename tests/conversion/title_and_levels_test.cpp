@@ -3,47 +3,43 @@
 #include <gtest/gtest.h>
 
 #include "support/conversion_harness.h"
-#include "writer/wp_codes.h"
+#include "support/expected_codes.h"
 
 namespace {
 
-std::string Pn42(std::uint8_t level) {
-  auto code = Wp42ParagraphNumber;
-  code[1] = level;
-  return Code(code);
-}
+std::string Pn42(std::uint8_t level) { return wp42::Number(level); }
 
-const std::string HR = Byte(HardReturn);
-const std::string SR = Byte(SoftReturn);
+const std::string HR = wp42::HardReturn;
+const std::string SR = wp42::SoftReturn;
 
 TEST(TitleArea, ZeroInColumnSevenIsTheTitleAndLaterHeadingsAreLowered) {
   ConversionResult r = ConvertInMemory(".HEAD 0   My Title\r\n\r\n.HEAD 2  Sub\r\n", [](ConversionSettings& s) {
     s.TextSpacing[0] = 1;
-    s.NumberingMode = 1;
+    s.Numbering = NumberingMode::Fixed;
   });
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(Hex(r.document), Hex("My Title" + HR + HR + Pn42(0x81) + Code(Wp42IndentCode) + "Sub" + HR +
-                                 Code(Wp42IndentEnd)));
+  EXPECT_EQ(Hex(r.document), Hex("My Title" + HR + HR + Pn42(0x81) + wp42::Indent + "Sub" + HR +
+                                 wp42::IndentEnd));
 }
 
 TEST(TitleArea, NoTitleKeepsLevelsAsWritten) {
   ConversionResult r = ConvertInMemory(".HEAD 0  Top\r\n.HEAD 2  Sub\r\n", [](ConversionSettings& s) {
-    s.NoTitle = true;
-    s.NumberingMode = 1;
+    s.Title = TitleChoice::NoTitle;
+    s.Numbering = NumberingMode::Fixed;
   });
-  EXPECT_EQ(Hex(r.document), Hex(Pn42(0x80) + Code(Wp42IndentCode) + "Top" + HR + Code(Wp42IndentEnd) +
-                                 Pn42(0x82) + Code(Wp42IndentCode) + "Sub" + HR + Code(Wp42IndentEnd)));
+  EXPECT_EQ(Hex(r.document), Hex(Pn42(0x80) + wp42::Indent + "Top" + HR + wp42::IndentEnd +
+                                 Pn42(0x82) + wp42::Indent + "Sub" + HR + wp42::IndentEnd));
 }
 
 TEST(TitleArea, HasTitleMakesAnyFirstLineTheTitle) {
   ConversionResult r = ConvertInMemory(".HEAD 1   Title\r\n.HEAD 2  Sub\r\n", [](ConversionSettings& s) {
-    s.HasTitle = true;
+    s.Title = TitleChoice::Title;
     s.TextSpacing[0] = 1;
-    s.NumberingMode = 1;
+    s.Numbering = NumberingMode::Fixed;
   });
   // Text of a title line starts at column 11.
-  EXPECT_EQ(Hex(r.document), Hex("Title" + HR + Pn42(0x81) + Code(Wp42IndentCode) + "Sub" + HR +
-                                 Code(Wp42IndentEnd)));
+  EXPECT_EQ(Hex(r.document), Hex("Title" + HR + Pn42(0x81) + wp42::Indent + "Sub" + HR +
+                                 wp42::IndentEnd));
 }
 
 TEST(TitleArea, CentredLinesUpToTheFirstBlankLine) {
@@ -53,39 +49,34 @@ TEST(TitleArea, CentredLinesUpToTheFirstBlankLine) {
     s.HeadingSpacing = 2;
     s.TextSpacing[0] = 1;
   });
-  auto spacing = [](int n) {
-    auto c = Wp42SpacingCode;
-    c[2] = static_cast<std::uint8_t>(2 * n);
-    return Code(c);
-  };
+  auto spacing = [](int n) { return n == 1 ? wp42::Spacing1 : wp42::Spacing2; };
   EXPECT_EQ(Hex(r.document),
-            Hex(spacing(2) + Code(Wp42CenterCode) + "Big Title " + HR + Byte(CenterEnd) + Code(Wp42CenterCode) +
-                "second line" + HR + Byte(CenterEnd) + HR + spacing(1) + "body" + HR + spacing(2) + Pn42(0) +
-                Code(Wp42IndentCode) + "Head" + HR + Code(Wp42IndentEnd)));
+            Hex(spacing(2) + wp42::Center + "Big Title " + HR + wp42::CenterEnd + wp42::Center +
+                "second line" + HR + wp42::CenterEnd + HR + spacing(1) + "body" + HR + spacing(2) + Pn42(0) +
+                wp42::Indent + "Head" + HR + wp42::IndentEnd));
 }
 
 TEST(TitleArea, CentredInWp5) {
   ConversionResult r = ConvertInMemory(".HEAD 0   T\r\n", [](ConversionSettings& s) {
     s.CenterTitle = true;
-    s.WpVersion = 2;
+    s.Version = WpVersion::Wp50;
   });
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(Hex(r.document.substr(66)), Hex(Code(Wp5CenterCode) + "T" + HR + Byte(CenterEnd)));
+  EXPECT_EQ(Hex(r.document.substr(66)), Hex(wp5::Center + "T" + HR + wp42::CenterEnd));
 }
 
 TEST(TitleArea, FileThatEndsInsideTheTitleEndsNormally) {
   for (const char* in : {".HEAD 0   Only a title\r\n", ".HEAD 0   T\r\nmore\r\n\r\n\r\n"}) {
     ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.CenterTitle = true; });
-    EXPECT_EQ(r.exitCode, 0) << in;
-    EXPECT_NE(r.console.find("DONE"), std::string::npos);
+    EXPECT_EQ(r.exitCode, 0) << in << r.console;
   }
 }
 
 TEST(TitleArea, AtLinesBeforeTheFirstHeadingAreText) {
   ConversionResult r = ConvertInMemory(".HEAD 0   T\r\n\r\n@L2\r\n.HEAD 1  HH\r\n",
                                        [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
-  EXPECT_EQ(Hex(r.document), Hex("T" + HR + HR + "@L2" + HR + Pn42(0) + Code(Wp42IndentCode) + "HH" + HR +
-                                 Code(Wp42IndentEnd)));
+  EXPECT_EQ(Hex(r.document), Hex("T" + HR + HR + "@L2" + HR + Pn42(0) + wp42::Indent + "HH" + HR +
+                                 wp42::IndentEnd));
 }
 
 struct LevelCase {
@@ -104,12 +95,12 @@ class LevelChecks : public testing::TestWithParam<LevelCase> {};
 TEST_P(LevelChecks, AcceptOrStop) {
   const LevelCase& c = GetParam();
   ConversionResult r = ConvertInMemory(c.input, [&](ConversionSettings& s) {
-    s.WpVersion = static_cast<std::uint8_t>(c.version);
-    s.NoTitle = c.noTitle;
+    s.Version = c.version == 2 ? WpVersion::Wp50 : WpVersion::Wp42;
+    if (c.noTitle) s.Title = TitleChoice::NoTitle;
   });
   EXPECT_EQ(r.exitCode, c.exitCode) << r.console;
   if (c.message) EXPECT_NE(r.console.find(std::string("\a") + c.message + "\n"), std::string::npos) << r.console;
-  else EXPECT_NE(r.console.find("DONE"), std::string::npos) << r.console;
+  else EXPECT_EQ(r.console, "Beginning to read Structured File\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +132,7 @@ TEST(Ends, StopLeavesOnlyWhatWasFlushed) {
   // level stops the run: what was pending then is lost.
   const std::string para(200, 'x');
   std::string in = ".HEAD 1  A\r\n";
-  std::vector<std::string> lines = {Pn42(0) + Code(Wp42IndentCode) + "A" + HR + Code(Wp42IndentEnd)};
+  std::vector<std::string> lines = {Pn42(0) + wp42::Indent + "A" + HR + wp42::IndentEnd};
   for (int i = 0; i < 30; ++i) {
     in += "\r\n" + para + "\r\n";
     lines.push_back(HR);
@@ -159,23 +150,6 @@ TEST(Ends, StopLeavesOnlyWhatWasFlushed) {
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_EQ(r.document.size(), written.size());
   EXPECT_EQ(Difference(r.document, written), "");
-}
-
-TEST(Ends, Wp42EndsWithDoneAndTheWarning) {
-  ConversionResult r = ConvertInMemory(".HEAD 1  A\r\n");
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.console,
-            "Beginning to read Structured File\n\aDONE\nWARNING!\n\n"
-            "  You MUST do an EXTENDED search for something not in\n"
-            "  the file (e.g., qqqq) or do a spelling check (word \n"
-            "  count option) the first time you load the translated\n"
-            "  document into WordPerfect Version 4.2.\n\n\n");
-}
-
-TEST(Ends, Wp5EndsWithDoneAlone) {
-  ConversionResult r = ConvertInMemory(".HEAD 1  A\r\n", Wp5);
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.console, "Beginning to read Structured File\n\aDONE\n");
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "conversion/conversion_context.h"
 #include "conversion/transform.h"
-#include "run/run_context.h"
-#include "writer/wp_codes.h"
+#include "writer/make_writer.h"
 
 namespace {
 
@@ -31,20 +31,33 @@ std::string Repeat(const std::string& s, int n) {
   return out;
 }
 
-// One run's state: the version and the underline characters as settled.
+// One run's state: the version's writer and the underline characters as
+// settled; each call gives the bytes that one line adds to the document.
 struct Transformer {
-  std::unique_ptr<RunContext> ctx = std::make_unique<RunContext>();
+  ConversionSettings settings;
+  ::Console console;
+  TextInput in;
+  std::string document;
+  ByteFile out;
+  std::unique_ptr<DocumentWriter> writer;
+  std::unique_ptr<ConversionContext> ctx;
 
   explicit Transformer(bool wp5, unsigned char on = 0xF4, unsigned char off = 0xF5) {
-    ctx->driver.WritingWp5 = wp5;
-    ctx->settings.UnderlineOnFlag = on;
-    ctx->settings.UnderlineOffFlag = off;
+    settings.UnderlineOnFlag = on;
+    settings.UnderlineOffFlag = off;
+    ConsoleStartMemory(console, "");
+    UseMemoryFile(out, &document);
+    writer = MakeWriter(wp5 ? DocumentFormat::Wp5 : DocumentFormat::Wp42, out, console);
+    ctx = std::make_unique<ConversionContext>(ConversionContext{settings, in, *writer, console, {}, {}, {}, {}});
   }
   std::string operator()(const std::string& line, int inFootnote = 0) {
     ctx->reader.InFootnote = static_cast<std::uint8_t>(inFootnote);
-    return TransformLine(*ctx, ShortString(kLineCapacity, line));
+    const std::size_t before = document.size();
+    TransformLine(*ctx, ShortString(kLineCapacity, line));
+    writer->Finish();
+    return document.substr(before);
   }
-  const std::string& Console() const { return ctx->console.output; }
+  const std::string& Console() const { return console.output; }
 };
 
 struct Case {
@@ -109,12 +122,14 @@ TEST(TransformMarks, DoubleScriptsAreDroppedWithAWarningIn5) {
   Transformer wp5(true);
   EXPECT_EQ(Hex(wp5("\xBF\xBF" "a")), Hex("\xC3\x06\xC3" "a"));
   EXPECT_EQ(wp5.Console(), "Double Subscripting.  Probable error. Check file.\n");
-  EXPECT_EQ(wp5.ctx->transform.ScriptState, 1);
+  // Still inside the subscript: a raise closes it.
+  EXPECT_EQ(Hex(wp5("\xBE")), Hex("\xC4\x06\xC4"));
 
   Transformer sup(true);
   EXPECT_EQ(Hex(sup("\xBE" "a\xBE" "b\xBF")), Hex("\xC3\x05\xC3" "ab\xC4\x05\xC4"));
   EXPECT_EQ(sup.Console(), "DoubleSuperscipring. Probably error. Check file.\n");
-  EXPECT_EQ(sup.ctx->transform.ScriptState, 0);
+  // Back to normal: a lower opens a subscript.
+  EXPECT_EQ(Hex(sup("\xBF")), Hex("\xC3\x06\xC3"));
 
   Transformer wp42(false);
   EXPECT_EQ(Hex(wp42("\xBF\xBF\xBE\xBE\x9D\x9D\x9C")), Hex("\xBF\xBF\xBE\xBE\x9D\x9D\x9C"));
@@ -125,7 +140,7 @@ TEST(TransformMarks, OneScriptStateServesLinesAndBothContexts) {
   Transformer wp5(true);
   EXPECT_EQ(Hex(wp5("H\xBF\r")), Hex("H\xC3\x06\xC3\r"));
   EXPECT_EQ(Hex(wp5("2\xBE" "O\r", 1)), Hex("2\xC4\x06\xC4" "O\r"));
-  EXPECT_EQ(wp5.ctx->transform.ScriptState, 0);
+  EXPECT_EQ(Hex(wp5("\xBE")), Hex("\xC3\x05\xC3"));
 }
 
 TEST(TransformUnderline, OnAndOffAlternateStrictlyWithinALine) {
@@ -160,31 +175,6 @@ TEST(TransformUnderline, UnderliningRunsOnIntoTheNextLineOfTheSameContext) {
     EXPECT_EQ(Hex(t("\xF4" "b\xF5\r")), Hex(off + on + "b" + off + "\r"));
     EXPECT_FALSE(t.ctx->transform.UnderlineOpen[0]);
   }
-}
-
-TEST(TransformCharacters, EveryHighByteThatIsNoMarkIsWrittenAsItsCharacter) {
-  const std::string marks = "\x94\x95\x9C\x9D\xBE\xBF\xE3\xE8\xF6\xF7\xFA";
-  std::string line;
-  std::string wp42;
-  std::string wp5;
-  for (int c = 0x80; c <= 0xFF; ++c) {
-    if (marks.find(static_cast<char>(c)) != std::string::npos) continue;
-    line += static_cast<char>(c);
-    if (c == 0xFF) {
-      wp42 += "\xA0";
-      wp5 += "\xA0";
-      continue;
-    }
-    const Wp5Char ch = Wp5Cp437Chars[c - 0x80];
-    wp42 += std::string{'\xE1', static_cast<char>(c), '\xE1'};
-    wp5 += std::string{'\xC0', static_cast<char>(ch.number), static_cast<char>(ch.set), '\xC0'};
-  }
-  line += "\r";
-  // The default underline characters are 0xF4 and 0xF5; these make them plain.
-  Transformer t42(false, 0x1E, 0x1F);
-  EXPECT_EQ(Hex(t42(line)), Hex(wp42 + "\r"));
-  Transformer t5(true, 0x1E, 0x1F);
-  EXPECT_EQ(Hex(t5(line)), Hex(wp5 + "\r"));
 }
 
 TEST(TransformCharacters, CharactersWhoseBytesLookLikeCodesStayCharacters) {
@@ -288,17 +278,6 @@ TEST(TransformLongLines, EveryInsertedUnderlineCodeAndCharacterFits) {
   const std::string off = "\xC4\x0E\xC4";
   EXPECT_EQ(Hex(wp5(std::string(254, '\xF4') + "\r")), Hex(on + Repeat(off + on, 253) + "\r"));
   EXPECT_EQ(Hex(wp5(std::string(254, '\x82') + "\r")), Hex(Repeat("\xC0\x29\x01\xC0", 254) + "\r"));
-}
-
-TEST(TransformState, BuffersAreReusedFromLineToLine) {
-  Transformer wp5(true);
-  wp5(std::string(254, '\xF4'));
-  const std::size_t capacity = wp5.ctx->transform.output.capacity();
-  const char* data = wp5.ctx->transform.output.data();
-  EXPECT_EQ(Hex(wp5("a-b")), Hex("a\xA9" "b"));
-  wp5(std::string(200, '\xE8'));
-  EXPECT_EQ(wp5.ctx->transform.output.capacity(), capacity);
-  EXPECT_EQ(wp5.ctx->transform.output.data(), data);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "support/process_runner.h"
 #include "support/wpd_reader.h"
-#include "writer/wp_codes.h"
+#include "support/expected_codes.h"
 
 namespace {
 
@@ -79,8 +79,7 @@ TEST(MarksReader, Wp42ShowsUnderlineBoldAndSignsAndKeepsTheFootnote) {
 
   // libwpd drops 4.2 footnotes with their text: the bytes show it whole.
   const std::string doc = ReadFile(d.path);
-  const std::string start(reinterpret_cast<const char*>(Wp42FootnoteStart.data()), Wp42FootnoteStart.size());
-  const std::string note = "here" + start + "The note has \x94underlining\x95 too.\xE2 and the text";
+  const std::string note = "here" + wp42::FootnoteStart + "The note has \x94underlining\x95 too.\xE2 and the text";
   EXPECT_NE(doc.find(note), std::string::npos);
 }
 

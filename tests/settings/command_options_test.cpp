@@ -27,21 +27,22 @@ const OptionCase kOptionCases[] = {
     {"ValueWordUsesFirstLetter", {"/IH=YES"}, [](auto& s) { return int{s.HeadingsIndented}; }, 1},
     {"HeadingSpacing", {"/SH=2"}, [](auto& s) { return int{s.HeadingSpacing}; }, 2, &S::HeadingSpacingGiven},
     {"TextSpacing", {"/ST=1"}, [](auto& s) { return int{s.TextSpacing[0]}; }, 1, &S::TextSpacingGiven},
-    {"TextIndentIsIT", {"/IT=Y"}, [](auto& s) { return s.TextIndented[0] && !s.TitleGiven; }, 1, &S::TextIndentedGiven},
-    {"TIIsTheTitleKey", {"/TI=Y"}, [](auto& s) { return s.HasTitle && !s.TextIndentedGiven; }, 1, &S::TitleGiven},
-    {"TitleNo", {"/TI=N"}, [](auto& s) { return !s.HasTitle && s.NoTitle; }, 1, &S::TitleGiven},
+    {"TextIndentIsIT", {"/IT=Y"}, [](auto& s) { return s.TextIndented[0] && s.Title == TitleChoice::Unsaid; }, 1, &S::TextIndentedGiven},
+    {"TIIsTheTitleKey", {"/TI=Y"}, [](auto& s) { return s.Title == TitleChoice::Title && !s.TextIndentedGiven; }, 1},
+    {"TitleNo", {"/TI=N"}, [](auto& s) { return s.Title == TitleChoice::NoTitle; }, 1},
+    {"LaterTitleWins", {"/TI=N", "/TI=Y"}, [](auto& s) { return s.Title == TitleChoice::Title; }, 1},
     {"ProtectAnySubLetter", {"/ZP=Y"}, [](auto& s) { return s.ProtectHeadings[0] && !s.ProtectHeadings[1]; }, 1,
      &S::ProtectGiven},
     {"CenterTitle", {"/CN=Y"}, [](auto& s) { return int{s.CenterTitle}; }, 1, &S::CenterTitleGiven},
-    {"NumberingFixed", {"/PN=f"}, [](auto& s) { return int{s.NumberingMode}; }, 1, &S::NumberingGiven},
-    {"NumberingAutomatic", {"/PN=F", "/PN=A"}, [](auto& s) { return int{s.NumberingMode}; }, 0},
+    {"NumberingFixed", {"/PN=f"}, [](auto& s) { return s.Numbering == NumberingMode::Fixed; }, 1, &S::NumberingGiven},
+    {"NumberingAutomatic", {"/PN=F", "/PN=A"}, [](auto& s) { return s.Numbering == NumberingMode::Fixed; }, 0},
     {"UnderlineLetterUpperCased", {"/x1=x"}, [](auto& s) { return int{s.UnderlineOnFlag}; }, 'X', &S::UnderlineOnGiven},
     {"UnderlineDecimal", {"/x2=\\126"}, [](auto& s) { return int{s.UnderlineOffFlag}; }, '~', &S::UnderlineOffGiven},
     {"UnderlineHex", {"/x1=\\$7e"}, [](auto& s) { return int{s.UnderlineOnFlag}; }, '~'},
     {"UnderlineNegativeLowByte", {"/x1=\\-1"}, [](auto& s) { return int{s.UnderlineOnFlag}; }, 0xFF},
-    {"Version50", {"/xR=50"}, [](auto& s) { return int{s.WpVersion}; }, 2, &S::VersionGiven},
-    {"VersionReadsTwoCharacters", {"/xR=500"}, [](auto& s) { return int{s.WpVersion}; }, 2},
-    {"LaterVersionWins", {"/xR=50", "/xR=42"}, [](auto& s) { return int{s.WpVersion}; }, 1},
+    {"Version50", {"/xR=50"}, [](auto& s) { return s.Version == WpVersion::Wp50; }, 1, &S::VersionGiven},
+    {"VersionReadsTwoCharacters", {"/xR=500"}, [](auto& s) { return s.Version == WpVersion::Wp50; }, 1},
+    {"LaterVersionWins", {"/xR=50", "/xR=42"}, [](auto& s) { return s.Version == WpVersion::Wp42; }, 1},
     {"LaterOptionWins", {"/IH=Y", "/IH=N"}, [](auto& s) { return int{s.HeadingsIndented}; }, 0},
 };
 
@@ -49,7 +50,7 @@ class CommandOptionCase : public testing::TestWithParam<OptionCase> {};
 
 TEST_P(CommandOptionCase, SetsItsSetting) {
   SettingsRun run(GetParam().options);
-  EXPECT_EQ(run.Run(ReadCommandOptions), -1) << run.screen();
+  EXPECT_EQ(run.Run(ReadOptions), -1) << run.screen();
   EXPECT_EQ(GetParam().field(run.settings()), GetParam().expected);
   if (GetParam().given) {
     EXPECT_TRUE(run.settings().*GetParam().given);
@@ -63,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(CommandOptions, CommandOptionCase, testing::ValuesIn(kO
 TEST(CommandOptions, OtherVersionsWarnAndTakeFourTwo) {
   for (const char* option : {"/xR=4", "/xR", "/xR=", "/xR=5X", "/xR=-5"}) {
     SettingsRun run({"/xR=50", option});
-    EXPECT_EQ(run.Run(ReadCommandOptions), -1) << option;
-    EXPECT_EQ(run.settings().WpVersion, 1) << option;
+    EXPECT_EQ(run.Run(ReadOptions), -1) << option;
+    EXPECT_EQ(run.settings().Version, WpVersion::Wp42) << option;
     EXPECT_TRUE(run.settings().VersionGiven) << option;
     EXPECT_EQ(run.screen(), "Unknown WP Version chosen; assuming 4.2\n") << option;
   }
@@ -72,19 +73,19 @@ TEST(CommandOptions, OtherVersionsWarnAndTakeFourTwo) {
 
 TEST(CommandOptions, ConfigFileNameIsUpperCasedWithBackslashes) {
   SettingsRun run({"/xF=sub/my.cnf"});
-  EXPECT_EQ(run.Run(ReadCommandOptions), -1);
+  EXPECT_EQ(run.Run(ReadOptions), -1);
   EXPECT_EQ(run.settings().ConfigFileName.Str(), "SUB\\MY.CNF");
 }
 
 TEST(CommandOptions, ConfigFileNameKeepsSixtyFourCharacters) {
   SettingsRun run({"/xF=" + std::string(70, 'a')});
-  EXPECT_EQ(run.Run(ReadCommandOptions), -1);
+  EXPECT_EQ(run.Run(ReadOptions), -1);
   EXPECT_EQ(run.settings().ConfigFileName.Str(), std::string(64, 'A'));
 }
 
 TEST(CommandOptions, ConfigFileOptionWithoutNameLeavesItEmpty) {
   SettingsRun run({"/xF"});
-  EXPECT_EQ(run.Run(ReadCommandOptions), -1);
+  EXPECT_EQ(run.Run(ReadOptions), -1);
   EXPECT_EQ(run.settings().ConfigFileName.Str(), "");
 }
 
@@ -93,7 +94,7 @@ TEST(CommandOptions, BadParametersStopTheRunThroughAbort) {
                              "/PN=B", "/TI=x", "/x1", "/x1=", "/x1=\\", "/x1=\\300", "/x2=\\24x", "/x2=\\256",
                              "/x1=\\126 "}) {
     SettingsRun run({option});
-    EXPECT_EQ(run.Run(ReadCommandOptions), 3) << option;
+    EXPECT_EQ(run.Run(ReadOptions), 3) << option;
     ShortString upper{255, option};
     UpperString(upper);
     EXPECT_EQ(run.screen(), "\aError in command line. Bad parameter is " + upper.Str() + "\n\a\a\a\n") << option;
@@ -103,20 +104,9 @@ TEST(CommandOptions, BadParametersStopTheRunThroughAbort) {
 
 TEST(CommandOptions, OptionsBeforeABadOneAreApplied) {
   SettingsRun run({"/IH=Y", "/Q=1", "/IT=Y"});
-  EXPECT_EQ(run.Run(ReadCommandOptions), 3);
+  EXPECT_EQ(run.Run(ReadOptions), 3);
   EXPECT_TRUE(run.settings().HeadingsIndented);
   EXPECT_FALSE(run.settings().TextIndentedGiven);
-}
-
-TEST(CommandOptions, TakeYesNoOptionReadsPositionFive) {
-  SettingsRun run;
-  bool setting = false;
-  ShortString yes{255, "/IH=Y"};
-  TakeYesNoOption(*run.ctx, setting, yes);
-  EXPECT_TRUE(setting);
-  ShortString no{255, "/IH=N"};
-  TakeYesNoOption(*run.ctx, setting, no);
-  EXPECT_FALSE(setting);
 }
 
 }  // namespace

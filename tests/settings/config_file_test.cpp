@@ -22,8 +22,8 @@ struct ConfigCase {
 
 // Options first, then the file, as the settling sequence reads them.
 int ReadOptionsAndFile(RunContext& ctx) {
-  ReadCommandOptions(ctx);
-  ReadConfigFile(ctx);
+  ReadOptions(ctx);
+  ReadConfig(ctx);
   return 0;
 }
 
@@ -32,22 +32,23 @@ const ConfigCase kConfigCases[] = {
     {"WordValue", "IH Yes\r\n", [](auto& s) { return int{s.HeadingsIndented}; }, 1},
     {"NoStillGiven", "IH No\r\n", [](auto& s) { return !s.HeadingsIndented && s.HeadingsIndentedGiven; }, 1},
     {"BlankSubLetter", " P=Y\r\n", [](auto& s) { return s.ProtectHeadings[0] && s.ProtectGiven; }, 1},
-    {"TIIsTheTitleKey", "TI=y\r\n", [](auto& s) { return s.HasTitle && s.TitleGiven && !s.TextIndentedGiven; }, 1},
-    {"TitleNo", "TI=n\r\n", [](auto& s) { return !s.HasTitle && s.NoTitle && s.TitleGiven; }, 1},
+    {"TIIsTheTitleKey", "TI=y\r\n", [](auto& s) { return s.Title == TitleChoice::Title && !s.TextIndentedGiven; }, 1},
+    {"TitleNo", "TI=n\r\n", [](auto& s) { return s.Title == TitleChoice::NoTitle; }, 1},
+    {"FirstTitleLineWins", "TI=n\r\nTI=y\r\n", [](auto& s) { return s.Title == TitleChoice::NoTitle; }, 1},
     {"ITIsTextIndent", "IT Y\r\n", [](auto& s) { return s.TextIndented[0] && s.TextIndentedGiven; }, 1},
     {"HeadingSpacing", "SH 2 double\r\n", [](auto& s) { return s.HeadingSpacingGiven ? s.HeadingSpacing : 0; }, 2},
     {"TextSpacing", "st:1\r\n", [](auto& s) { return s.TextSpacingGiven ? s.TextSpacing[0] : 0; }, 1},
     {"CenterTitle", "CN y\r\n", [](auto& s) { return s.CenterTitle && s.CenterTitleGiven; }, 1},
-    {"NumberingFixed", "pn f\r\n", [](auto& s) { return s.NumberingGiven ? s.NumberingMode : 9; }, 1},
+    {"NumberingFixed", "pn f\r\n", [](auto& s) { return s.NumberingGiven && s.Numbering == NumberingMode::Fixed; }, 1},
     // Lines for keys 1, 2 and R never mark their setting given.
     {"UnderlineDecimal", "U2=\\244\r\n", [](auto& s) { return s.UnderlineOffGiven ? 0 : s.UnderlineOffFlag; }, 0xF4},
     {"UnderlineTrailingBlanks", " 1 \\126   \r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, '~'},
     {"UnderlineHex", " 1 \\$7E\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, '~'},
     {"UnderlineLowerCaseKept", " 1 x\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, 'x'},
-    {"Version50TrailingBlanks", "xR 50   \r\n", [](auto& s) { return s.VersionGiven ? 0 : s.WpVersion; }, 2},
+    {"Version50TrailingBlanks", "xR 50   \r\n", [](auto& s) { return !s.VersionGiven && s.Version == WpVersion::Wp50; }, 1},
     {"LastUnderlineLineWins", " 1 a\r\nU1=b\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, 'b'},
     {"LastOffLineWins", " 2 a\r\n 2 \\66\r\n", [](auto& s) { return int{s.UnderlineOffFlag}; }, 'B'},
-    {"LastVersionLineWins", " R 42\r\n R 50\r\n", [](auto& s) { return int{s.WpVersion}; }, 2},
+    {"LastVersionLineWins", " R 42\r\n R 50\r\n", [](auto& s) { return s.Version == WpVersion::Wp50; }, 1},
     {"FirstIHLineWins", "IH Y\r\nIH N\r\n", [](auto& s) { return int{s.HeadingsIndented}; }, 1},
     {"LaterInvalidLineSkipped", "IH Y\r\nIH X\r\n", [](auto& s) { return int{s.HeadingsIndented}; }, 1},
     {"EmptyLinesSkipped", "\r\n\r\nIT Y\r\n\r\n", [](auto& s) { return int{s.TextIndented[0]}; }, 1},
@@ -59,7 +60,7 @@ const ConfigCase kConfigCases[] = {
     {"OptionSkipsInvalidLine", "IH X\r\nSH 9\r\n", [](auto& s) { return s.HeadingsIndented && s.HeadingSpacing == 1; },
      1, {"/IH=Y", "/SH=1"}},
     {"OptionSkipsUnderlineLine", " 1 \\999\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, 'A', {"/x1=a"}},
-    {"OptionSkipsVersionLine", " R 50\r\n", [](auto& s) { return int{s.WpVersion}; }, 1, {"/xR=42"}},
+    {"OptionSkipsVersionLine", " R 50\r\n", [](auto& s) { return s.Version == WpVersion::Wp42; }, 1, {"/xR=42"}},
 };
 
 class ConfigLineCase : public testing::TestWithParam<ConfigCase> {};
@@ -79,15 +80,15 @@ TEST(ConfigFile, OtherVersionsWarnAndTakeFourTwo) {
   for (const char* line : {"xR 5.0", "xR 4.2", "xR 500", "xR", "xR ", "xR abc"}) {
     SettingsRun run;
     run.WriteConfig(std::string(" R 50\r\n") + line + "\r\n");
-    EXPECT_EQ(run.Run(ReadConfigFile), -1) << line;
-    EXPECT_EQ(run.settings().WpVersion, 1) << line;
+    EXPECT_EQ(run.Run(ReadConfig), -1) << line;
+    EXPECT_EQ(run.settings().Version, WpVersion::Wp42) << line;
     EXPECT_EQ(run.screen(), "Unknown WP Version chosen; assuming 4.2\n") << line;
   }
 }
 
 TEST(ConfigFile, MissingFileChangesNothing) {
   SettingsRun run;
-  EXPECT_EQ(run.Run(ReadConfigFile), -1);
+  EXPECT_EQ(run.Run(ReadConfig), -1);
   EXPECT_EQ(run.screen(), "");
   EXPECT_FALSE(run.settings().HeadingsIndentedGiven);
 }
@@ -95,7 +96,7 @@ TEST(ConfigFile, MissingFileChangesNothing) {
 TEST(ConfigFile, NameFoundWhateverItsCase) {
   SettingsRun run;
   run.WriteConfig("IH Y\r\n", "ZIRNO.CNF");
-  EXPECT_EQ(run.Run(ReadConfigFile), -1);
+  EXPECT_EQ(run.Run(ReadConfig), -1);
   EXPECT_TRUE(run.settings().HeadingsIndented);
 }
 
@@ -146,7 +147,7 @@ TEST(ConfigFile, BadLinesEndTheRunAtOnce) {
   for (const BadLine& c : cases) {
     SettingsRun run;
     run.WriteConfig("IT Y\r\n" + c.line + "\r\nCN Y\r\n");
-    EXPECT_EQ(run.Run(ReadConfigFile), 3) << c.line;
+    EXPECT_EQ(run.Run(ReadConfig), 3) << c.line;
     EXPECT_EQ(run.screen(), "\aError in configuration file.  Bad line is:\n" + c.shown + "\n") << c.line;
     EXPECT_EQ(run.ctx->console.waitedMs, 0) << c.line;
     EXPECT_TRUE(run.settings().TextIndented[0]) << c.line;

@@ -23,28 +23,26 @@ std::string Choice(char key) { return std::string("Enter number of choice:") + k
 
 TEST(LayoutQuestions, NoNoSingleAsksOnlyThree) {
   SettingsRun run({}, "nn1");
-  EXPECT_EQ(run.Run(SettleSettings), -1);
+  EXPECT_EQ(run.Run(Settle), -1);
   EXPECT_EQ(run.screen(), kTitleQuestion + YesNo('n') + kHeadingsQuestion + YesNo('n') + kTextSpacingQuestion +
                               Choice('1'));
   const ConversionSettings& s = run.settings();
-  EXPECT_TRUE(s.NoTitle);
-  EXPECT_FALSE(s.HasTitle);
+  EXPECT_EQ(s.Title, TitleChoice::NoTitle);
   EXPECT_FALSE(s.HeadingsIndented);
   EXPECT_FALSE(s.TextIndented[0]);
   EXPECT_EQ(s.TextSpacing[0], 1);
   EXPECT_EQ(s.HeadingSpacing, 1);
-  EXPECT_EQ(s.NumberingMode, 1);
+  EXPECT_EQ(s.Numbering, NumberingMode::Fixed);
 }
 
 TEST(LayoutQuestions, AllYesAndDoubleAsksAllSixInOrder) {
   SettingsRun run({}, "YyYy22");
-  EXPECT_EQ(run.Run(SettleSettings), -1);
+  EXPECT_EQ(run.Run(Settle), -1);
   EXPECT_EQ(run.screen(), kTitleQuestion + YesNo('Y') + kCenterQuestion + YesNo('y') + kHeadingsQuestion +
                               YesNo('Y') + kTextIndentQuestion + YesNo('y') + kTextSpacingQuestion + Choice('2') +
                               kHeadingSpacingQuestion + Choice('2'));
   const ConversionSettings& s = run.settings();
-  EXPECT_TRUE(s.HasTitle);
-  EXPECT_FALSE(s.NoTitle);
+  EXPECT_EQ(s.Title, TitleChoice::Title);
   EXPECT_TRUE(s.CenterTitle);
   EXPECT_TRUE(s.HeadingsIndented);
   EXPECT_TRUE(s.TextIndented[0]);
@@ -52,15 +50,15 @@ TEST(LayoutQuestions, AllYesAndDoubleAsksAllSixInOrder) {
   EXPECT_EQ(s.TextSpacing[0], 2);
   EXPECT_EQ(s.TextSpacing[1], 1);
   EXPECT_EQ(s.HeadingSpacing, 2);
-  EXPECT_EQ(s.NumberingMode, 0);
+  EXPECT_EQ(s.Numbering, NumberingMode::Automatic);
 }
 
 TEST(LayoutQuestions, YesNoEchoesOtherKeysAndAsksAgain) {
   SettingsRun run({}, "x?nn1");
-  EXPECT_EQ(run.Run(SettleSettings), -1);
+  EXPECT_EQ(run.Run(Settle), -1);
   EXPECT_EQ(run.screen().substr(0, std::string(kTitleQuestion).size() + 3 * YesNo('n').size()),
             kTitleQuestion + YesNo('x') + YesNo('?') + YesNo('n'));
-  EXPECT_TRUE(run.settings().NoTitle);
+  EXPECT_EQ(run.settings().Title, TitleChoice::NoTitle);
 }
 
 TEST(LayoutQuestions, SpacingAcceptsLettersAndDigitsInEitherCase) {
@@ -71,7 +69,7 @@ TEST(LayoutQuestions, SpacingAcceptsLettersAndDigitsInEitherCase) {
   for (const auto& c : cases) {
     SettingsRun run({}, std::string(1, c.key));
     std::int16_t setting = 0;
-    AskSpacing(*run.ctx, "TEXT", setting);
+    AskSpacing(run.ctx->console, "TEXT", setting);
     EXPECT_EQ(setting, c.spacing) << c.key;
   }
 }
@@ -79,24 +77,24 @@ TEST(LayoutQuestions, SpacingAcceptsLettersAndDigitsInEitherCase) {
 TEST(LayoutQuestions, SpacingRepeatsOnlyTheChoicePrompt) {
   SettingsRun run({}, "x3 d");
   std::int16_t setting = 0;
-  AskSpacing(*run.ctx, "TEXT", setting);
+  AskSpacing(run.ctx->console, "TEXT", setting);
   EXPECT_EQ(setting, 2);
   EXPECT_EQ(run.screen(), kTextSpacingQuestion + Choice('x') + Choice('3') + Choice(' ') + Choice('d'));
 }
 
 TEST(LayoutQuestions, TitleFromOptionStillAsksToCenter) {
   SettingsRun run({"/TI=Y"}, "nnd1");
-  EXPECT_EQ(run.Run(SettleSettings), -1);
+  EXPECT_EQ(run.Run(Settle), -1);
   EXPECT_EQ(run.screen(), kCenterQuestion + YesNo('n') + kHeadingsQuestion + YesNo('n') + kTextSpacingQuestion +
                               Choice('d') + kHeadingSpacingQuestion + Choice('1'));
-  EXPECT_TRUE(run.settings().HasTitle);
+  EXPECT_EQ(run.settings().Title, TitleChoice::Title);
   EXPECT_FALSE(run.settings().CenterTitle);
 }
 
 TEST(LayoutQuestions, SingleTextSpacingFromFileNeverAsksHeadings) {
   SettingsRun run({}, "nn");
   run.WriteConfig("ST 1\r\n");
-  EXPECT_EQ(run.Run(SettleSettings), -1);
+  EXPECT_EQ(run.Run(Settle), -1);
   EXPECT_EQ(run.screen(), kTitleQuestion + YesNo('n') + kHeadingsQuestion + YesNo('n'));
   EXPECT_EQ(run.settings().HeadingSpacing, 1);
 }
@@ -104,14 +102,14 @@ TEST(LayoutQuestions, SingleTextSpacingFromFileNeverAsksHeadings) {
 TEST(LayoutQuestions, DoubleTextSpacingFromFileAsksHeadings) {
   SettingsRun run({"/TI=N", "/IH=N"}, "2");
   run.WriteConfig("ST 2\r\n");
-  EXPECT_EQ(run.Run(SettleSettings), -1);
+  EXPECT_EQ(run.Run(Settle), -1);
   EXPECT_EQ(run.screen(), kHeadingSpacingQuestion + Choice('2'));
   EXPECT_EQ(run.settings().HeadingSpacing, 2);
 }
 
 TEST(LayoutQuestions, EverythingGivenAsksNothing) {
   SettingsRun run({"/TI=Y", "/CN=Y", "/IH=Y", "/IT=N", "/ST=2", "/SH=1"});
-  EXPECT_EQ(run.Run(SettleSettings), -1);
+  EXPECT_EQ(run.Run(Settle), -1);
   EXPECT_EQ(run.screen(), "");
 }
 
@@ -129,8 +127,8 @@ TEST(LayoutQuestions, NumberingDerivedOnlyWhenNotGiven) {
     std::vector<std::string> options = c.options;
     options.insert(options.end(), {"/TI=N", "/IT=N", "/ST=1"});
     SettingsRun run(options);
-    EXPECT_EQ(run.Run(SettleSettings), -1);
-    EXPECT_EQ(run.settings().NumberingMode, c.numbering) << c.options[0];
+    EXPECT_EQ(run.Run(Settle), -1);
+    EXPECT_EQ(run.settings().Numbering == NumberingMode::Fixed, c.numbering == 1) << c.options[0];
   }
 }
 
@@ -146,7 +144,7 @@ TEST(LayoutQuestions, EqualUnderlineCharactersStopAfterTheQuestions) {
   for (const auto& c : cases) {
     SettingsRun run(c.options, "nn1");
     if (!c.file.empty()) run.WriteConfig(c.file);
-    EXPECT_EQ(run.Run(SettleSettings), 3) << c.file;
+    EXPECT_EQ(run.Run(Settle), 3) << c.file;
     EXPECT_EQ(run.screen(), kTitleQuestion + YesNo('n') + kHeadingsQuestion + YesNo('n') + kTextSpacingQuestion +
                                 Choice('1') + "Turn on and turn off underlining flags must be different\n\a\a\a\n")
         << c.file;
@@ -157,8 +155,8 @@ TEST(LayoutQuestions, EqualUnderlineCharactersStopAfterTheQuestions) {
 TEST(LayoutQuestions, OptionsAreReadOnlyAfterThreeParameters) {
   SettingsRun run({}, "nn1");
   run.ctx->params = {"1", "IN.TXT"};
-  EXPECT_EQ(run.Run(SettleSettings), -1);
-  EXPECT_TRUE(run.settings().NoTitle);
+  EXPECT_EQ(run.Run(Settle), -1);
+  EXPECT_EQ(run.settings().Title, TitleChoice::NoTitle);
 }
 
 }  // namespace

@@ -8,7 +8,15 @@
 
 #include "host/run_end.h"
 #include "run/run_context.h"
+#include "settings/command_options.h"
+#include "settings/config_file.h"
+#include "settings/settle_settings.h"
 #include "support/process_runner.h"
+
+// The settings routines on a run's own sources.
+inline void ReadOptions(RunContext& c) { ReadCommandOptions(c.params, c.console, c.settings); }
+inline void ReadConfig(RunContext& c) { ReadConfigFile(c.drives, c.console, c.settings); }
+inline void Settle(RunContext& c) { SettleSettings({c.params, c.drives, c.console}, c.settings); }
 
 struct SettingsRun {
   TempDir dir;

@@ -4,24 +4,31 @@
 #include <cstdio>
 #include <memory>
 
+#include "conversion/conversion_context.h"
 #include "conversion/driver.h"
 #include "host/run_end.h"
-#include "run/run_context.h"
+#include "run/conversion_run.h"
+#include "writer/make_writer.h"
 
 ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change) {
-  auto ctx = std::make_unique<RunContext>();
-  ConsoleStartMemory(ctx->console, "");
-  std::string text(input);
-  OpenTextInputMemory(ctx->InFile, text);
   ConversionResult result;
-  UseMemoryFile(ctx->OutFile, &result.document);
-  if (change) change(ctx->settings);
+  ConversionSettings settings;
+  if (change) change(settings);
+  auto console = std::make_unique<Console>();
+  ConsoleStartMemory(*console, "");
+  TextInput in;
+  OpenTextInputMemory(in, input);
+  ByteFile out;
+  UseMemoryFile(out, &result.document);
+  auto writer = MakeWriter(FormatFor(settings, ShortString(kNameCapacity, "C:\\OUT.WP")), out, *console);
+  auto cc = std::make_unique<ConversionContext>(ConversionContext{settings, in, *writer, *console, {}, {}, {}, {}});
   try {
-    ConvertStructuredFile(*ctx);
+    ConvertStructuredFile(*cc);
+    result.exitCode = 0;
   } catch (const RunEnd& end) {
     result.exitCode = end.exitCode;
   }
-  result.console = ctx->console.output;
+  result.console = console->output;
   return result;
 }
 
@@ -36,7 +43,7 @@ std::string Hex(std::string_view bytes) {
   return out;
 }
 
-void Wp5(ConversionSettings& s) { s.WpVersion = 2; }
+void Wp5(ConversionSettings& s) { s.Version = WpVersion::Wp50; }
 
 std::string Difference(std::string_view actual, std::string_view expected) {
   if (actual == expected) return {};

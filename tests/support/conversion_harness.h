@@ -1,9 +1,7 @@
 // Drives a conversion in-process over a structured file in memory, with the
-// settings given directly, and builds expected documents from the code tables.
+// settings given directly, through the writer their version picks.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,14 +17,9 @@ struct ConversionResult {
 using SettingsChange = std::function<void(ConversionSettings&)>;
 
 // Settings start from their defaults; change adjusts them before the run.
+// The exit code is 0 when the document was finished, else the stop's code.
 ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change = {});
 
-// Expected bytes, written from the code tables.
-template <std::size_t N>
-std::string Code(const std::array<std::uint8_t, N>& code) {
-  return std::string(reinterpret_cast<const char*>(code.data()), N);
-}
-inline std::string Byte(std::uint8_t b) { return std::string(1, static_cast<char>(b)); }
 std::string Hex(std::string_view bytes);
 
 // Settings helpers for the common cases.

@@ -19,7 +19,7 @@ TEST(PcoChangerInProcess, MissingInputStopsBeforeTheOutputIsCreated) {
   ctx.OutputName.Assign("C:\\OUT.PCO");
   int exitCode = -1;
   try {
-    ChangeUnderlineCodes(ctx);
+    ChangeUnderlineCodes(ctx.console, ctx.drives, ctx.InputName, ctx.OutputName, ctx.OutFile);
   } catch (const RunEnd& end) {
     exitCode = end.exitCode;
   }

@@ -1,0 +1,84 @@
+// Writes each call of the document interface as its WordPerfect 4.2 code.
+#include "writer/wp42_writer.h"
+
+#include "host/run_end.h"
+#include "writer/wp42_codes.h"
+
+Wp42Writer::Wp42Writer(ByteFile& file, Console& console) : console_(console) { out_.file = &file; }
+
+void Wp42Writer::Begin() { BeginOutput(*out_.file); }
+
+void Wp42Writer::ParagraphNumber(int level, Numbering numbering) {
+  auto code = Wp42ParagraphNumber;
+  code[Wp42ParagraphNumberLevelField] = static_cast<std::uint8_t>(level + (numbering == Numbering::Fixed ? 0x80 : 0));
+  Append(out_, code);
+}
+
+void Wp42Writer::Tab() { Append(out_, Wp42Tab); }
+void Wp42Writer::Indent() { Append(out_, Wp42IndentCode); }
+void Wp42Writer::LeftRightIndent() { Append(out_, Wp42LeftRightIndentCode); }
+void Wp42Writer::IndentEnd() { Append(out_, Wp42IndentEnd); }
+
+void Wp42Writer::Spacing(int lines) {
+  auto code = Wp42SpacingCode;
+  code[Wp42SpacingField] = static_cast<std::uint8_t>(2 * lines);
+  Append(out_, code);
+}
+
+void Wp42Writer::CenterOn() { Append(out_, Wp42CenterCode); }
+void Wp42Writer::CenterOff() { Append(out_, Wp42CenterEnd); }
+void Wp42Writer::ProtectOn() { Append(out_, Wp42ProtectOn); }
+void Wp42Writer::ProtectOff() { Append(out_, Wp42ProtectOff); }
+void Wp42Writer::FootnoteOpen() { Append(out_, Wp42FootnoteStart); }
+void Wp42Writer::FootnoteClose() { Append(out_, Wp42FootnoteEnd); }
+
+void Wp42Writer::Text(std::string_view bytes) {
+  Append(out_, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+void Wp42Writer::Character(std::uint8_t cp437) {
+  const std::uint8_t code[] = {Wp42ExtendedChar, cp437, Wp42ExtendedChar};
+  Append(out_, code, sizeof code);
+}
+
+void Wp42Writer::Hyphen() { Append(out_, Wp42HyphenCode); }
+void Wp42Writer::SoftHyphen() { Append(out_, Wp42SoftHyphenCode); }
+void Wp42Writer::HardSpace() { Append(out_, Wp42HardSpaceCode); }
+void Wp42Writer::SignCharacter(Sign sign) { Character(sign == Sign::Section ? Wp42SectionChar : Wp42ParagraphChar); }
+
+void Wp42Writer::AttributeOn(Attribute attribute) {
+  Append(out_, attribute == Attribute::Underline ? Wp42UnderlineOn : Wp42BoldOn);
+}
+
+void Wp42Writer::AttributeOff(Attribute attribute) {
+  Append(out_, attribute == Attribute::Underline ? Wp42UnderlineOff : Wp42BoldOff);
+}
+
+// 4.2 has no script state: its raise and lower codes are written as marked.
+void Wp42Writer::Script(ScriptMark mark) { Append(out_, mark == ScriptMark::Raise ? Wp42Raise : Wp42Lower); }
+
+void Wp42Writer::SoftReturn() { Append(out_, Wp42SoftReturn); }
+void Wp42Writer::HardReturn() { Append(out_, Wp42HardReturn); }
+// In 4.2 a block may be written in the middle of a footnote too.
+void Wp42Writer::ParagraphBoundary() { FlushAtParagraphEnd(out_); }
+void Wp42Writer::Finish() { WritePending(out_); }
+
+void Wp42Writer::Failed() {
+  try {
+    WritePending(out_);
+  } catch (const RunEnd&) {
+  }
+}
+
+void Wp42Writer::ShowFinishNotice() {
+  ConsoleBlink(console_, true);
+  ConsoleWriteLine(console_, "WARNING!");
+  ConsoleBlink(console_, false);
+  ConsoleWriteLine(console_);
+  ConsoleWriteLine(console_, "  You MUST do an EXTENDED search for something not in");
+  ConsoleWriteLine(console_, "  the file (e.g., qqqq) or do a spelling check (word ");
+  ConsoleWriteLine(console_, "  count option) the first time you load the translated");
+  ConsoleWriteLine(console_, "  document into WordPerfect Version 4.2.");
+  ConsoleWriteLine(console_);
+  ConsoleWriteLine(console_);
+}

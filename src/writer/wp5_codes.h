@@ -1,0 +1,103 @@
+// Every WordPerfect 5.0 code the 5.0 writer writes, as the bytes a reader of
+// the format checks them by. A fixed-length code begins and ends with the
+// same byte. A variable-length code is: code, subcode, 16-bit size, data, the
+// size again, subcode, code; the size counts the bytes after the first size
+// field. All 16-bit values are little-endian.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// Returns, and the byte after a centred line.
+constexpr std::uint8_t Wp5HardReturn = 0x0A;
+constexpr std::uint8_t Wp5SoftReturn = 0x0D;
+constexpr std::uint8_t Wp5CenterEnd = 0x83;
+
+// Tabs and centring: one code, the centre with its second byte E0.
+constexpr std::array<std::uint8_t, 9> Wp5TabCode = {0xC1, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC1};
+constexpr std::array<std::uint8_t, 9> Wp5CenterCode = {0xC1, 0xE0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC1};
+
+// Spacing: old spacing at bytes 4-5 (always 0), new at 6-7: 256 x whole + fraction.
+constexpr std::array<std::uint8_t, 12> Wp5SpacingCode = {0xD0, 0x02, 0x08, 0x00, 0x00, 0x00,
+                                                         0x00, 0x00, 0x08, 0x00, 0x02, 0xD0};
+constexpr int Wp5SpacingNewField = 6;
+
+// Numbering, indents, protection. The level is the 16-bit field at byte 4.
+constexpr std::array<std::uint8_t, 28> Wp5ParagraphNumber = {0xD8, 0x01, 0x18, 0x00, 0x00, 0, 0, 0, 0, 0,
+                                                             0,    0,    0,    0,    0,    0, 0, 0, 0, 0,
+                                                             0,    0,    0,    0,    0x18, 0x00, 0x01, 0xD8};
+constexpr int Wp5ParagraphNumberLevelField = 4;  // the level, plus 0x80 for a fixed number
+constexpr std::array<std::uint8_t, 11> Wp5IndentCode = {0xC2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xC2};
+constexpr std::array<std::uint8_t, 11> Wp5LeftRightIndentCode = {0xC2, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0xC2};
+constexpr std::array<std::uint8_t, 6> Wp5IndentEnd = {0xC6, 0x00, 0x00, 0x00, 0x00, 0xC6};
+constexpr std::array<std::uint8_t, 5> Wp5ProtectOn = {0xC5, 0x00, 0x00, 0x00, 0xC5};
+constexpr std::array<std::uint8_t, 5> Wp5ProtectOff = {0xC5, 0x01, 0x00, 0x00, 0xC5};
+
+// Footnotes: one variable-length packet, the start before the footnote's
+// text and the end after it; the size at bytes 2-3 of the start and 0-1 of
+// the end counts from after the first size field to the packet's last byte.
+constexpr std::array<std::uint8_t, 20> Wp5FootnoteStart = {0xD6, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                                           0x00, 0xC8, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                                           0x00, 0x00, 0x00, 0x00, 0x00, 0x8D};
+constexpr int Wp5FootnoteStartSizeField = 2;
+constexpr std::array<std::uint8_t, 4> Wp5FootnoteEnd = {0x00, 0x00, 0x00, 0xD6};
+constexpr int Wp5FootnoteEndSizeField = 0;
+// The largest size the 16-bit field holds.
+constexpr int Wp5MaxFootnoteSize = 0xFFFF;
+
+// Attributes: C3 on, C4 off; the middle byte names the attribute.
+constexpr std::array<std::uint8_t, 3> Wp5BoldOn = {0xC3, 0x0C, 0xC3};
+constexpr std::array<std::uint8_t, 3> Wp5BoldOff = {0xC4, 0x0C, 0xC4};
+constexpr std::array<std::uint8_t, 3> Wp5UnderlineOn = {0xC3, 0x0E, 0xC3};
+constexpr std::array<std::uint8_t, 3> Wp5UnderlineOff = {0xC4, 0x0E, 0xC4};
+constexpr std::array<std::uint8_t, 3> Wp5SuperscriptOn = {0xC3, 0x05, 0xC3};
+constexpr std::array<std::uint8_t, 3> Wp5SuperscriptOff = {0xC4, 0x05, 0xC4};
+constexpr std::array<std::uint8_t, 3> Wp5SubscriptOn = {0xC3, 0x06, 0xC3};
+constexpr std::array<std::uint8_t, 3> Wp5SubscriptOff = {0xC4, 0x06, 0xC4};
+
+// Each code is written out whole: an initializer one byte short would leave
+// a zero where the closing byte belongs.
+template <std::size_t N>
+constexpr bool Wp5Closed(const std::array<std::uint8_t, N>& code) { return code.front() == code.back(); }
+static_assert(Wp5Closed(Wp5TabCode) && Wp5Closed(Wp5CenterCode) && Wp5Closed(Wp5SpacingCode));
+static_assert(Wp5Closed(Wp5ParagraphNumber) && Wp5Closed(Wp5IndentCode) && Wp5Closed(Wp5LeftRightIndentCode));
+static_assert(Wp5Closed(Wp5IndentEnd) && Wp5Closed(Wp5ProtectOn) && Wp5Closed(Wp5ProtectOff));
+static_assert(Wp5FootnoteStart.back() == 0x8D && Wp5FootnoteEnd.back() == Wp5FootnoteStart.front());
+static_assert(Wp5Closed(Wp5BoldOn) && Wp5Closed(Wp5BoldOff) && Wp5Closed(Wp5UnderlineOn) && Wp5Closed(Wp5UnderlineOff));
+static_assert(Wp5Closed(Wp5SuperscriptOn) && Wp5Closed(Wp5SuperscriptOff) && Wp5Closed(Wp5SubscriptOn) &&
+              Wp5Closed(Wp5SubscriptOff));
+
+// Characters. C0 n s C0 is character n of character set s.
+constexpr std::uint8_t Wp5HyphenCode = 0xA9;
+constexpr std::uint8_t Wp5SoftHyphenCode = 0xAC;
+constexpr std::uint8_t Wp5HardSpaceCode = 0xA0;
+constexpr std::uint8_t Wp5ExtendedChar = 0xC0;
+constexpr std::array<std::uint8_t, 4> Wp5SectionSign = {0xC0, 0x06, 0x04, 0xC0};
+constexpr std::array<std::uint8_t, 4> Wp5ParagraphSign = {0xC0, 0x05, 0x04, 0xC0};
+static_assert(Wp5Closed(Wp5SectionSign) && Wp5Closed(Wp5ParagraphSign));
+
+// The WordPerfect 5.0 character (set, number) of each code-page 437 byte
+// 0x80..0xFE, as libwpd reads it back; row r holds bytes 0x80 + 8r.. .
+struct Wp5Char {
+  std::uint8_t set;
+  std::uint8_t number;
+};
+constexpr std::array<Wp5Char, 127> Wp5Cp437Chars = {{
+    {1, 38}, {1, 71}, {1, 41}, {1, 29}, {1, 31}, {1, 33}, {1, 35}, {1, 39},  // 0x80..0x87 Çüéâäàåç
+    {1, 43}, {1, 45}, {1, 47}, {1, 53}, {1, 51}, {1, 55}, {1, 30}, {1, 34},  // 0x88..0x8F êëèïîìÄÅ
+    {1, 40}, {1, 37}, {1, 36}, {1, 61}, {1, 63}, {1, 65}, {1, 69}, {1, 73},  // 0x90..0x97 ÉæÆôöòûù
+    {1, 75}, {1, 62}, {1, 70}, {4, 19}, {4, 11}, {4, 12}, {4, 13}, {4, 14},  // 0x98..0x9F ÿÖÜ¢£¥₧ƒ
+    {1, 27}, {1, 49}, {1, 59}, {1, 67}, {1, 57}, {1, 56}, {4, 15}, {4, 16},  // 0xA0..0xA7 áíóúñÑªº
+    {4, 8}, {5, 16}, {6, 20}, {4, 17}, {4, 18}, {4, 7}, {4, 9}, {4, 10},  // 0xA8..0xAF ¿⌐¬½¼¡«»
+    {3, 0}, {3, 1}, {3, 2}, {3, 9}, {3, 16}, {3, 40}, {3, 44}, {3, 35},  // 0xB0..0xB7 ░▒▓│┤╡╢╖
+    {3, 31}, {3, 27}, {3, 20}, {3, 22}, {3, 23}, {3, 36}, {3, 32}, {3, 11},  // 0xB8..0xBF ╕╣║╗╝╜╛┐
+    {3, 13}, {3, 17}, {3, 15}, {3, 14}, {3, 8}, {3, 18}, {3, 38}, {3, 42},  // 0xC0..0xC7 └┴┬├─┼╞╟
+    {3, 24}, {3, 21}, {3, 28}, {3, 26}, {3, 25}, {3, 19}, {3, 29}, {3, 45},  // 0xC8..0xCF ╚╔╩╦╠═╬╧
+    {3, 41}, {3, 43}, {3, 39}, {3, 37}, {3, 33}, {3, 30}, {3, 34}, {3, 46},  // 0xD0..0xD7 ╨╤╥╙╘╒╓╫
+    {3, 47}, {3, 12}, {3, 10}, {3, 3}, {3, 7}, {3, 4}, {3, 6}, {3, 5},  // 0xD8..0xDF ╪┘┌█▄▌▐▀
+    {8, 1}, {1, 23}, {8, 6}, {8, 33}, {8, 36}, {8, 37}, {6, 37}, {8, 41},  // 0xE0..0xE7 αßΓπΣσµτ
+    {8, 44}, {8, 16}, {8, 50}, {8, 9}, {6, 19}, {8, 67}, {8, 11}, {6, 16},  // 0xE8..0xEF ΦΘΩδ∞φε∩
+    {6, 14}, {6, 1}, {6, 3}, {6, 2}, {7, 0}, {7, 1}, {6, 8}, {6, 13},  // 0xF0..0xF7 ≡±≥≤⌠⌡÷≈
+    {1, 14}, {6, 34}, {1, 1}, {7, 4}, {4, 21}, {4, 20}, {4, 2},  // 0xF8..0xFE °∙·√ⁿ²■
+}};
+static_assert(Wp5Cp437Chars.size() == 0xFF - 0x80, "one entry for each byte 0x80..0xFE");

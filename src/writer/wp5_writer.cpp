@@ -1,0 +1,142 @@
+// Writes each call of the document interface as its WordPerfect 5.0 code.
+#include "writer/wp5_writer.h"
+
+#include "host/run_end.h"
+#include "writer/wp5_codes.h"
+#include "writer/wp5_prefix.h"
+
+namespace {
+
+constexpr std::uint8_t kFirstCp437Character = 0x80;
+
+void Put16(std::uint8_t* at, std::size_t value) {
+  at[0] = static_cast<std::uint8_t>(value & 0xFF);
+  at[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+}  // namespace
+
+Wp5Writer::Wp5Writer(ByteFile& file, Console& console) : console_(console) { out_.file = &file; }
+
+// The prefix goes straight to the file, ahead of everything buffered.
+void Wp5Writer::Begin() {
+  BeginOutput(*out_.file);
+  WriteWp5Prefix(*out_.file);
+}
+
+void Wp5Writer::ParagraphNumber(int level, Numbering numbering) {
+  auto code = Wp5ParagraphNumber;
+  code[Wp5ParagraphNumberLevelField] = static_cast<std::uint8_t>(level + (numbering == Numbering::Fixed ? 0x80 : 0));
+  Append(out_, code);
+}
+
+void Wp5Writer::Tab() { Append(out_, Wp5TabCode); }
+void Wp5Writer::Indent() { Append(out_, Wp5IndentCode); }
+void Wp5Writer::LeftRightIndent() { Append(out_, Wp5LeftRightIndentCode); }
+void Wp5Writer::IndentEnd() { Append(out_, Wp5IndentEnd); }
+
+void Wp5Writer::Spacing(int lines) {
+  auto code = Wp5SpacingCode;
+  code[Wp5SpacingNewField] = 0;  // no fraction of a line
+  code[Wp5SpacingNewField + 1] = static_cast<std::uint8_t>(lines);
+  Append(out_, code);
+}
+
+void Wp5Writer::CenterOn() { Append(out_, Wp5CenterCode); }
+void Wp5Writer::CenterOff() { Append(out_, Wp5CenterEnd); }
+void Wp5Writer::ProtectOn() { Append(out_, Wp5ProtectOn); }
+void Wp5Writer::ProtectOff() { Append(out_, Wp5ProtectOff); }
+
+// The block before the packet may go out first, as at a paragraph end; from
+// here on nothing is written until the packet's size is patched in.
+void Wp5Writer::FootnoteOpen() {
+  FlushAtParagraphEnd(out_);
+  footnoteSizeAt_ = out_.pending + Wp5FootnoteStartSizeField;
+  Append(out_, Wp5FootnoteStart);
+  out_.holdForPatch = true;
+}
+
+std::size_t Wp5Writer::OpenFootnoteSize() const {
+  return out_.pending + Wp5FootnoteEnd.size() - (footnoteSizeAt_ + 2);
+}
+
+bool Wp5Writer::FootnoteFits() const {
+  return !out_.holdForPatch || OpenFootnoteSize() <= static_cast<std::size_t>(Wp5MaxFootnoteSize);
+}
+
+void Wp5Writer::FootnoteClose() {
+  const std::size_t size = OpenFootnoteSize();
+  Put16(out_.bytes.data() + footnoteSizeAt_, size);
+  auto end = Wp5FootnoteEnd;
+  Put16(end.data() + Wp5FootnoteEndSizeField, size);
+  Append(out_, end);
+  out_.holdForPatch = false;
+}
+
+void Wp5Writer::Text(std::string_view bytes) {
+  Append(out_, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+void Wp5Writer::Character(std::uint8_t cp437) {
+  const Wp5Char& c = Wp5Cp437Chars[cp437 - kFirstCp437Character];
+  const std::uint8_t code[] = {Wp5ExtendedChar, c.number, c.set, Wp5ExtendedChar};
+  Append(out_, code, sizeof code);
+}
+
+void Wp5Writer::Hyphen() { Append(out_, Wp5HyphenCode); }
+void Wp5Writer::SoftHyphen() { Append(out_, Wp5SoftHyphenCode); }
+void Wp5Writer::HardSpace() { Append(out_, Wp5HardSpaceCode); }
+void Wp5Writer::SignCharacter(Sign sign) { Append(out_, sign == Sign::Section ? Wp5SectionSign : Wp5ParagraphSign); }
+
+void Wp5Writer::AttributeOn(Attribute attribute) {
+  Append(out_, attribute == Attribute::Underline ? Wp5UnderlineOn : Wp5BoldOn);
+}
+
+void Wp5Writer::AttributeOff(Attribute attribute) {
+  Append(out_, attribute == Attribute::Underline ? Wp5UnderlineOff : Wp5BoldOff);
+}
+
+// Raise and lower open a super- or subscript, or close the one the other
+// opened. A second opening of the same kind is dropped with a warning.
+void Wp5Writer::Script(ScriptMark mark) {
+  const bool raise = mark == ScriptMark::Raise;
+  switch (script_) {
+    case ScriptState::InSubscript:
+      if (raise) {
+        Append(out_, Wp5SubscriptOff);
+        script_ = ScriptState::Normal;
+      } else {
+        ConsoleWriteLine(console_, "Double Subscripting.  Probable error. Check file.");
+      }
+      break;
+    case ScriptState::InSuperscript:
+      if (raise) {
+        ConsoleWriteLine(console_, "DoubleSuperscipring. Probably error. Check file.");
+      } else {
+        Append(out_, Wp5SuperscriptOff);
+        script_ = ScriptState::Normal;
+      }
+      break;
+    case ScriptState::Normal:
+      Append(out_, raise ? Wp5SuperscriptOn : Wp5SubscriptOn);
+      script_ = raise ? ScriptState::InSuperscript : ScriptState::InSubscript;
+      break;
+  }
+}
+
+void Wp5Writer::SoftReturn() { Append(out_, Wp5SoftReturn); }
+void Wp5Writer::HardReturn() { Append(out_, Wp5HardReturn); }
+
+// A footnote's packet must stay in the buffer until its size is known.
+void Wp5Writer::ParagraphBoundary() {
+  if (!out_.holdForPatch) FlushAtParagraphEnd(out_);
+}
+
+void Wp5Writer::Finish() { WritePending(out_); }
+
+void Wp5Writer::Failed() {
+  try {
+    WritePending(out_);
+  } catch (const RunEnd&) {
+  }
+}

@@ -1,0 +1,61 @@
+// The WordPerfect 5.0 document: the prefix, the interface's calls as 5.0
+// codes through the output buffer, each footnote one packet held in the
+// buffer until its size is known, and the state of sub- and superscripts.
+#pragma once
+
+#include <cstddef>
+
+#include "host/console.h"
+#include "host/files.h"
+#include "writer/document_writer.h"
+#include "writer/output_buffer.h"
+
+class Wp5Writer final : public DocumentWriter {
+ public:
+  Wp5Writer(ByteFile& file, Console& console);
+
+  void Begin() override;
+  int MaxLevel() const override { return 8; }
+  void ParagraphNumber(int level, Numbering numbering) override;
+  void Tab() override;
+  void Indent() override;
+  void LeftRightIndent() override;
+  void IndentEnd() override;
+  void Spacing(int lines) override;
+  void CenterOn() override;
+  void CenterOff() override;
+  void ProtectOn() override;
+  void ProtectOff() override;
+  void FootnoteOpen() override;
+  void FootnoteClose() override;
+  bool FootnoteFits() const override;
+  void Text(std::string_view bytes) override;
+  void Character(std::uint8_t cp437) override;
+  void Hyphen() override;
+  void SoftHyphen() override;
+  void HardSpace() override;
+  void SignCharacter(Sign sign) override;
+  void AttributeOn(Attribute attribute) override;
+  void AttributeOff(Attribute attribute) override;
+  void Script(ScriptMark mark) override;
+  void SoftReturn() override;
+  void HardReturn() override;
+  void ParagraphBoundary() override;
+  void Finish() override;
+  void Stopped() override {}
+  void Failed() override;
+  void ShowFinishNotice() override {}
+
+ private:
+  enum class ScriptState { Normal, InSubscript, InSuperscript };
+
+  // The size the open footnote's packet has once its end is appended now.
+  std::size_t OpenFootnoteSize() const;
+
+  OutputBuffer out_;
+  Console& console_;
+  // Where the open footnote's first size field stands in the buffer.
+  std::size_t footnoteSizeAt_ = 0;
+  // One state for main text and footnotes alike.
+  ScriptState script_ = ScriptState::Normal;
+};
