@@ -1,0 +1,86 @@
+// Runs unzip, xmllint, soffice and pdftotext as processes and reads back
+// what they print or write.
+#include "support/odt_reader.h"
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+std::string Replaced(std::string s, const std::string& from, const std::string& to) {
+  for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size()) s.replace(at, from.size(), to);
+  return s;
+}
+
+// pdftotext -bbox writes XHTML with a <page> per page and a <word> per word.
+std::vector<PdfWord> ParseBoxes(const std::string& xhtml) {
+  std::vector<PdfWord> words;
+  static const std::regex kToken(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+  int page = 0;
+  for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), kToken); it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    if (!m[1].matched) {
+      ++page;
+      continue;
+    }
+    std::string text = Replaced(Replaced(Replaced(m[3].str(), "&lt;", "<"), "&gt;", ">"), "&amp;", "&");
+    words.push_back({text, page, std::stod(m[1].str()), std::stod(m[2].str())});
+  }
+  return words;
+}
+
+std::string StemPath(const std::string& dir, const std::string& odtPath, const char* extension) {
+  return dir + "/" + std::filesystem::path(odtPath).stem().string() + extension;
+}
+
+}  // namespace
+
+std::vector<std::string> PackageEntries(const std::string& odtPath) {
+  std::vector<std::string> entries;
+  std::istringstream lines(RunTool({"unzip", "-Z1", odtPath}).out);
+  for (std::string line; std::getline(lines, line);) entries.push_back(line);
+  return entries;
+}
+
+std::string PackagePart(const std::string& odtPath, const std::string& part) {
+  return RunTool({"unzip", "-p", odtPath, part}).out;
+}
+
+bool WellFormedXml(const std::string& xml) {
+  TempDir dir;
+  WriteFile(dir / "part.xml", xml);
+  return RunTool({"xmllint", "--noout", dir / "part.xml"}).exitCode == 0;
+}
+
+std::string XPathString(const std::string& xml, const std::string& expression) {
+  TempDir dir;
+  WriteFile(dir / "part.xml", xml);
+  std::string value = RunTool({"xmllint", "--xpath", "string(" + expression + ")", dir / "part.xml"}).out;
+  if (!value.empty() && value.back() == '\n') value.pop_back();
+  return value;
+}
+
+OfficeRender RenderWithOffice(const std::string& odtPath, const std::string& dir) {
+  OfficeRender r;
+  const std::string profile = "-env:UserInstallation=file://" + dir + "/office-profile";
+  for (const char* filter : {"pdf", "txt:Text (encoded):UTF8"}) {
+    RunTool({"soffice", "--headless", "--norestore", profile, "--convert-to", filter, "--outdir", dir, odtPath});
+  }
+  r.pdfPath = StemPath(dir, odtPath, ".pdf");
+  const std::string textPath = StemPath(dir, odtPath, ".txt");
+  r.converted = FileExists(r.pdfPath) && FileExists(textPath);
+  if (!r.converted) return r;
+  r.text = ReadFile(textPath);
+  if (r.text.rfind("\xEF\xBB\xBF", 0) == 0) r.text.erase(0, 3);
+  r.pdfText = RunTool({"pdftotext", "-layout", r.pdfPath, "-"}).out;
+  r.words = ParseBoxes(RunTool({"pdftotext", "-bbox", r.pdfPath, "-"}).out);
+  return r;
+}
+
+int FindWord(const std::vector<PdfWord>& words, const std::string& text, int from) {
+  for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < words.size(); ++i) {
+    if (words[i].text == text) return static_cast<int>(i);
+  }
+  return -1;
+}
