@@ -9,7 +9,6 @@ namespace {
 
 constexpr const char* kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 constexpr const char* kOdfVersion = "1.3";
-constexpr int kOutlineLevels = 10;
 
 struct Namespace {
   const char* attribute;
@@ -85,8 +84,7 @@ void AppendCharacterStyle(XmlWriter& x, const CharacterLook& look, const std::st
   XmlClose(x);
 }
 
-// Numbers only: each heading's paragraph style places its number and text.
-void AppendOutlineStyle(XmlWriter& x) {
+void AppendOutlineStyle(XmlWriter& x, const OdtStyles& styles) {
   XmlOpen(x, "text:outline-style");
   XmlAttribute(x, "style:name", "Outline");
   for (int level = 1; level <= kOutlineLevels; ++level) {
@@ -100,6 +98,9 @@ void AppendOutlineStyle(XmlWriter& x) {
     XmlAttribute(x, "text:list-level-position-and-space-mode", "label-alignment");
     XmlOpen(x, "style:list-level-label-alignment");
     XmlAttribute(x, "text:label-followed-by", "listtab");
+    const ParagraphShape shape = styles.outline[static_cast<std::size_t>(level - 1)].value_or(ParagraphShape{});
+    XmlAttribute(x, "fo:margin-left", Inches(shape.left));
+    XmlAttribute(x, "fo:text-indent", Inches(shape.firstLine));
     XmlClose(x);
     XmlClose(x);
     XmlClose(x);
@@ -163,6 +164,10 @@ void AppendFileEntry(XmlWriter& x, const char* path, const char* mediaType) {
 const std::string& ParagraphStyleName(OdtStyles& styles, const ParagraphShape& shape) {
   auto [at, made] = styles.paragraphs.try_emplace(shape);
   if (made) at->second = "P" + std::to_string(styles.paragraphs.size());
+  if (shape.outlineLevel >= 1 && shape.outlineLevel <= kOutlineLevels) {
+    std::optional<ParagraphShape>& first = styles.outline[static_cast<std::size_t>(shape.outlineLevel - 1)];
+    if (!first) first = shape;
+  }
   return at->second;
 }
 
@@ -186,7 +191,7 @@ std::string StylesXml(const OdtStyles& styles) {
   AppendDefaults(x);
   for (const auto& [shape, name] : styles.paragraphs) AppendParagraphStyle(x, shape, name);
   for (const auto& [look, name] : styles.characters) AppendCharacterStyle(x, look, name);
-  AppendOutlineStyle(x);
+  AppendOutlineStyle(x, styles);
   XmlClose(x);
   AppendPage(x);
   XmlCloseAll(x);

@@ -3,8 +3,10 @@
 // at the end, with the outline numbering, page and footnote set-up.
 #pragma once
 
+#include <array>
 #include <compare>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "writer/xml_writer.h"
@@ -33,9 +35,15 @@ struct CharacterLook {
   auto operator<=>(const CharacterLook&) const = default;
 };
 
+constexpr int kOutlineLevels = 10;
+
 struct OdtStyles {
   std::map<ParagraphShape, std::string> paragraphs;
   std::map<CharacterLook, std::string> characters;
+  // The first heading shape of each outline level. A reader places the
+  // headings of a level by the outline numbering once two paragraph styles
+  // share that level, so the numbering carries the positions too.
+  std::array<std::optional<ParagraphShape>, kOutlineLevels> outline;
 };
 
 // The name of the style for a shape or a look, made when first asked for.

@@ -273,7 +273,7 @@ void OdtWriter::Script(ScriptMark mark) {
 // The words of two lines flow on with one blank between them.
 void OdtWriter::SoftReturn() {
   OdtFlow& f = Flow();
-  if (!f.written || !f.hasText || f.blankLast) return;
+  if (!f.written || !f.hasText) return;
   BeforeText(f);
   if (!f.blankLast) WriteBlank(f);
 }

@@ -16,7 +16,7 @@ std::string Replaced(std::string s, const std::string& from, const std::string& 
 // pdftotext -bbox writes XHTML with a <page> per page and a <word> per word.
 std::vector<PdfWord> ParseBoxes(const std::string& xhtml) {
   std::vector<PdfWord> words;
-  static const std::regex kToken(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+  static const std::regex kToken(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
   int page = 0;
   for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), kToken); it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
@@ -24,14 +24,10 @@ std::vector<PdfWord> ParseBoxes(const std::string& xhtml) {
       ++page;
       continue;
     }
-    std::string text = Replaced(Replaced(Replaced(m[3].str(), "&lt;", "<"), "&gt;", ">"), "&amp;", "&");
-    words.push_back({text, page, std::stod(m[1].str()), std::stod(m[2].str())});
+    std::string text = Replaced(Replaced(Replaced(m[4].str(), "&lt;", "<"), "&gt;", ">"), "&amp;", "&");
+    words.push_back({text, page, std::stod(m[1].str()), std::stod(m[2].str()), std::stod(m[3].str())});
   }
   return words;
-}
-
-std::string StemPath(const std::string& dir, const std::string& odtPath, const char* extension) {
-  return dir + "/" + std::filesystem::path(odtPath).stem().string() + extension;
 }
 
 }  // namespace
@@ -61,15 +57,20 @@ std::string XPathString(const std::string& xml, const std::string& expression) {
   return value;
 }
 
+std::string OfficeConvert(const std::string& odtPath, const std::string& dir, const std::string& filter,
+                          const std::string& extension) {
+  // Each profile serves one soffice at a time; two sharing one would clash.
+  const std::string profile = "-env:UserInstallation=file://" + dir + "/office-profile";
+  RunTool({"soffice", "--headless", "--norestore", profile, "--convert-to", filter, "--outdir", dir, odtPath});
+  std::string path = dir + "/" + std::filesystem::path(odtPath).stem().string() + "." + extension;
+  return FileExists(path) ? path : std::string();
+}
+
 OfficeRender RenderWithOffice(const std::string& odtPath, const std::string& dir) {
   OfficeRender r;
-  const std::string profile = "-env:UserInstallation=file://" + dir + "/office-profile";
-  for (const char* filter : {"pdf", "txt:Text (encoded):UTF8"}) {
-    RunTool({"soffice", "--headless", "--norestore", profile, "--convert-to", filter, "--outdir", dir, odtPath});
-  }
-  r.pdfPath = StemPath(dir, odtPath, ".pdf");
-  const std::string textPath = StemPath(dir, odtPath, ".txt");
-  r.converted = FileExists(r.pdfPath) && FileExists(textPath);
+  r.pdfPath = OfficeConvert(odtPath, dir, "pdf", "pdf");
+  const std::string textPath = OfficeConvert(odtPath, dir, "txt:Text (encoded):UTF8", "txt");
+  r.converted = !r.pdfPath.empty() && !textPath.empty();
   if (!r.converted) return r;
   r.text = ReadFile(textPath);
   if (r.text.rfind("\xEF\xBB\xBF", 0) == 0) r.text.erase(0, 3);

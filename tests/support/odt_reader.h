@@ -24,6 +24,7 @@ struct PdfWord {
   int page = 0;
   double xMin = 0;
   double yMin = 0;
+  double xMax = 0;
 };
 
 struct OfficeRender {
@@ -33,6 +34,11 @@ struct OfficeRender {
   std::vector<PdfWord> words;  // pdftotext -bbox
   std::string pdfPath;      // the PDF, for a look at its pages
 };
+
+// Converts with LibreOffice through one of its filters ("html", "pdf") into
+// dir and returns the path of what it wrote; empty when it wrote nothing.
+std::string OfficeConvert(const std::string& odtPath, const std::string& dir, const std::string& filter,
+                          const std::string& extension);
 
 // Renders with a LibreOffice profile of its own below dir, so that renders
 // may run at the same time.

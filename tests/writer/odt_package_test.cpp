@@ -127,6 +127,71 @@ INSTANTIATE_TEST_SUITE_P(Ends, OdtEnds,
                                          EndCase{"Failed", OdtEnd::Failed}),
                          [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
+// Orders of calls that a conversion can make besides the usual ones, and
+// sizes past the writer's buffers: each leaves well-formed XML with its text.
+struct OrderCase {
+  const char* name;
+  std::function<void(DocumentWriter&)> calls;
+  std::vector<std::string> texts;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
+class OdtCallOrders : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(OdtCallOrders, WellFormedWithTheTextInOrder) {
+  auto run = WriteOdt(GetParam().calls);
+  ASSERT_EQ(RunTool({"unzip", "-tq", run->path}).exitCode, 0);
+  const std::string content = PackagePart(run->path, "content.xml");
+  ASSERT_TRUE(WellFormedXml(content));
+  const std::string text = XPathString(content, "/");
+  std::size_t at = 0;
+  for (const std::string& piece : GetParam().texts) {
+    at = text.find(piece, at);
+    ASSERT_NE(at, std::string::npos) << "missing " << piece.substr(0, 40);
+  }
+}
+
+const std::string kLongNote(100000, 'n');
+const std::string kLongLine(150000, 'p');
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, OdtCallOrders,
+    testing::Values(
+        OrderCase{"FootnoteFirstInTheDocument",
+                  [](DocumentWriter& w) {
+                    w.FootnoteOpen(), w.Text("note"), w.FootnoteClose(), w.Indent(), w.Text("text"), w.HardReturn();
+                  },
+                  {"note", "text"}},
+        OrderCase{"FootnoteNeverClosed", [](DocumentWriter& w) { w.Text("main"), w.FootnoteOpen(), w.Text("open"); },
+                  {"main", "open"}},
+        OrderCase{"HeadingInsideAFootnote",
+                  [](DocumentWriter& w) {
+                    w.Text("main"), w.FootnoteOpen(), w.ParagraphNumber(1, Numbering::Fixed), w.Indent();
+                    w.Text("inner"), w.HardReturn(), w.FootnoteClose(), w.HardReturn();
+                  },
+                  {"main", "inner"}},
+        OrderCase{"NumberAndIndentInsideAParagraph",
+                  [](DocumentWriter& w) {
+                    w.Text("before"), w.Tab(), w.Indent(), w.Text("after"), w.SoftReturn(), w.Tab();
+                    w.ParagraphNumber(2, Numbering::Automatic), w.Indent(), w.Text("heading"), w.HardReturn();
+                  },
+                  {"before", "after", "heading"}},
+        OrderCase{"LongFootnoteThatBeginsAParagraph",
+                  [](DocumentWriter& w) {
+                    w.AttributeOn(Attribute::Underline), w.FootnoteOpen(), w.Text(kLongNote), w.HardReturn();
+                    w.Text(kLongNote), w.FootnoteClose(), w.Indent(), w.Text("text"), w.HardReturn();
+                  },
+                  {kLongNote, kLongNote, "text"}},
+        OrderCase{"ParagraphLongerThanTheBuffers",
+                  [](DocumentWriter& w) {
+                    w.AttributeOn(Attribute::Bold);
+                    for (int i = 0; i < 3; ++i) w.Text(kLongLine), w.SoftReturn(), w.Character(0x82);
+                    w.HardReturn();
+                  },
+                  {kLongLine, kLongLine, kLongLine}}),
+    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
 // A file system of 16 KB of its own, gone with the test.
 struct SmallFileSystem {
   TempDir dir;
