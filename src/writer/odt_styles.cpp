@@ -177,16 +177,16 @@ const std::string& CharacterStyleName(OdtStyles& styles, const CharacterLook& lo
   return at->second;
 }
 
-void AppendNamespaces(XmlWriter& x) {
+void StartOfficePart(XmlWriter& x, const char* root) {
+  x.out += kXmlDeclaration;
+  XmlOpen(x, root);
   for (const Namespace& n : kNamespaces) XmlAttribute(x, n.attribute, n.uri);
   XmlAttribute(x, "office:version", kOdfVersion);
 }
 
 std::string StylesXml(const OdtStyles& styles) {
   XmlWriter x;
-  x.out = kXmlDeclaration;
-  XmlOpen(x, "office:document-styles");
-  AppendNamespaces(x);
+  StartOfficePart(x, "office:document-styles");
   XmlOpen(x, "office:styles");
   AppendDefaults(x);
   for (const auto& [shape, name] : styles.paragraphs) AppendParagraphStyle(x, shape, name);
@@ -200,9 +200,7 @@ std::string StylesXml(const OdtStyles& styles) {
 
 std::string MetaXml() {
   XmlWriter x;
-  x.out = kXmlDeclaration;
-  XmlOpen(x, "office:document-meta");
-  AppendNamespaces(x);
+  StartOfficePart(x, "office:document-meta");
   XmlOpen(x, "office:meta");
   XmlOpen(x, "meta:generator");
   XmlText(x, "ZIRNO 2.0");

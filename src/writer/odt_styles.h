@@ -55,5 +55,6 @@ std::string StylesXml(const OdtStyles& styles);
 std::string MetaXml();
 std::string ManifestXml();
 
-// Namespaces that the package's XML parts declare on their root element.
-void AppendNamespaces(XmlWriter& x);
+// The XML declaration and the root element of a part, with the namespaces
+// that every part declares.
+void StartOfficePart(XmlWriter& x, const char* root);

@@ -24,7 +24,6 @@ constexpr char32_t kSoftHyphen = 0x00AD;
 constexpr char32_t kSectionSign = 0x00A7;
 constexpr char32_t kParagraphSign = 0x00B6;
 
-constexpr const char* kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 constexpr std::string_view kDoubleSubscript = "Double Subscripting.  Probable error. Check file.";
 constexpr std::string_view kDoubleSuperscript = "DoubleSuperscipring. Probably error. Check file.";
 
@@ -60,9 +59,7 @@ void OdtWriter::Begin() {
   WritePart(package_, kOdtMediaType);
   EndPart(package_);
   BeginPart(package_, "content.xml", true);
-  xml_.out = kXmlDeclaration;
-  XmlOpen(xml_, "office:document-content");
-  AppendNamespaces(xml_);
+  StartOfficePart(xml_, "office:document-content");
   XmlOpen(xml_, "office:body");
   XmlOpen(xml_, "office:text");
 }

@@ -3,7 +3,6 @@
 // what was written whenever the run ends, stopped or failed.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <functional>
@@ -14,6 +13,7 @@
 #include "host/run_end.h"
 #include "support/odt_driver.h"
 #include "support/odt_reader.h"
+#include "support/small_file_system.h"
 #include "writer/odt_writer.h"
 
 namespace {
@@ -191,16 +191,6 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {kLongLine, kLongLine, kLongLine}}),
     [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
-
-// A file system of 16 KB of its own, gone with the test.
-struct SmallFileSystem {
-  TempDir dir;
-  bool mounted = false;
-  SmallFileSystem() { mounted = mount("tmpfs", dir.path.c_str(), "tmpfs", 0, "size=16k") == 0; }
-  ~SmallFileSystem() {
-    if (mounted) umount(dir.path.c_str());
-  }
-};
 
 // Text that deflate cannot shrink, so that the package outgrows the disk.
 std::string Noise(int paragraph) {
