@@ -3,7 +3,6 @@
 #include "support/odt_reader.h"
 
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -13,19 +12,26 @@ std::string Replaced(std::string s, const std::string& from, const std::string& 
   return s;
 }
 
+// The value of attribute name="..." in tag.
+double Attribute(const std::string& tag, const std::string& name) {
+  std::size_t at = tag.find(" " + name + "=\"");
+  return at == std::string::npos ? 0 : std::stod(tag.substr(at + name.size() + 3));
+}
+
 // pdftotext -bbox writes XHTML with a <page> per page and a <word> per word.
 std::vector<PdfWord> ParseBoxes(const std::string& xhtml) {
   std::vector<PdfWord> words;
-  static const std::regex kToken(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
   int page = 0;
-  for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), kToken); it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
-    if (!m[1].matched) {
-      ++page;
-      continue;
-    }
-    std::string text = Replaced(Replaced(Replaced(m[4].str(), "&lt;", "<"), "&gt;", ">"), "&amp;", "&");
-    words.push_back({text, page, std::stod(m[1].str()), std::stod(m[2].str()), std::stod(m[3].str())});
+  for (std::size_t at = xhtml.find('<'); at != std::string::npos; at = xhtml.find('<', at + 1)) {
+    if (xhtml.compare(at, 6, "<page ") == 0) ++page;
+    if (xhtml.compare(at, 6, "<word ") != 0) continue;
+    std::size_t tagEnd = xhtml.find('>', at);
+    std::size_t textEnd = xhtml.find("</word>", tagEnd);
+    if (tagEnd == std::string::npos || textEnd == std::string::npos) break;
+    const std::string tag = xhtml.substr(at, tagEnd - at);
+    std::string text = xhtml.substr(tagEnd + 1, textEnd - tagEnd - 1);
+    text = Replaced(Replaced(Replaced(text, "&lt;", "<"), "&gt;", ">"), "&amp;", "&");
+    words.push_back({text, page, Attribute(tag, "xMin"), Attribute(tag, "yMin"), Attribute(tag, "xMax")});
   }
   return words;
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -125,10 +124,10 @@ TEST_F(OdtOutlineRender, TextExportShowsTheOutlineNumbersBeforeTheHeadings) {
   ASSERT_TRUE(render_->converted);
   std::istringstream lines(render_->text);
   std::vector<std::string> numbered;
+  // A heading's line is its number, a blank, then its first word "Hs<n>".
   for (std::string line; std::getline(lines, line);) {
-    std::smatch m;
-    static const std::regex kHeading(R"(^(\S+) Hs\d+ )");
-    if (std::regex_search(line, m, kHeading)) numbered.push_back(m[1]);
+    std::size_t blank = line.find(' ');
+    if (blank != std::string::npos && line.compare(blank + 1, 2, "Hs") == 0) numbered.push_back(line.substr(0, blank));
   }
   std::vector<std::string> expected;
   for (const HeadingCase& h : kHeadings) expected.push_back(h.number);
@@ -303,8 +302,13 @@ TEST(OdtTextRender, SoftHyphenIsInTheText) {
 // LibreOffice's HTML export with its blanks and line breaks made single.
 std::string HtmlOf(const OdtRun& run) {
   std::string path = OfficeConvert(run.path, run.dir.path, "html", "html");
-  std::string html = path.empty() ? std::string() : ReadFile(path);
-  return std::regex_replace(html, std::regex(R"(\s+)"), " ");
+  std::string single;
+  for (char c : path.empty() ? std::string() : ReadFile(path)) {
+    bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+    if (!blank) single += c;
+    else if (single.empty() || single.back() != ' ') single += ' ';
+  }
+  return single;
 }
 
 TEST(OdtSpanRender, AttributesAndScriptsAsTheReaderShowsThem) {
