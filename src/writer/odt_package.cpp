@@ -15,18 +15,18 @@ constexpr int kWriteFault = 29;
 
 OdtPackage& PackageOf(voidpf opaque) { return *static_cast<OdtPackage*>(opaque); }
 
-// Nothing may be thrown through the C library: a failure is kept and the
-// library sees a short write, after which it gives up on its own.
+// Nothing may be thrown through the C library: a failure is kept for the
+// caller, and from then on, as while the package is let go, the library's
+// I/O succeeds without touching the file. So the library frees all it holds
+// on every path, and a file that failed takes no more bytes.
 template <typename Call>
-bool Guarded(OdtPackage& p, Call call) {
-  if (p.broken || p.discard) return false;
+void Guarded(OdtPackage& p, Call call) {
+  if (p.broken || p.discard) return;
   try {
     call();
-    return true;
   } catch (...) {
     if (!p.failure) p.failure = std::current_exception();
     p.broken = true;
-    return false;
   }
 }
 
@@ -36,33 +36,32 @@ uLong ZCALLBACK ReadFile(voidpf, voidpf, void*, uLong) { return 0; }
 
 uLong ZCALLBACK WriteFile(voidpf opaque, voidpf, const void* buf, uLong size) {
   OdtPackage& p = PackageOf(opaque);
-  return Guarded(p, [&] { WriteBlock(*p.file, buf, size); }) ? size : 0;
+  Guarded(p, [&] { WriteBlock(*p.file, buf, size); });
+  p.position += static_cast<std::int64_t>(size);
+  return size;
 }
 
 ZPOS64_T ZCALLBACK TellFile(voidpf opaque, voidpf) {
   OdtPackage& p = PackageOf(opaque);
-  std::int64_t at = -1;
-  if (!Guarded(p, [&] { at = ByteFilePosition(*p.file); })) return static_cast<ZPOS64_T>(-1);
-  return static_cast<ZPOS64_T>(at);
+  Guarded(p, [&] { p.position = ByteFilePosition(*p.file); });
+  return static_cast<ZPOS64_T>(p.position);
 }
 
 long ZCALLBACK SeekFile(voidpf opaque, voidpf, ZPOS64_T offset, int origin) {
   OdtPackage& p = PackageOf(opaque);
-  return Guarded(p,
-                 [&] {
-                   auto to = static_cast<std::int64_t>(offset);
-                   if (origin == ZLIB_FILEFUNC_SEEK_CUR) to += ByteFilePosition(*p.file);
-                   if (origin == ZLIB_FILEFUNC_SEEK_END) to += ByteFileSize(*p.file);
-                   SeekByteFile(*p.file, to);
-                 })
-             ? 0
-             : -1;
+  auto to = static_cast<std::int64_t>(offset);
+  if (origin == ZLIB_FILEFUNC_SEEK_CUR) to += p.position;
+  if (origin == ZLIB_FILEFUNC_SEEK_END) Guarded(p, [&] { to += ByteFileSize(*p.file); });
+  Guarded(p, [&] { SeekByteFile(*p.file, to); });
+  p.position = to;
+  return 0;
 }
 
 // The file belongs to whoever opened it; the package only stops using it.
 int ZCALLBACK CloseFile(voidpf, voidpf) { return 0; }
 
-int ZCALLBACK TestError(voidpf opaque, voidpf) { return PackageOf(opaque).broken ? 1 : 0; }
+// Failures reach the caller through the kept failure, not the library.
+int ZCALLBACK TestError(voidpf, voidpf) { return 0; }
 
 // Hands on the failure the library met, or reports a failure of its own.
 void Check(OdtPackage& p, int result) {
@@ -122,14 +121,12 @@ void EndPart(OdtPackage& p) {
 
 void ClosePackage(OdtPackage& p) {
   if (!p.zip) return;
-  if (p.partOpen) {
-    p.partOpen = false;
-    int ended = zipCloseFileInZip(Zip(p));
-    if (ended != ZIP_OK) p.broken = true;
-  }
+  int ended = p.partOpen ? zipCloseFileInZip(Zip(p)) : ZIP_OK;
+  p.partOpen = false;
   zipFile zip = Zip(p);
   p.zip = nullptr;
-  Check(p, zipClose(zip, nullptr));
+  int closed = zipClose(zip, nullptr);
+  Check(p, ended != ZIP_OK ? ended : closed);
 }
 
 void DiscardPackage(OdtPackage& p) {

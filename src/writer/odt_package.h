@@ -2,6 +2,7 @@
 // file: parts one after another, each streamed in pieces, then the directory.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string_view>
 
@@ -11,6 +12,7 @@ struct OdtPackage {
   ByteFile* file = nullptr;
   void* zip = nullptr;   // the ZIP library's handle while the package is open
   bool partOpen = false;
+  std::int64_t position = 0;  // where the library's next write lands
   // The file failed to take a write: the package cannot be completed.
   bool broken = false;
   // Set while the package is closed without a word to the file.
