@@ -1,6 +1,6 @@
 # make demo: build and convert the bundled example outline.
-# make test: build and run every test (installs libwpd-tools and tmux when
-# they are missing and this is root).
+# make test: build and run every test (installs libwpd-tools, tmux, minizip
+# and the OpenDocument readers when they are missing and this is root).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
@@ -16,6 +16,11 @@ deps:
 	@missing=""; \
 	command -v wpd2raw >/dev/null 2>&1 || missing="$$missing libwpd-tools"; \
 	command -v tmux >/dev/null 2>&1 || missing="$$missing tmux"; \
+	[ -f /usr/include/minizip/zip.h ] || missing="$$missing libminizip-dev zlib1g-dev"; \
+	command -v soffice >/dev/null 2>&1 || missing="$$missing libreoffice-writer-nogui"; \
+	command -v pdftotext >/dev/null 2>&1 || missing="$$missing poppler-utils"; \
+	command -v unzip >/dev/null 2>&1 || missing="$$missing unzip"; \
+	command -v xmllint >/dev/null 2>&1 || missing="$$missing libxml2-utils"; \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then apt-get update -qq && apt-get install -y -qq $$missing; \
 	  else echo "make test needs:$$missing (apt-get install$$missing)"; exit 1; fi; \
@@ -24,7 +29,11 @@ deps:
 test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-demo: build
+# As root, demo first installs minizip when it is missing, for the .odt.
+demo:
+	@if [ ! -f /usr/include/minizip/zip.h ] && [ "$$(id -u)" = 0 ]; then \
+	  apt-get update -qq && apt-get install -y -qq libminizip-dev zlib1g-dev; fi
+	$(MAKE) build BUILD=$(BUILD)
 	./scripts/demo.sh $(BUILD)
 
 bench: build

@@ -278,6 +278,22 @@ void CloseByteFileQuietly(ByteFile& f) {
   f = ByteFile{};
 }
 
+std::int64_t ByteFilePosition(ByteFile& f) {
+  if (f.fd < 0) return static_cast<std::int64_t>(f.memoryPos);
+  off_t at = ::lseek(f.fd, 0, SEEK_CUR);
+  if (at < 0) FailRun(FailureNumber(errno, kGeneralFailure));
+  return at;
+}
+
+void SeekByteFile(ByteFile& f, std::int64_t position) {
+  if (position < 0) FailRun(kGeneralFailure);
+  if (f.fd < 0) {
+    f.memoryPos = static_cast<std::size_t>(position);
+    return;
+  }
+  if (::lseek(f.fd, static_cast<off_t>(position), SEEK_SET) < 0) FailRun(FailureNumber(errno, kGeneralFailure));
+}
+
 bool ProbeReadWrite(const Drives& drives, std::string_view dosName, std::int32_t& size) {
   int failure = 0;
   int fd = OpenExisting(drives, dosName, O_RDWR, failure);

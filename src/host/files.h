@@ -71,6 +71,12 @@ void CloseByteFile(ByteFile& f);
 // Closes without reporting anything; for the exit handler.
 void CloseByteFileQuietly(ByteFile& f);
 
+// Where the next write lands, and a move to another place, for writers that
+// patch what they wrote before (a package's entry headers). A move past the
+// end leaves a gap that a later write fills; failures end the run like writes.
+std::int64_t ByteFilePosition(ByteFile& f);
+void SeekByteFile(ByteFile& f, std::int64_t position);
+
 // Opens for reading and writing and closes again: true with the size when the
 // file could be opened (it exists, is a file and is not read-only).
 bool ProbeReadWrite(const Drives& drives, std::string_view dosName, std::int32_t& size);

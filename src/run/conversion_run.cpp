@@ -2,18 +2,45 @@
 // runs the conversion, then closes the files and reports completion.
 #include "run/conversion_run.h"
 
+#include <string>
+
 #include "conversion/conversion_context.h"
 #include "conversion/driver.h"
+#include "host/run_end.h"
 #include "run/file_names.h"
 #include "run/run_context.h"
 #include "settings/settle_settings.h"
 #include "writer/make_writer.h"
 
-DocumentFormat FormatFor(const ConversionSettings& settings, const ShortString&) {
+namespace {
+
+bool NamesOpenDocument(const ShortString& outputName) {
+  const std::string_view name = outputName.View();
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return false;
+  ShortString extension(kNameCapacity, name.substr(dot + 1));
+  UpperString(extension);
+  return extension.View() == "ODT";
+}
+
+// A format this build cannot write is refused before any file is touched.
+void RefuseUnbuiltFormat(RunContext& ctx) {
+  const DocumentFormat format = FormatFor(ctx.settings, ctx.OutputName);
+  if (CanWrite(format)) return;
+  ConsoleWriteLine(ctx.console, std::string("\aThis ZIRNO was built without OpenDocument output; install ") +
+                                    PackageFor(format) + " and build it again.");
+  Abort(ctx.console);
+}
+
+}  // namespace
+
+DocumentFormat FormatFor(const ConversionSettings& settings, const ShortString& outputName) {
+  if (NamesOpenDocument(outputName)) return DocumentFormat::Odt;
   return settings.Version == WpVersion::Wp50 ? DocumentFormat::Wp5 : DocumentFormat::Wp42;
 }
 
 void RunConversion(RunContext& ctx) {
+  RefuseUnbuiltFormat(ctx);
   OpenFiles(ctx);
   SettleSettings({ctx.params, ctx.drives, ctx.console}, ctx.settings);
   ctx.writer = MakeWriter(FormatFor(ctx.settings, ctx.OutputName), ctx.OutFile, ctx.console);

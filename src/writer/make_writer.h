@@ -7,6 +7,12 @@
 #include "host/files.h"
 #include "writer/document_writer.h"
 
-enum class DocumentFormat { Wp42, Wp5 };
+enum class DocumentFormat { Wp42, Wp5, Odt };
+
+// Whether this build can write the format: OpenDocument needs the package
+// library at build time.
+bool CanWrite(DocumentFormat format);
+// The package to install and build with, for a format this build lacks.
+const char* PackageFor(DocumentFormat format);
 
 std::unique_ptr<DocumentWriter> MakeWriter(DocumentFormat format, ByteFile& file, Console& console);

@@ -2,23 +2,13 @@
 // reports the failure with its number, and the file keeps what fitted, in
 // order.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include "support/conversion_harness.h"
 #include "support/process_runner.h"
+#include "support/small_file_system.h"
 
 namespace {
-
-// A file system of 16 KB of its own, gone with the test.
-struct SmallFileSystem {
-  TempDir dir;
-  bool mounted = false;
-  SmallFileSystem() { mounted = mount("tmpfs", dir.path.c_str(), "tmpfs", 0, "size=16k") == 0; }
-  ~SmallFileSystem() {
-    if (mounted) umount(dir.path.c_str());
-  }
-};
 
 TEST(FullDisk, ReportsNumber101AndKeepsWhatFitted) {
   if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";

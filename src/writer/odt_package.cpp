@@ -1,0 +1,139 @@
+// Drives zlib's minizip over the host's byte file: its I/O callbacks call the
+// host layer, and a host failure thrown there is carried past the C library.
+#include "writer/odt_package.h"
+
+#include <minizip/zip.h>
+
+#include <cstring>
+
+#include "host/files.h"
+#include "host/run_end.h"
+
+namespace {
+
+constexpr int kWriteFault = 29;
+
+OdtPackage& PackageOf(voidpf opaque) { return *static_cast<OdtPackage*>(opaque); }
+
+// Nothing may be thrown through the C library: a failure is kept for the
+// caller, and from then on, as while the package is let go, the library's
+// I/O succeeds without touching the file. So the library frees all it holds
+// on every path, and a file that failed takes no more bytes.
+template <typename Call>
+void Guarded(OdtPackage& p, Call call) {
+  if (p.broken || p.discard) return;
+  try {
+    call();
+  } catch (...) {
+    if (!p.failure) p.failure = std::current_exception();
+    p.broken = true;
+  }
+}
+
+voidpf ZCALLBACK OpenFile(voidpf opaque, const void*, int) { return opaque; }
+
+uLong ZCALLBACK ReadFile(voidpf, voidpf, void*, uLong) { return 0; }
+
+uLong ZCALLBACK WriteFile(voidpf opaque, voidpf, const void* buf, uLong size) {
+  OdtPackage& p = PackageOf(opaque);
+  Guarded(p, [&] { WriteBlock(*p.file, buf, size); });
+  p.position += static_cast<std::int64_t>(size);
+  return size;
+}
+
+ZPOS64_T ZCALLBACK TellFile(voidpf opaque, voidpf) {
+  OdtPackage& p = PackageOf(opaque);
+  Guarded(p, [&] { p.position = ByteFilePosition(*p.file); });
+  return static_cast<ZPOS64_T>(p.position);
+}
+
+long ZCALLBACK SeekFile(voidpf opaque, voidpf, ZPOS64_T offset, int origin) {
+  OdtPackage& p = PackageOf(opaque);
+  auto to = static_cast<std::int64_t>(offset);
+  if (origin == ZLIB_FILEFUNC_SEEK_CUR) to += p.position;
+  if (origin == ZLIB_FILEFUNC_SEEK_END) Guarded(p, [&] { to += ByteFileSize(*p.file); });
+  Guarded(p, [&] { SeekByteFile(*p.file, to); });
+  p.position = to;
+  return 0;
+}
+
+// The file belongs to whoever opened it; the package only stops using it.
+int ZCALLBACK CloseFile(voidpf, voidpf) { return 0; }
+
+// Failures reach the caller through the kept failure, not the library.
+int ZCALLBACK TestError(voidpf, voidpf) { return 0; }
+
+// Hands on the failure the library met, or reports a failure of its own.
+void Check(OdtPackage& p, int result) {
+  if (p.failure) {
+    std::exception_ptr failure = p.failure;
+    p.failure = nullptr;
+    std::rethrow_exception(failure);
+  }
+  if (result != ZIP_OK) {
+    p.broken = true;
+    FailRun(kWriteFault);
+  }
+}
+
+zipFile Zip(OdtPackage& p) { return static_cast<zipFile>(p.zip); }
+
+}  // namespace
+
+void OpenPackage(OdtPackage& p, ByteFile& file) {
+  p = OdtPackage{};
+  p.file = &file;
+  zlib_filefunc64_def io{};
+  io.zopen64_file = OpenFile;
+  io.zread_file = ReadFile;
+  io.zwrite_file = WriteFile;
+  io.ztell64_file = TellFile;
+  io.zseek64_file = SeekFile;
+  io.zclose_file = CloseFile;
+  io.zerror_file = TestError;
+  io.opaque = &p;
+  p.zip = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &io);
+  Check(p, p.zip ? ZIP_OK : ZIP_ERRNO);
+}
+
+void BeginPart(OdtPackage& p, const char* name, bool compressed) {
+  if (!p.zip) return;
+  // A fixed time keeps the package the same for the same outline.
+  zip_fileinfo info{};
+  info.tmz_date.tm_year = 1980;
+  info.tmz_date.tm_mday = 1;
+  int result = zipOpenNewFileInZip64(Zip(p), name, &info, nullptr, 0, nullptr, 0, nullptr,
+                                     compressed ? Z_DEFLATED : 0, compressed ? Z_DEFAULT_COMPRESSION : 0, 0);
+  p.partOpen = result == ZIP_OK;
+  Check(p, result);
+}
+
+void WritePart(OdtPackage& p, std::string_view bytes) {
+  if (!p.partOpen || bytes.empty()) return;
+  Check(p, zipWriteInFileInZip(Zip(p), bytes.data(), static_cast<unsigned>(bytes.size())));
+}
+
+void EndPart(OdtPackage& p) {
+  if (!p.partOpen) return;
+  p.partOpen = false;
+  Check(p, zipCloseFileInZip(Zip(p)));
+}
+
+void ClosePackage(OdtPackage& p) {
+  if (!p.zip) return;
+  int ended = p.partOpen ? zipCloseFileInZip(Zip(p)) : ZIP_OK;
+  p.partOpen = false;
+  zipFile zip = Zip(p);
+  p.zip = nullptr;
+  int closed = zipClose(zip, nullptr);
+  Check(p, ended != ZIP_OK ? ended : closed);
+}
+
+void DiscardPackage(OdtPackage& p) {
+  if (!p.zip) return;
+  p.discard = true;
+  zipClose(Zip(p), nullptr);
+  p.zip = nullptr;
+  p.partOpen = false;
+  p.failure = nullptr;
+}

@@ -1,0 +1,34 @@
+// The ZIP package of an OpenDocument file, written through the host's output
+// file: parts one after another, each streamed in pieces, then the directory.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string_view>
+
+struct ByteFile;
+
+struct OdtPackage {
+  ByteFile* file = nullptr;
+  void* zip = nullptr;   // the ZIP library's handle while the package is open
+  bool partOpen = false;
+  std::int64_t position = 0;  // where the library's next write lands
+  // The file failed to take a write: the package cannot be completed.
+  bool broken = false;
+  // Set while the package is closed without a word to the file.
+  bool discard = false;
+  // The first failure met inside the ZIP library, handed on when it returns.
+  std::exception_ptr failure;
+};
+
+// Each call ends the run with the failure of the file it met (a full disk:
+// 101), or with a write fault when the ZIP library itself fails.
+void OpenPackage(OdtPackage& p, ByteFile& file);
+// Stored parts are written as they are (the format's "mimetype" must be).
+void BeginPart(OdtPackage& p, const char* name, bool compressed);
+void WritePart(OdtPackage& p, std::string_view bytes);
+void EndPart(OdtPackage& p);
+// Ends an open part and writes the directory that makes the package whole.
+void ClosePackage(OdtPackage& p);
+// Frees what the ZIP library holds and writes nothing more.
+void DiscardPackage(OdtPackage& p);

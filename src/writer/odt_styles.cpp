@@ -1,0 +1,223 @@
+// Writes styles.xml from the shapes and looks the text used, and the small
+// fixed parts: meta.xml and the manifest.
+#include "writer/odt_styles.h"
+
+#include <array>
+
+
+namespace {
+
+constexpr const char* kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+constexpr const char* kOdfVersion = "1.3";
+
+struct Namespace {
+  const char* attribute;
+  const char* uri;
+};
+constexpr std::array<Namespace, 6> kNamespaces = {{
+    {"xmlns:office", "urn:oasis:names:tc:opendocument:xmlns:office:1.0"},
+    {"xmlns:style", "urn:oasis:names:tc:opendocument:xmlns:style:1.0"},
+    {"xmlns:text", "urn:oasis:names:tc:opendocument:xmlns:text:1.0"},
+    {"xmlns:fo", "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"},
+    {"xmlns:meta", "urn:oasis:names:tc:opendocument:xmlns:meta:1.0"},
+    {"xmlns:dc", "http://purl.org/dc/elements/1.1/"},
+}};
+
+// The outline's numbers by level: I. A. 1. a. (1) (a) i) a) (i).
+struct LevelNumber {
+  const char* format;
+  const char* prefix;
+  const char* suffix;
+};
+constexpr std::array<LevelNumber, kOutlineLevels> kLevelNumbers = {{
+    {"I", "", "."},
+    {"A", "", "."},
+    {"1", "", "."},
+    {"a", "", "."},
+    {"1", "(", ")"},
+    {"a", "(", ")"},
+    {"i", "", ")"},
+    {"a", "", ")"},
+    {"i", "(", ")"},
+    {"i", "(", ")"},
+}};
+
+std::string Inches(int stops) {
+  // Half an inch per stop, written without a fraction where there is none.
+  std::string s = std::to_string(stops / 2);
+  if (stops < 0 && stops / 2 == 0) s = "-0";
+  if (stops % 2 != 0) s += ".5";
+  return s + "in";
+}
+
+void AppendParagraphStyle(XmlWriter& x, const ParagraphShape& shape, const std::string& name) {
+  XmlOpen(x, "style:style");
+  XmlAttribute(x, "style:name", name);
+  XmlAttribute(x, "style:family", "paragraph");
+  XmlAttribute(x, "style:parent-style-name", "Standard");
+  if (shape.outlineLevel > 0) XmlAttribute(x, "style:default-outline-level", std::to_string(shape.outlineLevel));
+  XmlOpen(x, "style:paragraph-properties");
+  XmlAttribute(x, "fo:margin-left", Inches(shape.left));
+  XmlAttribute(x, "fo:margin-right", Inches(shape.right));
+  XmlAttribute(x, "fo:text-indent", Inches(shape.firstLine));
+  XmlAttribute(x, "fo:line-height", shape.spacing >= 2 ? "200%" : "100%");
+  XmlAttribute(x, "fo:text-align", shape.centred ? "center" : "start");
+  if (shape.keepTogether) XmlAttribute(x, "fo:keep-together", "always");
+  XmlClose(x);
+  XmlClose(x);
+}
+
+void AppendCharacterStyle(XmlWriter& x, const CharacterLook& look, const std::string& name) {
+  XmlOpen(x, "style:style");
+  XmlAttribute(x, "style:name", name);
+  XmlAttribute(x, "style:family", "text");
+  XmlOpen(x, "style:text-properties");
+  if (look.underline) {
+    XmlAttribute(x, "style:text-underline-style", "solid");
+    XmlAttribute(x, "style:text-underline-width", "auto");
+    XmlAttribute(x, "style:text-underline-color", "font-color");
+  }
+  if (look.bold) XmlAttribute(x, "fo:font-weight", "bold");
+  if (look.superscript) XmlAttribute(x, "style:text-position", "super 58%");
+  else if (look.subscript) XmlAttribute(x, "style:text-position", "sub 58%");
+  XmlClose(x);
+  XmlClose(x);
+}
+
+void AppendOutlineStyle(XmlWriter& x, const OdtStyles& styles) {
+  XmlOpen(x, "text:outline-style");
+  XmlAttribute(x, "style:name", "Outline");
+  for (int level = 1; level <= kOutlineLevels; ++level) {
+    const LevelNumber& n = kLevelNumbers[static_cast<std::size_t>(level - 1)];
+    XmlOpen(x, "text:outline-level-style");
+    XmlAttribute(x, "text:level", std::to_string(level));
+    XmlAttribute(x, "style:num-format", n.format);
+    XmlAttribute(x, "style:num-prefix", n.prefix);
+    XmlAttribute(x, "style:num-suffix", n.suffix);
+    XmlOpen(x, "style:list-level-properties");
+    XmlAttribute(x, "text:list-level-position-and-space-mode", "label-alignment");
+    XmlOpen(x, "style:list-level-label-alignment");
+    XmlAttribute(x, "text:label-followed-by", "listtab");
+    const ParagraphShape shape = styles.outline[static_cast<std::size_t>(level - 1)].value_or(ParagraphShape{});
+    XmlAttribute(x, "fo:margin-left", Inches(shape.left));
+    XmlAttribute(x, "fo:text-indent", Inches(shape.firstLine));
+    XmlClose(x);
+    XmlClose(x);
+    XmlClose(x);
+  }
+  XmlClose(x);
+}
+
+void AppendDefaults(XmlWriter& x) {
+  XmlOpen(x, "style:default-style");
+  XmlAttribute(x, "style:family", "paragraph");
+  XmlOpen(x, "style:paragraph-properties");
+  XmlAttribute(x, "style:tab-stop-distance", Inches(1));
+  XmlClose(x);
+  XmlClose(x);
+  XmlOpen(x, "style:style");
+  XmlAttribute(x, "style:name", "Standard");
+  XmlAttribute(x, "style:family", "paragraph");
+  XmlAttribute(x, "style:class", "text");
+  XmlClose(x);
+  XmlOpen(x, "text:notes-configuration");
+  XmlAttribute(x, "text:note-class", "footnote");
+  XmlAttribute(x, "style:num-format", "1");
+  XmlAttribute(x, "text:start-value", "0");
+  XmlAttribute(x, "text:footnotes-position", "page");
+  XmlAttribute(x, "text:start-numbering-at", "document");
+  XmlAttribute(x, "style:num-suffix", " ");
+  XmlClose(x);
+}
+
+// A letter page with one-inch margins, as a WordPerfect document starts.
+void AppendPage(XmlWriter& x) {
+  XmlOpen(x, "office:automatic-styles");
+  XmlOpen(x, "style:page-layout");
+  XmlAttribute(x, "style:name", "Page");
+  XmlOpen(x, "style:page-layout-properties");
+  XmlAttribute(x, "fo:page-width", "8.5in");
+  XmlAttribute(x, "fo:page-height", "11in");
+  for (const char* side : {"fo:margin-top", "fo:margin-bottom", "fo:margin-left", "fo:margin-right"}) {
+    XmlAttribute(x, side, "1in");
+  }
+  XmlClose(x);
+  XmlClose(x);
+  XmlClose(x);
+  XmlOpen(x, "office:master-styles");
+  XmlOpen(x, "style:master-page");
+  XmlAttribute(x, "style:name", "Standard");
+  XmlAttribute(x, "style:page-layout-name", "Page");
+  XmlClose(x);
+  XmlClose(x);
+}
+
+void AppendFileEntry(XmlWriter& x, const char* path, const char* mediaType) {
+  XmlOpen(x, "manifest:file-entry");
+  XmlAttribute(x, "manifest:full-path", path);
+  XmlAttribute(x, "manifest:media-type", mediaType);
+  XmlClose(x);
+}
+
+}  // namespace
+
+const std::string& ParagraphStyleName(OdtStyles& styles, const ParagraphShape& shape) {
+  auto [at, made] = styles.paragraphs.try_emplace(shape);
+  if (made) at->second = "P" + std::to_string(styles.paragraphs.size());
+  if (shape.outlineLevel >= 1 && shape.outlineLevel <= kOutlineLevels) {
+    std::optional<ParagraphShape>& first = styles.outline[static_cast<std::size_t>(shape.outlineLevel - 1)];
+    if (!first) first = shape;
+  }
+  return at->second;
+}
+
+const std::string& CharacterStyleName(OdtStyles& styles, const CharacterLook& look) {
+  auto [at, made] = styles.characters.try_emplace(look);
+  if (made) at->second = "T" + std::to_string(styles.characters.size());
+  return at->second;
+}
+
+void StartOfficePart(XmlWriter& x, const char* root) {
+  x.out += kXmlDeclaration;
+  XmlOpen(x, root);
+  for (const Namespace& n : kNamespaces) XmlAttribute(x, n.attribute, n.uri);
+  XmlAttribute(x, "office:version", kOdfVersion);
+}
+
+std::string StylesXml(const OdtStyles& styles) {
+  XmlWriter x;
+  StartOfficePart(x, "office:document-styles");
+  XmlOpen(x, "office:styles");
+  AppendDefaults(x);
+  for (const auto& [shape, name] : styles.paragraphs) AppendParagraphStyle(x, shape, name);
+  for (const auto& [look, name] : styles.characters) AppendCharacterStyle(x, look, name);
+  AppendOutlineStyle(x, styles);
+  XmlClose(x);
+  AppendPage(x);
+  XmlCloseAll(x);
+  return x.out;
+}
+
+std::string MetaXml() {
+  XmlWriter x;
+  StartOfficePart(x, "office:document-meta");
+  XmlOpen(x, "office:meta");
+  XmlOpen(x, "meta:generator");
+  XmlText(x, "ZIRNO 2.0");
+  XmlCloseAll(x);
+  return x.out;
+}
+
+std::string ManifestXml() {
+  XmlWriter x;
+  x.out = kXmlDeclaration;
+  XmlOpen(x, "manifest:manifest");
+  XmlAttribute(x, "xmlns:manifest", "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
+  XmlAttribute(x, "manifest:version", kOdfVersion);
+  AppendFileEntry(x, "/", kOdtMediaType);
+  AppendFileEntry(x, "content.xml", "text/xml");
+  AppendFileEntry(x, "styles.xml", "text/xml");
+  AppendFileEntry(x, "meta.xml", "text/xml");
+  XmlCloseAll(x);
+  return x.out;
+}

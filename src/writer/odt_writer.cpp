@@ -1,0 +1,368 @@
+// Turns the conversion's calls into OpenDocument text: paragraphs and
+// headings with a style for their shape, spans for the character looks,
+// footnotes in place, all streamed into content.xml; the styles come last.
+#include "writer/odt_writer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "host/console.h"
+#include "host/files.h"
+#include "writer/cp437_unicode.h"
+
+namespace {
+
+// The XML is handed to the package in pieces of about this size, so that a
+// paragraph of any length passes through bounded memory.
+constexpr std::size_t kFlushSize = 64 * 1024;
+// How much of a footnote that begins a paragraph is held back while the
+// codes after it may still shape that paragraph.
+constexpr std::size_t kHoldLimit = 64 * 1024;
+constexpr int kDeepestLevel = 9;  // outline levels 1 to 10
+
+constexpr char32_t kNoBreakSpace = 0x00A0;
+constexpr char32_t kSoftHyphen = 0x00AD;
+constexpr char32_t kSectionSign = 0x00A7;
+constexpr char32_t kParagraphSign = 0x00B6;
+
+constexpr std::string_view kDoubleSubscript = "Double Subscripting.  Probable error. Check file.";
+constexpr std::string_view kDoubleSuperscript = "DoubleSuperscipring. Probably error. Check file.";
+
+// Looks, spacing, centring and protection go on from paragraph to paragraph;
+// everything else begins afresh.
+void ResetParagraph(OdtFlow& f) {
+  OdtFlow next;
+  next.look = f.look;
+  next.spacing = f.spacing;
+  next.centred = f.centred;
+  next.keepTogether = f.keepTogether;
+  f = next;
+}
+
+// Bytes that stand for themselves in the text; a blank is one of them.
+bool PlainByte(unsigned char c) { return c >= 0x20 && c < 0x7F; }
+
+void WriteWholePart(OdtPackage& p, const char* name, const std::string& bytes) {
+  BeginPart(p, name, true);
+  WritePart(p, bytes);
+  EndPart(p);
+}
+
+}  // namespace
+
+OdtWriter::OdtWriter(ByteFile& file, Console& console) : file_(file), console_(console) {}
+
+OdtWriter::~OdtWriter() { DiscardPackage(package_); }
+
+void OdtWriter::Begin() {
+  BeginOutput(file_);
+  begun_ = true;
+  OpenPackage(package_, file_);
+  BeginPart(package_, "mimetype", false);
+  WritePart(package_, kOdtMediaType);
+  EndPart(package_);
+  BeginPart(package_, "content.xml", true);
+  StartOfficePart(xml_, "office:document-content");
+  XmlOpen(xml_, "office:body");
+  XmlOpen(xml_, "office:text");
+}
+
+void OdtWriter::ParagraphNumber(int level, Numbering) {
+  OdtFlow& f = Flow();
+  if (f.written) {
+    // A heading is a paragraph of its own; the tabs owed lead up to its number.
+    int tabs = f.pendingTabs;
+    EndParagraph(f);
+    f.position = tabs;
+  }
+  f.level = std::clamp(level, 0, kDeepestLevel);
+  f.markAt = f.position;
+  f.tabs = 0;
+}
+
+void OdtWriter::Tab() {
+  OdtFlow& f = Flow();
+  if (f.written) {
+    ++f.pendingTabs;
+    return;
+  }
+  ++f.position;
+  ++f.tabs;
+}
+
+// Once a paragraph's start tag is out its margins are fixed: an indent
+// further on moves the text to the next stop, as a tab does.
+void OdtWriter::Indent() {
+  OdtFlow& f = Flow();
+  if (f.written) {
+    ++f.pendingTabs;
+    return;
+  }
+  f.left = ++f.position;
+  f.tabs = 0;
+}
+
+void OdtWriter::LeftRightIndent() {
+  OdtFlow& f = Flow();
+  if (!f.written) ++f.right;
+  Indent();
+}
+
+void OdtWriter::Spacing(int lines) { Flow().spacing = lines >= 2 ? 2 : 1; }
+
+void OdtWriter::WriteStartTag(OdtFlow& f) {
+  ParagraphShape shape;
+  shape.outlineLevel = f.level >= 0 ? f.level + 1 : 0;
+  shape.left = f.left;
+  shape.right = f.right;
+  shape.firstLine = f.markAt >= 0 ? f.markAt - f.left : 0;
+  shape.spacing = f.spacing;
+  shape.centred = f.centred;
+  shape.keepTogether = f.keepTogether;
+  const std::string& style = ParagraphStyleName(styles_, shape);
+  const std::string level = std::to_string(shape.outlineLevel);
+  const bool heading = shape.outlineLevel > 0;
+  const char* element = heading ? "text:h" : "text:p";
+  if (f.heldNote && &f == &main_) {
+    if (heading) {
+      XmlOpenAt(xml_, heldAt_, heldDepth_, element, {{"text:style-name", style}, {"text:outline-level", level}});
+    } else {
+      XmlOpenAt(xml_, heldAt_, heldDepth_, element, {{"text:style-name", style}});
+    }
+  } else {
+    XmlOpen(xml_, element);
+    XmlAttribute(xml_, "text:style-name", style);
+    if (heading) XmlAttribute(xml_, "text:outline-level", level);
+  }
+  // A footnote at the start stands where the first line starts; the text
+  // after it goes on at the indent, as after a number.
+  bool noteBeforeIndent = f.heldNote && !heading && f.left > f.markAt;
+  f.pendingTabs = f.tabs + (noteBeforeIndent ? 1 : 0);
+  f.heldNote = false;
+  f.written = true;
+  if (&f == &note_) noteHasParagraph_ = true;
+}
+
+void OdtWriter::SyncSpan(OdtFlow& f, const CharacterLook& look) {
+  if (f.spanOpen ? f.spanLook == look : look.Plain()) return;
+  if (f.spanOpen) XmlClose(xml_);
+  f.spanOpen = !look.Plain();
+  if (f.spanOpen) {
+    XmlOpen(xml_, "text:span");
+    XmlAttribute(xml_, "text:style-name", CharacterStyleName(styles_, look));
+    f.spanLook = look;
+  }
+  f.afterChar = false;
+}
+
+void OdtWriter::BeforeText(OdtFlow& f) {
+  if (!f.written) WriteStartTag(f);
+  SyncSpan(f, f.look);
+  for (; f.pendingTabs > 0; --f.pendingTabs) WriteTab(f);
+}
+
+void OdtWriter::WriteTab(OdtFlow& f) {
+  XmlEmpty(xml_, "text:tab");
+  f.hasText = true;
+  f.afterChar = false;
+  f.blankLast = true;
+}
+
+// A blank that is not preceded by a character of the same run would be
+// dropped by a reader, so it is written as an explicit space.
+void OdtWriter::WriteBlank(OdtFlow& f) {
+  if (f.afterChar) XmlText(xml_, " ");
+  else XmlEmpty(xml_, "text:s");
+  f.hasText = true;
+  f.afterChar = false;
+  f.blankLast = true;
+}
+
+void OdtWriter::WriteChars(OdtFlow& f, std::string_view utf8) {
+  XmlText(xml_, utf8);
+  f.hasText = true;
+  f.afterChar = true;
+  f.blankLast = false;
+}
+
+// Control bytes other than the tab have no place in the text and are dropped.
+void OdtWriter::Text(std::string_view bytes) {
+  if (bytes.empty()) return;
+  OdtFlow& f = Flow();
+  BeforeText(f);
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    std::size_t j = i;
+    while (j < bytes.size() && PlainByte(static_cast<unsigned char>(bytes[j]))) {
+      bool charBefore = j > i ? bytes[j - 1] != ' ' : f.afterChar;
+      if (bytes[j] == ' ' && !charBefore) break;
+      ++j;
+    }
+    if (j > i) {
+      WriteChars(f, bytes.substr(i, j - i));
+      f.blankLast = bytes[j - 1] == ' ';
+      f.afterChar = !f.blankLast;
+      i = j;
+      continue;
+    }
+    if (bytes[i] == ' ') WriteBlank(f);
+    else if (bytes[i] == '\t') WriteTab(f);
+    ++i;
+  }
+  FlushIfFull();
+}
+
+void OdtWriter::WriteCodePoint(char32_t c) {
+  OdtFlow& f = Flow();
+  BeforeText(f);
+  std::string utf8;
+  AppendUtf8(utf8, c);
+  WriteChars(f, utf8);
+  FlushIfFull();
+}
+
+void OdtWriter::Character(std::uint8_t cp437) {
+  char32_t c = Cp437ToUnicode(cp437);
+  if (c != 0) WriteCodePoint(c);
+}
+
+void OdtWriter::Hyphen() { WriteCodePoint(U'-'); }
+void OdtWriter::SoftHyphen() { WriteCodePoint(kSoftHyphen); }
+void OdtWriter::HardSpace() { WriteCodePoint(kNoBreakSpace); }
+void OdtWriter::SignCharacter(Sign sign) { WriteCodePoint(sign == Sign::Section ? kSectionSign : kParagraphSign); }
+
+void OdtWriter::AttributeOn(Attribute attribute) {
+  CharacterLook& look = Flow().look;
+  (attribute == Attribute::Underline ? look.underline : look.bold) = true;
+}
+
+void OdtWriter::AttributeOff(Attribute attribute) {
+  CharacterLook& look = Flow().look;
+  (attribute == Attribute::Underline ? look.underline : look.bold) = false;
+}
+
+// One script state for the whole document, deciding as the 5.0 codes do;
+// what opens or closes is the look of the text being written.
+void OdtWriter::Script(ScriptMark mark) {
+  CharacterLook& look = Flow().look;
+  const bool raise = mark == ScriptMark::Raise;
+  switch (script_) {
+    case ScriptState::Subscript:
+      if (raise) {
+        look.subscript = false;
+        script_ = ScriptState::Normal;
+      } else {
+        ConsoleWriteLine(console_, kDoubleSubscript);
+      }
+      break;
+    case ScriptState::Superscript:
+      if (raise) {
+        ConsoleWriteLine(console_, kDoubleSuperscript);
+      } else {
+        look.superscript = false;
+        script_ = ScriptState::Normal;
+      }
+      break;
+    case ScriptState::Normal:
+      (raise ? look.superscript : look.subscript) = true;
+      script_ = raise ? ScriptState::Superscript : ScriptState::Subscript;
+      break;
+  }
+}
+
+// The words of two lines flow on with one blank between them.
+void OdtWriter::SoftReturn() {
+  OdtFlow& f = Flow();
+  if (!f.written || !f.hasText) return;
+  BeforeText(f);
+  if (!f.blankLast) WriteBlank(f);
+}
+
+void OdtWriter::HardReturn() { EndParagraph(Flow()); }
+
+void OdtWriter::EndParagraph(OdtFlow& f) {
+  if (!f.written) WriteStartTag(f);
+  if (f.spanOpen) XmlClose(xml_);
+  XmlClose(xml_);
+  ResetParagraph(f);
+  FlushIfFull();
+}
+
+void OdtWriter::FootnoteOpen() {
+  if (inFootnote_) return;
+  OdtFlow& m = main_;
+  if (m.written) {
+    SyncSpan(m, CharacterLook{});
+  } else if (!m.heldNote) {
+    m.heldNote = true;
+    heldAt_ = XmlContentOffset(xml_);
+    heldDepth_ = xml_.open.size();
+    if (m.markAt < 0) m.markAt = m.position;
+    m.tabs = 0;
+  }
+  m.hasText = true;
+  m.afterChar = false;
+  m.blankLast = false;
+  XmlOpen(xml_, "text:note");
+  XmlAttribute(xml_, "text:note-class", "footnote");
+  XmlOpen(xml_, "text:note-citation");
+  XmlText(xml_, std::to_string(++footnotes_));
+  XmlClose(xml_);
+  XmlOpen(xml_, "text:note-body");
+  note_ = OdtFlow{};
+  noteHasParagraph_ = false;
+  inFootnote_ = true;
+}
+
+void OdtWriter::FootnoteClose() {
+  if (!inFootnote_) return;
+  if (note_.written || !noteHasParagraph_) EndParagraph(note_);
+  XmlClose(xml_);
+  XmlClose(xml_);
+  inFootnote_ = false;
+  FlushIfFull();
+}
+
+void OdtWriter::FlushIfFull() {
+  if (main_.heldNote) {
+    if (xml_.out.size() - heldAt_ < kHoldLimit) return;
+    // A long footnote: its paragraph keeps the codes known so far.
+    WriteStartTag(main_);
+  }
+  if (xml_.out.size() >= kFlushSize) Flush();
+}
+
+void OdtWriter::Flush() {
+  if (main_.heldNote) return;
+  std::string pending;
+  pending.swap(xml_.out);
+  WritePart(package_, pending);
+  pending.clear();
+  pending.swap(xml_.out);
+}
+
+void OdtWriter::ParagraphBoundary() { Flush(); }
+
+void OdtWriter::Complete() {
+  // A run that ends before its conversion begins leaves no package at all.
+  if (completed_ || !begun_) return;
+  completed_ = true;
+  FootnoteClose();
+  if (main_.written || main_.heldNote) EndParagraph(main_);
+  XmlCloseAll(xml_);
+  Flush();
+  EndPart(package_);
+  WriteWholePart(package_, "styles.xml", StylesXml(styles_));
+  WriteWholePart(package_, "meta.xml", MetaXml());
+  WriteWholePart(package_, "META-INF/manifest.xml", ManifestXml());
+  ClosePackage(package_);
+}
+
+void OdtWriter::CompleteAtEnd() {
+  try {
+    Complete();
+  } catch (...) {
+    // The file takes no more: what it holds is what it keeps.
+  }
+  DiscardPackage(package_);
+}

@@ -1,0 +1,128 @@
+// The OpenDocument text writer: the conversion's calls in, a streamed .odt
+// package out through the host's output file, laid out as WordPerfect 5.0
+// lays out the same outline.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "writer/document_writer.h"
+#include "writer/odt_package.h"
+#include "writer/odt_styles.h"
+#include "writer/xml_writer.h"
+
+struct ByteFile;
+struct Console;
+
+// The flow of text in main text or in the open footnote: its paragraph and
+// what its text looks like. Positions count 0.5 in tab stops.
+struct OdtFlow {
+  CharacterLook look;
+  int spacing = 1;
+  bool centred = false;
+  bool keepTogether = false;
+
+  // The codes ahead of the paragraph's text, until its start tag is written.
+  int position = 0;  // where the first line has got to
+  int left = 0;
+  int right = 0;
+  int level = -1;   // the paragraph number's level
+  int markAt = -1;  // where its number, or a footnote that begins it, stands
+  int tabs = 0;     // tabs since the last indent or number: tab characters
+  bool heldNote = false;  // a footnote begins the paragraph
+
+  bool written = false;  // the paragraph's start tag is out
+  int pendingTabs = 0;   // tab characters owed before the next text
+  bool spanOpen = false;
+  CharacterLook spanLook;
+  bool hasText = false;    // something stands in the paragraph already
+  bool afterChar = false;  // a plain blank may follow: it would not be dropped
+  bool blankLast = false;  // the last thing written was a blank or a tab
+};
+
+class OdtWriter final : public DocumentWriter {
+ public:
+  // Writes to file, which stays open; warnings go to console.
+  OdtWriter(ByteFile& file, Console& console);
+  ~OdtWriter() override;
+  OdtWriter(const OdtWriter&) = delete;
+  OdtWriter& operator=(const OdtWriter&) = delete;
+
+  void Begin() override;
+  int MaxLevel() const override { return 8; }
+
+  void ParagraphNumber(int level, Numbering numbering) override;
+  void Tab() override;
+  void Indent() override;
+  void LeftRightIndent() override;
+  void IndentEnd() override {}
+  void Spacing(int lines) override;
+  void CenterOn() override { Flow().centred = true; }
+  void CenterOff() override { Flow().centred = false; }
+  void ProtectOn() override { Flow().keepTogether = true; }
+  void ProtectOff() override { Flow().keepTogether = false; }
+
+  void FootnoteOpen() override;
+  void FootnoteClose() override;
+  bool FootnoteFits() const override { return true; }
+
+  void Text(std::string_view bytes) override;
+  void Character(std::uint8_t cp437) override;
+  void Hyphen() override;
+  void SoftHyphen() override;
+  void HardSpace() override;
+  void SignCharacter(Sign sign) override;
+  void AttributeOn(Attribute attribute) override;
+  void AttributeOff(Attribute attribute) override;
+  void Script(ScriptMark mark) override;
+  void SoftReturn() override;
+  void HardReturn() override;
+
+  void ParagraphBoundary() override;
+
+  // Finish completes the package; a write that fails ends the run with its
+  // failure number, as every write does. At a stop or a failure the package
+  // is completed as far as the file takes it, and nothing is thrown: the
+  // run's end is decided already.
+  void Finish() override { Complete(); }
+  void Stopped() override { CompleteAtEnd(); }
+  void Failed() override { CompleteAtEnd(); }
+  void ShowFinishNotice() override {}
+
+ private:
+  enum class ScriptState : std::uint8_t { Normal, Subscript, Superscript };
+
+  OdtFlow& Flow() { return inFootnote_ ? note_ : main_; }
+  void WriteStartTag(OdtFlow& f);
+  void BeforeText(OdtFlow& f);
+  void SyncSpan(OdtFlow& f, const CharacterLook& look);
+  void WriteTab(OdtFlow& f);
+  void WriteBlank(OdtFlow& f);
+  void WriteChars(OdtFlow& f, std::string_view utf8);
+  void WriteCodePoint(char32_t c);
+  void EndParagraph(OdtFlow& f);
+  void CloseFootnote();
+  void FlushIfFull();
+  void Flush();
+  void Complete();
+  void CompleteAtEnd();
+
+  ByteFile& file_;
+  Console& console_;
+  OdtPackage package_;
+  OdtStyles styles_;
+  XmlWriter xml_;
+  OdtFlow main_;
+  OdtFlow note_;
+  bool inFootnote_ = false;
+  bool noteHasParagraph_ = false;
+  int footnotes_ = 0;
+  ScriptState script_ = ScriptState::Normal;
+  // Where main text's paragraph will start when a footnote begins it: the
+  // footnote is held until the codes after it have shaped that paragraph.
+  std::size_t heldAt_ = 0;
+  std::size_t heldDepth_ = 0;
+  bool begun_ = false;
+  bool completed_ = false;
+};

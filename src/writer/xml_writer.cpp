@@ -1,0 +1,116 @@
+// Writes XML into a buffer: start tags left open for attributes until content
+// follows, escaping of text and attribute values, and the open element list.
+#include "writer/xml_writer.h"
+
+#include <algorithm>
+
+namespace {
+
+void EndStartTag(XmlWriter& x) {
+  if (!x.startTagOpen) return;
+  x.out += '>';
+  x.startTagOpen = false;
+}
+
+bool AllowedControl(unsigned char c) { return c == '\t' || c == '\n' || c == '\r'; }
+
+}  // namespace
+
+void XmlOpen(XmlWriter& x, const char* name) {
+  EndStartTag(x);
+  x.out += '<';
+  x.out += name;
+  x.open.push_back(name);
+  x.startTagOpen = true;
+}
+
+void XmlAttribute(XmlWriter& x, const char* name, std::string_view value) {
+  x.out += ' ';
+  x.out += name;
+  x.out += "=\"";
+  AppendEscaped(x.out, value);
+  x.out += '"';
+}
+
+void XmlClose(XmlWriter& x) {
+  if (x.open.empty()) return;
+  if (x.startTagOpen) {
+    x.out += "/>";
+    x.startTagOpen = false;
+  } else {
+    x.out += "</";
+    x.out += x.open.back();
+    x.out += '>';
+  }
+  x.open.pop_back();
+}
+
+void XmlCloseAll(XmlWriter& x) {
+  while (!x.open.empty()) XmlClose(x);
+}
+
+void XmlEmpty(XmlWriter& x, const char* name) {
+  XmlOpen(x, name);
+  XmlClose(x);
+}
+
+void XmlText(XmlWriter& x, std::string_view utf8) {
+  if (utf8.empty()) return;
+  EndStartTag(x);
+  AppendEscaped(x.out, utf8);
+}
+
+std::size_t XmlContentOffset(XmlWriter& x) {
+  EndStartTag(x);
+  return x.out.size();
+}
+
+void XmlOpenAt(XmlWriter& x, std::size_t offset, std::size_t depth, const char* name,
+               std::initializer_list<XmlAttributeValue> attributes) {
+  XmlWriter tag;
+  XmlOpen(tag, name);
+  for (const XmlAttributeValue& a : attributes) XmlAttribute(tag, a.name, a.value);
+  tag.out += '>';
+  x.out.insert(std::min(offset, x.out.size()), tag.out);
+  x.open.insert(x.open.begin() + static_cast<std::ptrdiff_t>(std::min(depth, x.open.size())), name);
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+void AppendEscaped(std::string& out, std::string_view utf8) {
+  for (char ch : utf8) {
+    auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        if (c >= 0x20 || AllowedControl(c)) out += ch;
+    }
+  }
+}

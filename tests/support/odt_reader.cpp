@@ -1,0 +1,93 @@
+// Runs unzip, xmllint, soffice and pdftotext as processes and reads back
+// what they print or write.
+#include "support/odt_reader.h"
+
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+std::string Replaced(std::string s, const std::string& from, const std::string& to) {
+  for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size()) s.replace(at, from.size(), to);
+  return s;
+}
+
+// The value of attribute name="..." in tag.
+double Attribute(const std::string& tag, const std::string& name) {
+  std::size_t at = tag.find(" " + name + "=\"");
+  return at == std::string::npos ? 0 : std::stod(tag.substr(at + name.size() + 3));
+}
+
+// pdftotext -bbox writes XHTML with a <page> per page and a <word> per word.
+std::vector<PdfWord> ParseBoxes(const std::string& xhtml) {
+  std::vector<PdfWord> words;
+  int page = 0;
+  for (std::size_t at = xhtml.find('<'); at != std::string::npos; at = xhtml.find('<', at + 1)) {
+    if (xhtml.compare(at, 6, "<page ") == 0) ++page;
+    if (xhtml.compare(at, 6, "<word ") != 0) continue;
+    std::size_t tagEnd = xhtml.find('>', at);
+    std::size_t textEnd = xhtml.find("</word>", tagEnd);
+    if (tagEnd == std::string::npos || textEnd == std::string::npos) break;
+    const std::string tag = xhtml.substr(at, tagEnd - at);
+    std::string text = xhtml.substr(tagEnd + 1, textEnd - tagEnd - 1);
+    text = Replaced(Replaced(Replaced(text, "&lt;", "<"), "&gt;", ">"), "&amp;", "&");
+    words.push_back({text, page, Attribute(tag, "xMin"), Attribute(tag, "yMin"), Attribute(tag, "xMax")});
+  }
+  return words;
+}
+
+}  // namespace
+
+std::vector<std::string> PackageEntries(const std::string& odtPath) {
+  std::vector<std::string> entries;
+  std::istringstream lines(RunTool({"unzip", "-Z1", odtPath}).out);
+  for (std::string line; std::getline(lines, line);) entries.push_back(line);
+  return entries;
+}
+
+std::string PackagePart(const std::string& odtPath, const std::string& part) {
+  return RunTool({"unzip", "-p", odtPath, part}).out;
+}
+
+bool WellFormedXml(const std::string& xml) {
+  TempDir dir;
+  WriteFile(dir / "part.xml", xml);
+  return RunTool({"xmllint", "--noout", dir / "part.xml"}).exitCode == 0;
+}
+
+std::string XPathString(const std::string& xml, const std::string& expression) {
+  TempDir dir;
+  WriteFile(dir / "part.xml", xml);
+  std::string value = RunTool({"xmllint", "--xpath", "string(" + expression + ")", dir / "part.xml"}).out;
+  if (!value.empty() && value.back() == '\n') value.pop_back();
+  return value;
+}
+
+std::string OfficeConvert(const std::string& odtPath, const std::string& dir, const std::string& filter,
+                          const std::string& extension) {
+  // Each profile serves one soffice at a time; two sharing one would clash.
+  const std::string profile = "-env:UserInstallation=file://" + dir + "/office-profile";
+  RunTool({"soffice", "--headless", "--norestore", profile, "--convert-to", filter, "--outdir", dir, odtPath});
+  std::string path = dir + "/" + std::filesystem::path(odtPath).stem().string() + "." + extension;
+  return FileExists(path) ? path : std::string();
+}
+
+OfficeRender RenderWithOffice(const std::string& odtPath, const std::string& dir) {
+  OfficeRender r;
+  r.pdfPath = OfficeConvert(odtPath, dir, "pdf", "pdf");
+  const std::string textPath = OfficeConvert(odtPath, dir, "txt:Text (encoded):UTF8", "txt");
+  r.converted = !r.pdfPath.empty() && !textPath.empty();
+  if (!r.converted) return r;
+  r.text = ReadFile(textPath);
+  if (r.text.rfind("\xEF\xBB\xBF", 0) == 0) r.text.erase(0, 3);
+  r.pdfText = RunTool({"pdftotext", "-layout", r.pdfPath, "-"}).out;
+  r.words = ParseBoxes(RunTool({"pdftotext", "-bbox", r.pdfPath, "-"}).out);
+  return r;
+}
+
+int FindWord(const std::vector<PdfWord>& words, const std::string& text, int from) {
+  for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < words.size(); ++i) {
+    if (words[i].text == text) return static_cast<int>(i);
+  }
+  return -1;
+}

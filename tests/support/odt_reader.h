@@ -1,0 +1,48 @@
+// Reads an OpenDocument file with tools that share no code with ZIRNO: unzip
+// for the package, xmllint for its XML, LibreOffice headless and poppler for
+// the document as a reader renders it. Any .odt file will do.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/process_runner.h"
+
+// The entry names of the package in their order (unzip -Z1).
+std::vector<std::string> PackageEntries(const std::string& odtPath);
+// One part's bytes (unzip -p); empty when it is missing.
+std::string PackagePart(const std::string& odtPath, const std::string& part);
+// xmllint finds the XML well formed.
+bool WellFormedXml(const std::string& xml);
+// The string value of an XPath expression over the XML (xmllint --xpath);
+// name elements with local-name() as the parts use namespaces.
+std::string XPathString(const std::string& xml, const std::string& expression);
+
+// A word of the rendered PDF and its box in points, pages counted from 1.
+struct PdfWord {
+  std::string text;
+  int page = 0;
+  double xMin = 0;
+  double yMin = 0;
+  double xMax = 0;
+};
+
+struct OfficeRender {
+  bool converted = false;   // LibreOffice made both the PDF and the text
+  std::string text;         // its text export, UTF-8, without the byte-order mark
+  std::string pdfText;      // pdftotext of the PDF: footnotes included
+  std::vector<PdfWord> words;  // pdftotext -bbox
+  std::string pdfPath;      // the PDF, for a look at its pages
+};
+
+// Converts with LibreOffice through one of its filters ("html", "pdf") into
+// dir and returns the path of what it wrote; empty when it wrote nothing.
+std::string OfficeConvert(const std::string& odtPath, const std::string& dir, const std::string& filter,
+                          const std::string& extension);
+
+// Renders with a LibreOffice profile of its own below dir, so that renders
+// may run at the same time.
+OfficeRender RenderWithOffice(const std::string& odtPath, const std::string& dir);
+
+// The first word with this text at or after the word index from, or -1.
+int FindWord(const std::vector<PdfWord>& words, const std::string& text, int from = 0);

@@ -1,0 +1,260 @@
+// The OpenDocument package as unzip and xmllint read it: mimetype first and
+// stored, every part listed and well formed, and a valid document holding
+// what was written whenever the run ends, stopped or failed.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/files.h"
+#include "host/run_end.h"
+#include "support/odt_driver.h"
+#include "support/odt_reader.h"
+#include "support/small_file_system.h"
+#include "writer/odt_writer.h"
+
+namespace {
+
+const std::vector<std::string> kParts = {"mimetype", "content.xml", "styles.xml", "meta.xml",
+                                         "META-INF/manifest.xml"};
+
+std::string ManifestCount(const std::string& manifest, const std::string& path) {
+  return XPathString(manifest, "count(//*[local-name()='file-entry'][@*[local-name()='full-path']='" + path + "'])");
+}
+
+TEST(OdtPackage, MimetypeFirstStoredAndEveryPartListed) {
+  auto run = WriteOdt([](DocumentWriter& w) { WriteHeading(w, 0, "Overview"); });
+  const std::string& b = run->bytes;
+  ASSERT_GT(b.size(), 38u + 39u);
+  // The first local header: signature, method 0 (stored), name length 8, no
+  // extra field, the name, then the media type as it stands.
+  EXPECT_EQ(b.substr(0, 4), "PK\x03\x04");
+  EXPECT_EQ(b.substr(8, 2), std::string("\0\0", 2));
+  EXPECT_EQ(b.substr(26, 4), std::string("\x08\0\0\0", 4));
+  EXPECT_EQ(b.substr(30, 8), "mimetype");
+  EXPECT_EQ(b.substr(38, 39), "application/vnd.oasis.opendocument.text");
+
+  EXPECT_EQ(PackageEntries(run->path), kParts);
+  EXPECT_EQ(RunTool({"unzip", "-tq", run->path}).exitCode, 0);
+  const std::string manifest = PackagePart(run->path, "META-INF/manifest.xml");
+  for (const std::string& part : kParts) {
+    if (part == "mimetype") continue;
+    EXPECT_TRUE(WellFormedXml(PackagePart(run->path, part))) << part;
+    if (part != "META-INF/manifest.xml") {
+      EXPECT_EQ(ManifestCount(manifest, part), "1") << part;
+    }
+  }
+  EXPECT_EQ(ManifestCount(manifest, "/"), "1");
+}
+
+// The calls of a small outline, one at a time, with the text each adds.
+struct Step {
+  std::function<void(DocumentWriter&)> call;
+  const char* text = "";
+};
+
+std::vector<Step> OutlineSteps() {
+  return {
+      {[](DocumentWriter& w) { w.ProtectOn(); }},
+      {[](DocumentWriter& w) { w.ParagraphNumber(0, Numbering::Automatic); }},
+      {[](DocumentWriter& w) { w.Indent(); }},
+      {[](DocumentWriter& w) { w.AttributeOn(Attribute::Underline); }},
+      {[](DocumentWriter& w) { w.Text("Heading"); }, "Heading"},
+      {[](DocumentWriter& w) { w.HardReturn(); }},
+      {[](DocumentWriter& w) { w.IndentEnd(); }},
+      {[](DocumentWriter& w) { w.ProtectOff(); }},
+      {[](DocumentWriter& w) { w.ParagraphBoundary(); }},
+      {[](DocumentWriter& w) { w.FootnoteOpen(); }},
+      {[](DocumentWriter& w) { w.Text("leading note"); }, "leading note"},
+      {[](DocumentWriter& w) { w.FootnoteClose(); }},
+      {[](DocumentWriter& w) { w.Indent(); }},
+      {[](DocumentWriter& w) { w.Text("underlined"); }, "underlined"},
+      {[](DocumentWriter& w) { w.Script(ScriptMark::Raise); }},
+      {[](DocumentWriter& w) { w.Text("up"); }, "up"},
+      {[](DocumentWriter& w) { w.FootnoteOpen(); }},
+      {[](DocumentWriter& w) { w.AttributeOn(Attribute::Bold); }},
+      {[](DocumentWriter& w) { w.Text("bold note"); }, "bold note"},
+      {[](DocumentWriter& w) { w.HardReturn(); }},
+      {[](DocumentWriter& w) { w.Text("second"); }, "second"},
+      {[](DocumentWriter& w) { w.FootnoteClose(); }},
+      {[](DocumentWriter& w) { w.SoftReturn(); }},
+      {[](DocumentWriter& w) { w.Character(0x82); }, "\xC3\xA9"},
+      {[](DocumentWriter& w) { w.HardReturn(); }},
+      {[](DocumentWriter& w) { w.IndentEnd(); }},
+      {[](DocumentWriter& w) { w.ParagraphBoundary(); }},
+      {[](DocumentWriter& w) { w.Text("still underlined"); }, "still underlined"},
+  };
+}
+
+struct EndCase {
+  const char* name;
+  OdtEnd end;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class OdtEnds : public testing::TestWithParam<EndCase> {};
+
+// After every call of the outline the run may end: the package is whole, its
+// XML well formed, and its text holds what came before, in order.
+TEST_P(OdtEnds, EveryPointLeavesAValidDocumentWithItsText) {
+  const std::vector<Step> steps = OutlineSteps();
+  for (std::size_t n = 0; n <= steps.size(); ++n) {
+    SCOPED_TRACE("after " + std::to_string(n) + " calls");
+    auto run = WriteOdt(
+        [&](DocumentWriter& w) {
+          for (std::size_t i = 0; i < n; ++i) steps[i].call(w);
+        },
+        GetParam().end);
+    ASSERT_EQ(RunTool({"unzip", "-tq", run->path}).exitCode, 0);
+    const std::string content = PackagePart(run->path, "content.xml");
+    ASSERT_TRUE(WellFormedXml(content)) << content;
+    ASSERT_TRUE(WellFormedXml(PackagePart(run->path, "styles.xml")));
+    const std::string text = XPathString(content, "/");
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      at = text.find(steps[i].text, at);
+      ASSERT_NE(at, std::string::npos) << "missing \"" << steps[i].text << "\" in " << text;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, OdtEnds,
+                         testing::Values(EndCase{"Finish", OdtEnd::Finish}, EndCase{"Stopped", OdtEnd::Stopped},
+                                         EndCase{"Failed", OdtEnd::Failed}),
+                         [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+// Orders of calls that a conversion can make besides the usual ones, and
+// sizes past the writer's buffers: each leaves well-formed XML with its text.
+struct OrderCase {
+  const char* name;
+  std::function<void(DocumentWriter&)> calls;
+  std::vector<std::string> texts;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
+class OdtCallOrders : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(OdtCallOrders, WellFormedWithTheTextInOrder) {
+  auto run = WriteOdt(GetParam().calls);
+  ASSERT_EQ(RunTool({"unzip", "-tq", run->path}).exitCode, 0);
+  const std::string content = PackagePart(run->path, "content.xml");
+  ASSERT_TRUE(WellFormedXml(content));
+  const std::string text = XPathString(content, "/");
+  std::size_t at = 0;
+  for (const std::string& piece : GetParam().texts) {
+    at = text.find(piece, at);
+    ASSERT_NE(at, std::string::npos) << "missing " << piece.substr(0, 40);
+  }
+}
+
+const std::string kLongNote(100000, 'n');
+const std::string kLongLine(150000, 'p');
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, OdtCallOrders,
+    testing::Values(
+        OrderCase{"FootnoteFirstInTheDocument",
+                  [](DocumentWriter& w) {
+                    w.FootnoteOpen(), w.Text("note"), w.FootnoteClose(), w.Indent(), w.Text("text"), w.HardReturn();
+                  },
+                  {"note", "text"}},
+        OrderCase{"FootnoteNeverClosed", [](DocumentWriter& w) { w.Text("main"), w.FootnoteOpen(), w.Text("open"); },
+                  {"main", "open"}},
+        OrderCase{"HeadingInsideAFootnote",
+                  [](DocumentWriter& w) {
+                    w.Text("main"), w.FootnoteOpen(), w.ParagraphNumber(1, Numbering::Fixed), w.Indent();
+                    w.Text("inner"), w.HardReturn(), w.FootnoteClose(), w.HardReturn();
+                  },
+                  {"main", "inner"}},
+        OrderCase{"NumberAndIndentInsideAParagraph",
+                  [](DocumentWriter& w) {
+                    w.Text("before"), w.Tab(), w.Indent(), w.Text("after"), w.SoftReturn(), w.Tab();
+                    w.ParagraphNumber(2, Numbering::Automatic), w.Indent(), w.Text("heading"), w.HardReturn();
+                  },
+                  {"before", "after", "heading"}},
+        OrderCase{"LongFootnoteThatBeginsAParagraph",
+                  [](DocumentWriter& w) {
+                    w.AttributeOn(Attribute::Underline), w.FootnoteOpen(), w.Text(kLongNote), w.HardReturn();
+                    w.Text(kLongNote), w.FootnoteClose(), w.Indent(), w.Text("text"), w.HardReturn();
+                  },
+                  {kLongNote, kLongNote, "text"}},
+        OrderCase{"ParagraphLongerThanTheBuffers",
+                  [](DocumentWriter& w) {
+                    w.AttributeOn(Attribute::Bold);
+                    for (int i = 0; i < 3; ++i) w.Text(kLongLine), w.SoftReturn(), w.Character(0x82);
+                    w.HardReturn();
+                  },
+                  {kLongLine, kLongLine, kLongLine}}),
+    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+// Text that deflate cannot shrink, so that the package outgrows the disk.
+std::string Noise(int paragraph) {
+  std::string s;
+  unsigned v = 2166136261u ^ static_cast<unsigned>(paragraph);
+  for (int i = 0; i < 400; ++i) {
+    v = v * 16777619u + 12345u;
+    s += static_cast<char>('a' + (v >> 24) % 26);
+  }
+  return s;
+}
+
+TEST(OdtFullDisk, WriteEndsTheRunWith101AndFailedThenWritesNothing) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  SmallFileSystem small;
+  ASSERT_TRUE(small.mounted);
+  Console console;
+  ConsoleStartMemory(console, "");
+  ByteFile file;
+  file.fd = ::open((small.dir / "full.odt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  ASSERT_GE(file.fd, 0);
+  file.open = true;
+  int failure = 0;
+  off_t sizeAtFailure = -1;
+  {
+    OdtWriter writer(file, console);
+    try {
+      writer.Begin();
+      for (int p = 0; p < 200; ++p) {
+        writer.Text(Noise(p));
+        writer.HardReturn();
+        writer.ParagraphBoundary();
+      }
+      writer.Finish();
+    } catch (const RunEnd& end) {
+      failure = end.exitCode;
+      sizeAtFailure = ::lseek(file.fd, 0, SEEK_END);
+    }
+    EXPECT_NO_THROW(writer.Failed());
+    EXPECT_NO_THROW(writer.Failed());
+  }
+  EXPECT_EQ(failure, 101);
+  EXPECT_GT(sizeAtFailure, 4096);
+  EXPECT_EQ(::lseek(file.fd, 0, SEEK_END), sizeAtFailure);
+  CloseByteFileQuietly(file);
+}
+
+TEST(OdtFullDisk, AFileThatTakesNothingFailsAtBegin) {
+  Console console;
+  ConsoleStartMemory(console, "");
+  ByteFile file;
+  file.fd = ::open("/dev/full", O_WRONLY);
+  ASSERT_GE(file.fd, 0);
+  file.open = true;
+  OdtWriter writer(file, console);
+  try {
+    writer.Begin();
+    ADD_FAILURE() << "Begin wrote to /dev/full";
+  } catch (const RunEnd& end) {
+    EXPECT_EQ(end.exitCode, 101);
+    EXPECT_FALSE(end.orderly);
+  }
+  EXPECT_NO_THROW(writer.Failed());
+  CloseByteFileQuietly(file);
+}
+
+}  // namespace

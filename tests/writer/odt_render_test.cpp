@@ -1,0 +1,359 @@
+// OpenDocument text as LibreOffice renders it: outline numbers before the
+// headings, headings and paragraphs at the positions of the 5.0 document,
+// the footnote, the centred title, the spacing, the spans and every
+// character, read back from its text export, its PDF and its HTML export.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <sstream>
+
+#include "support/odt_driver.h"
+#include "support/odt_reader.h"
+
+namespace {
+
+// A letter page with one-inch margins; default tab stops every half inch.
+constexpr double kMargin = 72;
+constexpr double kStop = 36;
+constexpr double kRightEdge = 540;
+constexpr double kSlack = 1.5;
+
+const char* const kWrap =
+    "with words enough to run past the right margin and wrap onto a second line of the page";
+
+// Words of the rendered page from a paragraph's first word to its last.
+std::vector<PdfWord> Paragraph(const OfficeRender& r, const std::string& first, const std::string& last) {
+  int from = FindWord(r.words, first);
+  int to = FindWord(r.words, last, from);
+  if (from < 0 || to < 0) return {};
+  return {r.words.begin() + from, r.words.begin() + to + 1};
+}
+
+double LeftmostX(const std::vector<PdfWord>& words) {
+  double x = 1e9;
+  for (const PdfWord& w : words) x = std::min(x, w.xMin);
+  return x;
+}
+
+std::set<double> LineTops(const std::vector<PdfWord>& words) {
+  std::set<double> tops;
+  for (const PdfWord& w : words) tops.insert(w.yMin);
+  return tops;
+}
+
+// The positions of the 5.0 document, written by hand: where a heading's
+// number stands and where its text and wrapped lines begin.
+struct HeadingCase {
+  int level;
+  bool indented;
+  const char* number;
+  double numberX;
+  double textX;
+};
+
+const std::vector<HeadingCase> kHeadings = {
+    {0, true, "I.", kMargin, kMargin + kStop},
+    {1, true, "A.", kMargin + kStop, kMargin + 2 * kStop},
+    {2, true, "1.", kMargin + 2 * kStop, kMargin + 3 * kStop},
+    {3, true, "a.", kMargin + 3 * kStop, kMargin + 4 * kStop},
+    {4, true, "(1)", kMargin + 4 * kStop, kMargin + 5 * kStop},
+    {5, true, "(a)", kMargin + 5 * kStop, kMargin + 6 * kStop},
+    {6, true, "i)", kMargin + 6 * kStop, kMargin + 7 * kStop},
+    {7, true, "a)", kMargin + 7 * kStop, kMargin + 8 * kStop},
+    {8, true, "(i)", kMargin + 8 * kStop, kMargin + 9 * kStop},
+    {0, false, "II.", kMargin, kMargin + kStop},
+    {1, false, "A.", kMargin, kMargin + kStop},
+    {2, false, "1.", kMargin, kMargin + kStop},
+};
+
+std::string Marker(const char* kind, std::size_t n) { return std::string(kind) + std::to_string(n); }
+
+class OdtOutlineRender : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    run_ = WriteOdt([](DocumentWriter& w) {
+             w.CenterOn();
+             w.Text("Centred Title Line");
+             w.HardReturn();
+             w.CenterOff();
+             w.HardReturn();
+             for (std::size_t i = 0; i < kHeadings.size(); ++i) {
+               const HeadingCase& h = kHeadings[i];
+               std::string text = Marker("Hs", i) + " " + kWrap + " " + Marker("He", i);
+               WriteHeading(w, h.level, text, {h.indented, i == 0});
+             }
+             WriteIndentedBody(w, 2, {"Bodys indented to its heading at level three", kWrap, "Bodye"});
+             for (int i = 0; i < 2; ++i) w.Indent();
+             WriteLines(w, {"Lefts after @L2", kWrap, "Lefte"});
+             w.LeftRightIndent();
+             WriteLines(w, {"Boths after @R1", kWrap, kWrap, "Bothe"});
+             w.Tab();
+             WriteLines(w, {"Blanks five leading blanks", kWrap, "Blanke"});
+             w.Spacing(2);
+             WriteLines(w, {"Doubles double spaced", kWrap, "Doublee"});
+             w.Spacing(1);
+             w.Text("Notes a footnote stands in a sentence");
+             w.FootnoteOpen();
+             w.Text("Footnote text of the sentence.");
+             w.HardReturn();
+             w.FootnoteClose();
+             WriteLines(w, {" and the sentence goes on Notee"});
+             w.FootnoteOpen();
+             w.Text("Footnote that begins its paragraph.");
+             w.HardReturn();
+             w.FootnoteClose();
+             w.Indent();
+             WriteLines(w, {"Leads indented after the footnote that begins it", kWrap, "Leade"});
+           }).release();
+    render_ = new OfficeRender(RenderWithOffice(run_->path, run_->dir.path));
+  }
+  static void TearDownTestSuite() {
+    delete render_;
+    delete run_;
+  }
+  static OdtRun* run_;
+  static OfficeRender* render_;
+};
+
+OdtRun* OdtOutlineRender::run_ = nullptr;
+OfficeRender* OdtOutlineRender::render_ = nullptr;
+
+TEST_F(OdtOutlineRender, TextExportShowsTheOutlineNumbersBeforeTheHeadings) {
+  ASSERT_TRUE(render_->converted);
+  std::istringstream lines(render_->text);
+  std::vector<std::string> numbered;
+  // A heading's line is its number, a blank, then its first word "Hs<n>".
+  for (std::string line; std::getline(lines, line);) {
+    std::size_t blank = line.find(' ');
+    if (blank != std::string::npos && line.compare(blank + 1, 2, "Hs") == 0) numbered.push_back(line.substr(0, blank));
+  }
+  std::vector<std::string> expected;
+  for (const HeadingCase& h : kHeadings) expected.push_back(h.number);
+  EXPECT_EQ(numbered, expected) << render_->text;
+}
+
+TEST_F(OdtOutlineRender, HeadingsStandAtTheirLevels) {
+  ASSERT_TRUE(render_->converted);
+  for (std::size_t i = 0; i < kHeadings.size(); ++i) {
+    const HeadingCase& h = kHeadings[i];
+    SCOPED_TRACE(Marker("Hs", i));
+    std::vector<PdfWord> words = Paragraph(*render_, Marker("Hs", i), Marker("He", i));
+    int start = FindWord(render_->words, Marker("Hs", i));
+    ASSERT_GT(start, 0);
+    const PdfWord& number = render_->words[static_cast<std::size_t>(start - 1)];
+    EXPECT_EQ(number.text, h.number);
+    EXPECT_NEAR(number.xMin, h.numberX, kSlack);
+    EXPECT_NEAR(words.front().xMin, h.textX, kSlack);
+    // Wrapped lines align with the heading's text, not with its number.
+    EXPECT_GE(LineTops(words).size(), 2u);
+    EXPECT_NEAR(LeftmostX(words), h.textX, kSlack);
+  }
+}
+
+TEST_F(OdtOutlineRender, ParagraphsIndentAsTheirCodes) {
+  ASSERT_TRUE(render_->converted);
+  struct Case {
+    const char* first;
+    const char* last;
+    double firstX;
+    double wrappedX;
+  };
+  for (const Case& c : {Case{"Bodys", "Bodye", kMargin + 3 * kStop, kMargin + 3 * kStop},
+                        Case{"Lefts", "Lefte", kMargin + 2 * kStop, kMargin + 2 * kStop},
+                        Case{"Boths", "Bothe", kMargin + kStop, kMargin + kStop},
+                        Case{"Blanks", "Blanke", kMargin + kStop, kMargin},
+                        Case{"Leads", "Leade", kMargin + kStop, kMargin + kStop}}) {
+    SCOPED_TRACE(c.first);
+    std::vector<PdfWord> words = Paragraph(*render_, c.first, c.last);
+    ASSERT_FALSE(words.empty());
+    EXPECT_NEAR(words.front().xMin, c.firstX, kSlack);
+    EXPECT_GE(LineTops(words).size(), 2u);
+    EXPECT_NEAR(LeftmostX(words), c.wrappedX, kSlack);
+  }
+}
+
+TEST_F(OdtOutlineRender, LeftRightIndentKeepsClearOfTheRightMarginToo) {
+  ASSERT_TRUE(render_->converted);
+  std::vector<PdfWord> both = Paragraph(*render_, "Boths", "Bothe");
+  std::vector<PdfWord> left = Paragraph(*render_, "Lefts", "Lefte");
+  ASSERT_FALSE(both.empty());
+  ASSERT_FALSE(left.empty());
+  auto rightmost = [](const std::vector<PdfWord>& words) {
+    double x = 0;
+    for (const PdfWord& w : words) x = std::max(x, w.xMax);
+    return x;
+  };
+  EXPECT_LE(rightmost(both), kRightEdge - kStop + kSlack);
+  EXPECT_GT(rightmost(left), kRightEdge - kStop + kSlack);
+}
+
+TEST_F(OdtOutlineRender, TitleIsCentred) {
+  ASSERT_TRUE(render_->converted);
+  std::vector<PdfWord> title = Paragraph(*render_, "Centred", "Line");
+  ASSERT_EQ(title.size(), 3u);
+  EXPECT_NEAR((title.front().xMin + title.back().xMax) / 2, (kMargin + kRightEdge) / 2, 2.0);
+}
+
+TEST_F(OdtOutlineRender, DoubleSpacingDoublesTheLineGap) {
+  ASSERT_TRUE(render_->converted);
+  std::set<double> single = LineTops(Paragraph(*render_, "Blanks", "Blanke"));
+  std::set<double> twice = LineTops(Paragraph(*render_, "Doubles", "Doublee"));
+  ASSERT_GE(single.size(), 2u);
+  ASSERT_GE(twice.size(), 2u);
+  double singleGap = *std::next(single.begin()) - *single.begin();
+  double doubleGap = *std::next(twice.begin()) - *twice.begin();
+  EXPECT_NEAR(doubleGap / singleGap, 2.0, 0.15);
+}
+
+TEST_F(OdtOutlineRender, FootnotesAreOnThePageAndNotInTheText) {
+  ASSERT_TRUE(render_->converted);
+  for (const char* note : {"Footnote text of the sentence.", "Footnote that begins its paragraph."}) {
+    EXPECT_NE(render_->pdfText.find(note), std::string::npos) << note;
+    EXPECT_EQ(render_->text.find(note), std::string::npos) << note;
+  }
+  EXPECT_NE(render_->text.find("stands in a sentence1 and the sentence goes on Notee"), std::string::npos)
+      << render_->text;
+}
+
+// Each case is one paragraph of the document and one line of the text export.
+struct TextCase {
+  const char* name;
+  std::function<void(DocumentWriter&)> write;
+  std::string shown;
+};
+
+const std::string kCp437 =
+    "ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
+    "áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+    "└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+    "αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■";
+
+const std::vector<TextCase>& TextCases() {
+  static const std::vector<TextCase> cases = {
+      {"MarkupCharacters", [](DocumentWriter& w) { w.Text("a & b <c> \"d\" 'e'"); }, "a & b <c> \"d\" 'e'"},
+      {"BlanksKept", [](DocumentWriter& w) { w.Text(" lead two  blanks three   end "); }, " lead two  blanks three   end "},
+      {"TabByte", [](DocumentWriter& w) { w.Text("tab\there"); }, "tab\there"},
+      {"ControlBytesDropped", [](DocumentWriter& w) { w.Text(std::string_view("ctl\x01\x0B\x0C\x1B\x7F" "ok\x00", 12)); },
+       "ctlok"},
+      {"SoftReturnsJoinWithOneBlank",
+       [](DocumentWriter& w) {
+         w.Text("soft");
+         w.SoftReturn();
+         w.Text("return kept ");
+         w.SoftReturn();
+         w.Text("blank");
+       },
+       "soft return kept blank"},
+      {"Hyphens",
+       [](DocumentWriter& w) {
+         w.Text("Follow");
+         w.Hyphen();
+         w.Text("up");
+       },
+       "Follow-up"},
+      {"HardSpaceAndSigns",
+       [](DocumentWriter& w) {
+         w.Text("a");
+         w.HardSpace();
+         w.SignCharacter(Sign::Section);
+         w.SignCharacter(Sign::Paragraph);
+       },
+       "a\u00A0§¶"},
+      {"EveryCodePage437Character",
+       [](DocumentWriter& w) {
+         for (int b = 0x80; b <= 0xFE; ++b) w.Character(static_cast<std::uint8_t>(b));
+       },
+       kCp437},
+      {"EmptyLineStaysAParagraph", [](DocumentWriter&) {}, ""},
+  };
+  return cases;
+}
+
+TEST(OdtTextRender, EveryCharacterAsTheReaderShowsIt) {
+  auto run = WriteOdt([](DocumentWriter& w) {
+    for (const TextCase& c : TextCases()) {
+      c.write(w);
+      w.HardReturn();
+      w.ParagraphBoundary();
+    }
+  });
+  OfficeRender r = RenderWithOffice(run->path, run->dir.path);
+  ASSERT_TRUE(r.converted);
+  std::istringstream lines(r.text);
+  for (const TextCase& c : TextCases()) {
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line)) << c.name;
+    EXPECT_EQ(line, c.shown) << c.name;
+  }
+}
+
+TEST(OdtTextRender, SoftHyphenIsInTheText) {
+  auto run = WriteOdt([](DocumentWriter& w) {
+    w.Text("soft");
+    w.SoftHyphen();
+    w.Text("hyphen");
+    w.HardReturn();
+  });
+  EXPECT_NE(PackagePart(run->path, "content.xml").find("soft\u00ADhyphen"), std::string::npos);
+}
+
+// LibreOffice's HTML export with its blanks and line breaks made single.
+std::string HtmlOf(const OdtRun& run) {
+  std::string path = OfficeConvert(run.path, run.dir.path, "html", "html");
+  std::string single;
+  for (char c : path.empty() ? std::string() : ReadFile(path)) {
+    bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+    if (!blank) single += c;
+    else if (single.empty() || single.back() != ' ') single += ' ';
+  }
+  return single;
+}
+
+TEST(OdtSpanRender, AttributesAndScriptsAsTheReaderShowsThem) {
+  auto run = WriteOdt([](DocumentWriter& w) {
+    w.AttributeOn(Attribute::Underline);
+    w.Text("under one");
+    w.SoftReturn();
+    w.Text("line two");
+    w.HardReturn();
+    w.Text("next paragraph");
+    w.FootnoteOpen();
+    w.Text("plain note ");
+    w.AttributeOn(Attribute::Underline);
+    w.Text("noteunder");
+    w.FootnoteClose();
+    w.Text(" still");
+    w.AttributeOff(Attribute::Underline);
+    w.Text(" plain ");
+    w.AttributeOn(Attribute::Bold);
+    w.Text("bold");
+    w.AttributeOff(Attribute::Bold);
+    w.Text(" x");
+    w.Script(ScriptMark::Raise);
+    w.Text("2");
+    w.Script(ScriptMark::Raise);
+    w.Text("3");
+    w.Script(ScriptMark::Lower);
+    w.Text(" h");
+    w.Script(ScriptMark::Lower);
+    w.Text("2");
+    w.Script(ScriptMark::Lower);
+    w.Script(ScriptMark::Raise);
+    w.Text("O end");
+    w.HardReturn();
+  });
+  EXPECT_EQ(run->console,
+            "DoubleSuperscipring. Probably error. Check file.\n"
+            "Double Subscripting.  Probable error. Check file.\n");
+  ASSERT_TRUE(WellFormedXml(PackagePart(run->path, "content.xml")));
+  std::string html = HtmlOf(*run);
+  ASSERT_FALSE(html.empty());
+  for (const char* shown : {"<u>under one line two</u>", "<u>next paragraph</u>", "plain note <u>noteunder</u>",
+                            "<u> still</u> plain <b>bold</b> x<sup>23</sup> h<sub>2</sub>O end"}) {
+    EXPECT_NE(html.find(shown), std::string::npos) << shown << "\n" << html;
+  }
+}
+
+}  // namespace
