@@ -1,31 +1,32 @@
-# make demo: build and convert the bundled example outline.
-# make test: build and run every test (installs libwpd-tools and tmux when
-# they are missing and this is root).
+# make demo: build the program alone and convert the example outlines.
+# make test: build everything and run every test (installs the tools the tests
+# use when they are missing and this is root).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all build test demo bench fuzz clean deps
+.PHONY: all program build test demo bench fuzz clean deps
 
-all: build
+all: program
+
+# The program alone, without GoogleTest and without test code.
+program:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRNO_TESTS=OFF $(CMAKE_EXTRA) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target zirno
 
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_EXTRA) >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRNO_TESTS=ON $(CMAKE_EXTRA) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
-	@missing=""; \
-	command -v wpd2raw >/dev/null 2>&1 || missing="$$missing libwpd-tools"; \
-	command -v tmux >/dev/null 2>&1 || missing="$$missing tmux"; \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then apt-get update -qq && apt-get install -y -qq $$missing; \
-	  else echo "make test needs:$$missing (apt-get install$$missing)"; exit 1; fi; \
-	fi
+	@./scripts/install-tools.sh "make test" wpd2raw:libwpd-tools tmux:tmux
 
 test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-demo: build
-	./scripts/demo.sh $(BUILD)
+# Without libwpd-tools the demo only skips showing the document's text.
+demo: program
+	@./scripts/install-tools.sh "showing the document's text" wpd2text:libwpd-tools || true
+	@./scripts/demo.sh $(BUILD)
 
 bench: build
 	$(BUILD)/zirno_bench
