@@ -1,14 +1,16 @@
 # make demo: build the program alone and convert the example outlines.
 # make test: build everything and run every test (installs the tools the tests
 # use when they are missing and this is root).
+# make install PREFIX=P: the program, zirno-all and the manual page below P.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all program build test demo bench fuzz clean deps
+.PHONY: all program build test demo install bench fuzz clean deps
 
 all: program
 
-# The program alone, without GoogleTest and without test code.
+# The program and zirno-all, without GoogleTest and without test code.
 program:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRNO_TESTS=OFF $(CMAKE_EXTRA) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target zirno
@@ -18,7 +20,7 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
-	@./scripts/install-tools.sh "make test" wpd2raw:libwpd-tools tmux:tmux
+	@./scripts/install-tools.sh "make test" wpd2raw:libwpd-tools tmux:tmux groff:groff-base man:man-db
 
 test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -27,6 +29,9 @@ test: deps build
 demo: program
 	@./scripts/install-tools.sh "showing the document's text" wpd2text:libwpd-tools || true
 	@./scripts/demo.sh $(BUILD)
+
+install: program
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: build
 	$(BUILD)/zirno_bench
