@@ -2,11 +2,12 @@
 # make test: build everything and run every test (installs the tools the tests
 # use when they are missing and this is root).
 # make install PREFIX=P: the program, zirno-all and the manual page below P.
+# make picture: the README's pictures, drawn again from today's output.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all program build test demo install bench fuzz clean deps
+.PHONY: all program build test demo install picture bench fuzz clean deps
 
 all: program
 
@@ -20,7 +21,8 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
-	@./scripts/install-tools.sh "make test" wpd2raw:libwpd-tools tmux:tmux groff:groff-base man:man-db
+	@./scripts/install-tools.sh "make test" wpd2raw:libwpd-tools tmux:tmux groff:groff-base man:man-db \
+	  soffice:libreoffice-writer-nogui
 
 test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -32,6 +34,11 @@ demo: program
 
 install: program
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+picture: demo
+	@./scripts/install-tools.sh "make picture" soffice:libreoffice-writer-nogui pdftoppm:poppler-utils
+	./scripts/render-picture.sh $(BUILD)/demo/memo.wp5 doc/memo-wp5.png
+	./scripts/render-picture.sh $(BUILD)/demo/memo.wp doc/memo-wp42.png
 
 bench: build
 	$(BUILD)/zirno_bench

@@ -1,9 +1,13 @@
 // The example outlines converted as make demo converts them, each laid out by
-// its own configuration file, and opened by libwpd's wpd2text and wpd2raw:
-// every one converts without a message, and each shows what its kind uses.
+// its own configuration file, and opened by libwpd's wpd2text and wpd2raw and
+// by LibreOffice: every one converts without a message, each shows what its
+// kind uses, and the README's pictures show what the program writes today.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/process_runner.h"
 #include "support/wpd_reader.h"
@@ -111,6 +115,59 @@ TEST(ExamplesReader, LectureHasScriptsBoldIndentedBlocksAndSpacingSwitches) {
   EXPECT_NE(ParagraphOf(raw, "Work these before").find("fo:line-height: 200.0000%"), std::string::npos);
   EXPECT_NE(ParagraphOf(raw, "Answers will be posted").find("fo:line-height: 100.0000%"), std::string::npos);
   EXPECT_NE(wp5.Text().find("1\u00a0Pa = 1\u00a0N\u00a0m-2."), std::string::npos);
+}
+
+// The text LibreOffice shows of each document, converted in one run of it.
+std::vector<std::string> LibreOfficeText(const std::vector<std::string>& documents) {
+  TempDir out;
+  std::vector<std::string> argv = {"soffice", "-env:UserInstallation=file://" + out.path + "/profile", "--headless",
+                                   "--convert-to", "txt:Text", "--outdir", out.path};
+  argv.insert(argv.end(), documents.begin(), documents.end());
+  RunTool(argv);
+  std::vector<std::string> texts;
+  for (const std::string& document : documents) {
+    const std::string name = document.substr(document.rfind('/') + 1);
+    texts.push_back(ReadFile(out / (name.substr(0, name.rfind('.')) + ".txt")));
+  }
+  return texts;
+}
+
+TEST(ExamplesReader, LibreOfficeOpensEveryExampleInBothVersions) {
+  const char* names[] = {"guide", "marks", "report", "memo", "lecture"};
+  const char* lastWords[] = {"The last paragraph of the example.", "Back at the margin",
+                             "A fuller plan, with costs, will come to the Board in June.",
+                             "we should obtain a short report from a building surveyor before replying.",
+                             "Next lecture: the kinetic theory of gases."};
+  for (const char* version : {"/xR=42", "/xR=50"}) {
+    std::vector<std::unique_ptr<Example>> examples;
+    std::vector<std::string> documents;
+    for (const char* name : names) {
+      examples.push_back(std::make_unique<Example>(name, version));
+      documents.push_back(examples.back()->document);
+    }
+    const std::vector<std::string> texts = LibreOfficeText(documents);
+    for (size_t i = 0; i < texts.size(); ++i) {
+      SCOPED_TRACE(std::string(names[i]) + " " + version);
+      EXPECT_NE(texts[i].find(lastWords[i]), std::string::npos) << texts[i];
+    }
+  }
+}
+
+// doc/pictures.sha256 holds the checksum of each document a picture was
+// drawn from; scripts/render-picture.sh draws it again.
+TEST(ExamplesReader, ThePicturesAreOfWhatTheProgramWritesToday) {
+  std::istringstream sums(ReadFile(std::string(ZIRNO_SOURCE_DIR) + "/doc/pictures.sha256"));
+  std::string sum, name;
+  int pictures = 0;
+  while (sums >> sum >> name) {
+    SCOPED_TRACE(name);
+    ++pictures;
+    const std::string base = name.substr(0, name.rfind('.'));
+    Example e(base, name.substr(name.rfind('.')) == ".wp5" ? "/xR=50" : "/xR=42");
+    const std::string current = RunTool({"sha256sum", e.document}).out;
+    EXPECT_EQ(current.substr(0, current.find(' ')), sum) << "make picture draws it again";
+  }
+  EXPECT_GT(pictures, 0);
 }
 
 }  // namespace
