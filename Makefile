@@ -1,6 +1,6 @@
 # make demo: build the program alone and convert the example outlines.
-# make test: build everything and run every test (installs the tools the tests
-# use when they are missing and this is root).
+# make test: build everything and run every test (installs GoogleTest and the
+# tools the tests use when they are missing and this is root).
 # make install PREFIX=P: the program, zirno-all and the manual page below P.
 # make picture: the README's pictures, drawn again from today's output.
 BUILD ?= build
@@ -21,8 +21,8 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
-	@./scripts/install-tools.sh "make test" wpd2raw:libwpd-tools tmux:tmux groff:groff-base man:man-db \
-	  soffice:libreoffice-writer-nogui
+	@./scripts/install-tools.sh "make test" /usr/include/gtest/gtest.h:libgtest-dev wpd2raw:libwpd-tools \
+	  tmux:tmux groff:groff-base man:man-db soffice:libreoffice-writer-nogui
 
 test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,13 +1,18 @@
 #!/bin/sh
 # Arguments: what needs the tools (for the message), then COMMAND:PACKAGE
-# pairs. Run as root it installs the Debian packages of the missing commands;
-# otherwise it names them and exits 1.
+# pairs, where a COMMAND that begins with "/" is a file the package brings.
+# Run as root it installs the Debian packages of what is missing; otherwise it
+# names them and exits 1.
 set -eu
 what=$1
 shift
 missing=""
 for pair in "$@"; do
-  command -v "${pair%%:*}" >/dev/null 2>&1 || missing="$missing ${pair#*:}"
+  need=${pair%%:*}
+  case $need in
+    /*) [ -e "$need" ] ;;
+    *) command -v "$need" >/dev/null 2>&1 ;;
+  esac || missing="$missing ${pair#*:}"
 done
 [ -z "$missing" ] && exit 0
 if [ "$(id -u)" = 0 ]; then
