@@ -2,7 +2,7 @@
 // and every option that --help names.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <sstream>
 #include <string>
 
 #include "support/process_runner.h"
@@ -33,11 +33,13 @@ TEST(ManualPage, HasTheUsualSectionsAndEveryOptionOfTheHelp) {
                               "\nENVIRONMENT\n", "\nEXIT STATUS\n", "\nEXAMPLES\n", "zirno-all"}) {
     EXPECT_NE(page.find(section), std::string::npos) << section;
   }
-  const std::string help = RunZirno({"--help"}).out;
-  const std::regex option(R"(  (/..=))");
+  // The help lists each option on a line of its own: "  /IH=Y|N ...".
+  std::istringstream help(RunZirno({"--help"}).out);
   int options = 0;
-  for (std::sregex_iterator it(help.begin(), help.end(), option), end; it != end; ++it, ++options) {
-    EXPECT_NE(page.find((*it)[1].str()), std::string::npos) << (*it)[1].str();
+  for (std::string line; std::getline(help, line);) {
+    if (line.rfind("  /", 0) != 0) continue;
+    ++options;
+    EXPECT_NE(page.find(line.substr(2, 4)), std::string::npos) << line;
   }
   EXPECT_GT(options, 0);
 }
