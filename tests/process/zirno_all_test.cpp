@@ -172,29 +172,33 @@ TEST(ZirnoAll, RefusesACallItCannotFollow) {
   }
 }
 
-// zirno-all beside a stand-in program that counts the runs going on at once.
-// Each run first waits until the batch has started `together` runs, and
-// stops when that does not come; it notes when it finds `limit` others
-// running.
-struct CountingBatch : Batch {
+// zirno-all beside a stand-in for the program: a shell script that runs in
+// the job's drive folder and ends as a conversion that is done.
+struct StandInBatch : Batch {
   TempDir bin;
-  CountingBatch(int together, int limit) {
+  explicit StandInBatch(const std::string& script) {
     fs::copy_file(kZirnoAll, bin / "zirno-all");
-    WriteFile(bin / "zirno",
-              "#!/bin/sh\n"
-              "touch started\n"
-              "n=0\n"
-              "while [ $(ls -d ../*/started | wc -l) -lt " + std::to_string(together) + " ]; do\n"
-              "  n=$((n + 1)); [ $n -gt 100 ] && exit 1; sleep 0.1\n"
-              "done\n"
-              "[ $(ls -d ../*/running 2>/dev/null | wc -l) -ge " + std::to_string(limit) +
-                  " ] && echo too many >>../../overlaps\n"
-              "touch running; sleep 0.2; rm running\n"
-              "printf '1\\n2\\n3\\n4\\n5\\n6\\n7\\n8\\nBeginning to read Structured File\\n\\aDONE\\n'\n"
-              "touch out.wp5\n");
+    WriteFile(bin / "zirno", "#!/bin/sh\n" + script +
+                                 "printf '1\\n2\\n3\\n4\\n5\\n6\\n7\\n8\\nBeginning to read Structured File\\n\\aDONE\\n'\n"
+                                 "touch out.wp5\n");
     chmod((bin / "zirno").c_str(), 0755);
   }
+  ProcessResult Run(const std::vector<std::string>& args) const { return Batch::Run(args, bin / "zirno-all"); }
 };
+
+// A stand-in that counts the runs going on at once. Each run first waits
+// until the batch has started `together` runs, and stops when that does not
+// come; it notes when it finds `limit` others running.
+std::string Counting(int together, int limit) {
+  return "touch started\n"
+         "n=0\n"
+         "while [ $(ls -d ../*/started | wc -l) -lt " + std::to_string(together) + " ]; do\n"
+         "  n=$((n + 1)); [ $n -gt 100 ] && exit 1; sleep 0.1\n"
+         "done\n"
+         "[ $(ls -d ../*/running 2>/dev/null | wc -l) -ge " + std::to_string(limit) +
+         " ] && echo too many >>../../overlaps\n"
+         "touch running; sleep 0.2; rm running\n";
+}
 
 TEST(ZirnoAll, RunsAsManyAtOnceAsJobsSaysAndNoMore) {
   struct Case {
@@ -203,7 +207,7 @@ TEST(ZirnoAll, RunsAsManyAtOnceAsJobsSaysAndNoMore) {
   };
   for (const Case& c : {Case{4, 4}, Case{1, 3}, Case{3, 7}}) {
     SCOPED_TRACE(std::to_string(c.jobs) + " jobs");
-    CountingBatch b(std::min(c.jobs, c.files), c.jobs);
+    StandInBatch b(Counting(std::min(c.jobs, c.files), c.jobs));
     std::vector<std::string> args = {"--jobs", std::to_string(c.jobs)};
     std::string expected;
     for (int i = 0; i < c.files; ++i) {
@@ -212,11 +216,33 @@ TEST(ZirnoAll, RunsAsManyAtOnceAsJobsSaysAndNoMore) {
       args.push_back(name + ".txt");
       expected += name + ".txt -> " + name + ".wp5: done\n";
     }
-    ProcessResult r = b.Run(args, b.bin / "zirno-all");
+    ProcessResult r = b.Run(args);
     EXPECT_EQ(r.out, expected);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_FALSE(FileExists(b.tmp / "overlaps"));
   }
+}
+
+TEST(ZirnoAll, ATerminatedBatchEndsItsRunsAndPutsNoDocumentInPlace) {
+  // Each run would be done after five seconds; the batch is ended once two
+  // have started.
+  StandInBatch b("touch ../../started.$$\nsleep 5\n");
+  b.Outline("a.txt");
+  b.Outline("b.txt");
+  b.Outline("c.txt");
+  WriteFile(b / "a.wp5", "the old document");
+  ProcessResult r = RunTool(
+      {"sh", "-c",
+       "cd \"$1\" && TMPDIR=\"$2\" \"$3\" --jobs 2 a.txt b.txt c.txt & batch=$!\n"
+       "until [ $(ls \"$2\" | grep -c started) -ge 2 ]; do sleep 0.05; done\n"
+       "kill -TERM $batch; wait $batch; echo $?\n"
+       "for run in \"$2\"/started.*; do kill -0 ${run##*.} 2>/dev/null && echo still running; done",
+       "sh", b.dir.path, b.tmp.path, b.bin / "zirno-all"});
+  EXPECT_EQ(r.out, "143\n");
+  EXPECT_EQ(ReadFile(b / "a.wp5"), "the old document");
+  EXPECT_FALSE(FileExists(b / "b.wp5"));
+  EXPECT_FALSE(FileExists(b / "c.wp5"));
+  EXPECT_EQ(RunTool({"sh", "-c", "ls \"$0\" | grep -v started", b.tmp.path}).out, "");
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ ProcessResult Spawn(const std::vector<std::string>& args, std::vector<std::strin
     dup2(inFd, 0);
     dup2(pipeFd[1], 1);
     close(pipeFd[0]);
+    // Only standard output may hold the pipe: a process left behind by the
+    // program must not keep its reader waiting.
+    close(pipeFd[1]);
     int devNull = open("/dev/null", O_WRONLY);
     if (devNull >= 0) dup2(devNull, 2);
     if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
