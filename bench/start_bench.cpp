@@ -1,6 +1,5 @@
-// Starts zirno with --help and with --version, as a user would, without
-// ZIRNO_PAUSE_MS: the time from start to exit, which should stay far below
-// what a person notices (50 ms).
+// zirno started with --help and with --version, without ZIRNO_PAUSE_MS: the
+// time from start to exit, which should stay far below 50 ms.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>

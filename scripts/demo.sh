@@ -1,7 +1,6 @@
 #!/bin/sh
-# Converts each example outline (examples/NAME.txt, laid out by NAME.cnf) into
-# a WordPerfect 5.0 and a 4.2 document in BUILD/demo, and shows the text of
-# the first one as libwpd reads it back.
+# Each example outline examples/NAME.txt, laid out by NAME.cnf, in; a 5.0 and
+# a 4.2 document in BUILD/demo out, and the text of the guide as libwpd reads it.
 set -eu
 build=${1:-build}
 demo="$build/demo"

@@ -1,8 +1,6 @@
 #!/bin/sh
-# Arguments: what needs the tools (for the message), then COMMAND:PACKAGE
-# pairs, where a COMMAND that begins with "/" is a file the package brings.
-# Run as root it installs the Debian packages of what is missing; otherwise it
-# names them and exits 1.
+# WHAT, then COMMAND:PACKAGE pairs (a COMMAND beginning with "/" is a file) in;
+# as root the missing packages installed, otherwise named with exit code 1.
 set -eu
 what=$1
 shift

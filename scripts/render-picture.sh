@@ -1,9 +1,6 @@
 #!/bin/sh
-# Draws the first page of a document as LibreOffice shows it into a PNG:
-# soffice makes a PDF, pdftoppm draws its first page. The document's
-# checksum goes into pictures.sha256 beside the PNG, so that a test can tell
-# when the program's output has changed and the picture must be drawn again.
-# Usage: render-picture.sh DOCUMENT PNG
+# A document in, the first page LibreOffice shows of it out as a PNG, and the
+# document's checksum in pictures.sha256 beside it. Usage: DOCUMENT PNG
 set -eu
 [ $# -eq 2 ] || { echo "usage: $0 DOCUMENT PNG" >&2; exit 2; }
 document=$1

@@ -1,7 +1,5 @@
-// The example outlines converted as make demo converts them, each laid out by
-// its own configuration file, and opened by libwpd's wpd2text and wpd2raw and
-// by LibreOffice: every one converts without a message, each shows what its
-// kind uses, and the README's pictures show what the program writes today.
+// The example outlines converted as make demo converts them, opened by libwpd
+// and by LibreOffice, each showing what its kind uses; the README's pictures.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,6 +1,5 @@
-// zirno-all through the shell: outlines with host names of any length and
-// depth converted beside themselves, the line printed for each, the stops and
-// their exit code, and the number of runs at once.
+// zirno-all through the shell: today's file names converted beside themselves,
+// the line for each file, the stops and exit codes, the runs at once.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
