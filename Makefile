@@ -1,40 +1,49 @@
-# make demo: build and convert the bundled example outline.
-# make test: build and run every test (installs libwpd-tools, tmux, minizip
-# and the OpenDocument readers when they are missing and this is root).
+# make demo: build the program alone and convert the example outlines.
+# make test: build everything and run every test (installs GoogleTest and the
+# tools the tests use when they are missing and this is root).
+# make install PREFIX=P: the program, zirno-all and the manual page below P.
+# make picture: the README's pictures, drawn again from today's output.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all build test demo bench fuzz clean deps
+.PHONY: all program build test demo install picture bench fuzz clean deps
 
-all: build
+all: program
+
+# The program and zirno-all, without GoogleTest and without test code.
+program:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRNO_TESTS=OFF $(CMAKE_EXTRA) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target zirno
 
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_EXTRA) >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRNO_TESTS=ON $(CMAKE_EXTRA) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
-	@missing=""; \
-	command -v wpd2raw >/dev/null 2>&1 || missing="$$missing libwpd-tools"; \
-	command -v tmux >/dev/null 2>&1 || missing="$$missing tmux"; \
-	[ -f /usr/include/minizip/zip.h ] || missing="$$missing libminizip-dev zlib1g-dev"; \
-	command -v soffice >/dev/null 2>&1 || missing="$$missing libreoffice-writer-nogui"; \
-	command -v pdftotext >/dev/null 2>&1 || missing="$$missing poppler-utils"; \
-	command -v unzip >/dev/null 2>&1 || missing="$$missing unzip"; \
-	command -v xmllint >/dev/null 2>&1 || missing="$$missing libxml2-utils"; \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then apt-get update -qq && apt-get install -y -qq $$missing; \
-	  else echo "make test needs:$$missing (apt-get install$$missing)"; exit 1; fi; \
-	fi
+	@./scripts/install-tools.sh "make test" /usr/include/gtest/gtest.h:libgtest-dev wpd2raw:libwpd-tools \
+	  tmux:tmux groff:groff-base man:man-db soffice:libreoffice-writer-nogui pdftotext:poppler-utils \
+	  unzip:unzip xmllint:libxml2-utils /usr/include/minizip/zip.h:libminizip-dev /usr/include/zlib.h:zlib1g-dev
 
 test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# As root, demo first installs minizip when it is missing, for the .odt.
+# Without libwpd-tools the demo only skips showing the document's text;
+# without minizip it writes no OpenDocument.
 demo:
-	@if [ ! -f /usr/include/minizip/zip.h ] && [ "$$(id -u)" = 0 ]; then \
-	  apt-get update -qq && apt-get install -y -qq libminizip-dev zlib1g-dev; fi
-	$(MAKE) build BUILD=$(BUILD)
-	./scripts/demo.sh $(BUILD)
+	@./scripts/install-tools.sh "OpenDocument output" /usr/include/minizip/zip.h:libminizip-dev \
+	  /usr/include/zlib.h:zlib1g-dev || true
+	@$(MAKE) --no-print-directory program BUILD=$(BUILD)
+	@./scripts/install-tools.sh "showing the document's text" wpd2text:libwpd-tools || true
+	@./scripts/demo.sh $(BUILD)
+
+install: program
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+picture: demo
+	@./scripts/install-tools.sh "make picture" soffice:libreoffice-writer-nogui pdftoppm:poppler-utils
+	./scripts/render-picture.sh $(BUILD)/demo/memo.wp5 doc/memo-wp5.png
+	./scripts/render-picture.sh $(BUILD)/demo/memo.wp doc/memo-wp42.png
 
 bench: build
 	$(BUILD)/zirno_bench

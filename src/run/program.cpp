@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "host/run_end.h"
@@ -11,6 +12,7 @@
 #include "run/dialogue.h"
 #include "run/file_names.h"
 #include "run/run_context.h"
+#include "run/usage.h"
 #include "underline/pco_changer.h"
 
 namespace {
@@ -79,9 +81,20 @@ void ReleaseFiles(RunContext& ctx) {
   if (ctx.OutFile.open) AbandonOutput(ctx.OutFile);
 }
 
+// Help and version print their text alone: no banner, no window, no pause.
+int ShowInfo(RunContext& ctx, const std::string& text) {
+  try {
+    ConsoleWrite(ctx.console, text);
+  } catch (const RunEnd& end) {
+    return end.exitCode;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunProgram(RunContext& ctx) {
+  if (const std::optional<std::string> info = InfoRequested(ctx.params)) return ShowInfo(ctx, *info);
   const RunEnd end = RunUntilEnd(ctx);
   ExitHandler(ctx, end);
   ReleaseFiles(ctx);

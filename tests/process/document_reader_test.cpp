@@ -27,15 +27,6 @@ struct Converted {
 
 const std::vector<std::string> kLayout = {"/TI=Y", "/CN=Y", "/IH=Y", "/IT=Y", "/ST=2", "/SH=1", "/xP=Y"};
 
-// The left margin libwpd gives the paragraph that holds text.
-std::string MarginOf(const std::string& raw, const std::string& text) {
-  size_t at = raw.find("insertText(text: " + text);
-  if (at == std::string::npos) return "no such paragraph";
-  size_t open = raw.rfind("openParagraph(", at);
-  size_t margin = raw.find("fo:margin-left: ", open);
-  return raw.substr(margin + 16, raw.find(',', margin) - margin - 16);
-}
-
 std::vector<std::string> With(std::vector<std::string> options, const std::string& extra) {
   options.push_back(extra);
   return options;

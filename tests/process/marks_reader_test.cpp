@@ -20,14 +20,6 @@ struct MarksDocument {
   }
 };
 
-// The text of the span that holds the words, with the span's attributes.
-std::string SpanOf(const std::string& raw, const std::string& words) {
-  size_t at = raw.find("insertText(text: " + words + ")");
-  if (at == std::string::npos) return "no span holds exactly '" + words + "'";
-  size_t open = raw.rfind("openSpan(", at);
-  return raw.substr(open, raw.find('\n', open) - open);
-}
-
 TEST(MarksReader, Wp5AttributesCoverExactlyTheMarkedWords) {
   MarksDocument d("/xR=50");
   ASSERT_EQ(d.run.exitCode, 0) << d.run.out;

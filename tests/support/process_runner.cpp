@@ -29,6 +29,9 @@ ProcessResult Spawn(const std::vector<std::string>& args, std::vector<std::strin
     dup2(inFd, 0);
     dup2(pipeFd[1], 1);
     close(pipeFd[0]);
+    // Only standard output may hold the pipe: a process left behind by the
+    // program must not keep its reader waiting.
+    close(pipeFd[1]);
     int devNull = open("/dev/null", O_WRONLY);
     if (devNull >= 0) dup2(devNull, 2);
     if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
@@ -61,6 +64,12 @@ ProcessResult Spawn(const std::vector<std::string>& args, std::vector<std::strin
 
 ProcessResult RunZirno(const std::vector<std::string>& args, const std::string& input,
                        const std::map<std::string, std::string>& env, const std::string& cwd) {
+  return RunProgramFile(ZIRNO_BINARY, args, input, env, cwd);
+}
+
+ProcessResult RunProgramFile(const std::string& program, const std::vector<std::string>& args,
+                             const std::string& input, const std::map<std::string, std::string>& env,
+                             const std::string& cwd) {
   std::string inPath = std::filesystem::temp_directory_path() / ("zirno_in_XXXXXX");
   std::vector<char> inTemplate(inPath.begin(), inPath.end());
   inTemplate.push_back('\0');
@@ -80,7 +89,7 @@ ProcessResult RunZirno(const std::vector<std::string>& args, const std::string& 
   if (!env.count("ZIRNO_PAUSE_MS")) envStrings.push_back("ZIRNO_PAUSE_MS=0");
   for (const auto& [key, value] : env) envStrings.push_back(key + "=" + value);
 
-  std::vector<std::string> argv = {ZIRNO_BINARY};
+  std::vector<std::string> argv = {program};
   argv.insert(argv.end(), args.begin(), args.end());
   ProcessResult result = Spawn(argv, &envStrings, inFd, cwd);
   close(inFd);

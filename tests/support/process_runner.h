@@ -15,6 +15,10 @@ struct ProcessResult {
 // test process is removed first, so only env gives drives.
 ProcessResult RunZirno(const std::vector<std::string>& args, const std::string& input = {},
                        const std::map<std::string, std::string>& env = {}, const std::string& cwd = {});
+// The same for another program of the build, or one installed from it.
+ProcessResult RunProgramFile(const std::string& program, const std::vector<std::string>& args,
+                             const std::string& input = {}, const std::map<std::string, std::string>& env = {},
+                             const std::string& cwd = {});
 
 // Runs a program found on the PATH with its arguments (argv[0] is its name),
 // standard input empty; captures its standard output and exit code.

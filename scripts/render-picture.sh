@@ -1,0 +1,28 @@
+#!/bin/sh
+# A document in, the first page LibreOffice shows of it out as a PNG, and the
+# document's checksum in pictures.sha256 beside it. Usage: DOCUMENT PNG
+set -eu
+[ $# -eq 2 ] || { echo "usage: $0 DOCUMENT PNG" >&2; exit 2; }
+document=$1
+png=$2
+for tool in soffice pdftoppm sha256sum; do
+  command -v $tool >/dev/null 2>&1 || {
+    echo "$0 needs $tool (apt-get install libreoffice-writer-nogui poppler-utils)" >&2
+    exit 1
+  }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+name=$(basename "$document")
+cp "$document" "$work/$name"
+# A profile of its own, so that a LibreOffice already running does not take
+# the job over.
+soffice -env:UserInstallation="file://$work/profile" --headless --convert-to pdf --outdir "$work" \
+  "$work/$name" >/dev/null 2>&1
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/${name%.*}.pdf" "$work/page"
+cp "$work/page.png" "$png"
+sums="$(dirname "$png")/pictures.sha256"
+touch "$sums"
+{ grep -v "  $name\$" "$sums" || true; (cd "$work" && sha256sum "$name"); } | sort -k2 >"$work/sums"
+cp "$work/sums" "$sums"
+echo "$png: the first page of $document as LibreOffice shows it"

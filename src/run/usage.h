@@ -1,0 +1,10 @@
+// What a lone --help, -h, /? or --version asks for: the usage text or the
+// version line, shown instead of a run.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The text to print for the parameters, or nothing when they ask for a run.
+std::optional<std::string> InfoRequested(const std::vector<std::string>& params);
