@@ -1,5 +1,6 @@
 // Character transformation: a delivered line of the structured file in, each
-// of its marks decided and told to the document writer with its text.
+// of its marks decided and told to the document writer with its text, in one
+// left-to-right pass over the line.
 #include "conversion/transform.h"
 
 #include "conversion/conversion_context.h"
@@ -7,145 +8,71 @@
 
 namespace {
 
-using Units = std::vector<TransformUnit>;
-
-bool IsText(const Units& units, std::size_t i, std::uint8_t c) {
-  return i < units.size() && units[i].kind == UnitKind::Text && units[i].byte == c;
-}
-
-// The return bytes are decided from the start: no step may take them for
-// marks or characters.
-void LoadUnits(Units& units, const ShortString& line) {
-  units.clear();
-  for (int pos = 1; pos <= line.Len(); ++pos) {
-    const std::uint8_t c = line[pos];
-    const UnitKind kind = c == HardReturnByte   ? UnitKind::HardReturn
-                          : c == SoftReturnByte ? UnitKind::SoftReturn
-                                                : UnitKind::Text;
-    units.push_back({c, kind});
-  }
-}
-
-// Every run of two or more hyphens is held: "--" pairs first, then each
-// hyphen that follows two held ones.
-void HoldHyphenRuns(Units& units) {
-  for (std::size_t i = 0; i + 1 < units.size(); ++i) {
-    if (IsText(units, i, Hyphen) && IsText(units, i + 1, Hyphen)) {
-      units[i].byte = units[i + 1].byte = KeepHyphenMark;
-      ++i;
-    }
-  }
-  for (std::size_t i = 0; i + 2 < units.size(); ++i) {
-    if (IsText(units, i, KeepHyphenMark) && IsText(units, i + 1, KeepHyphenMark) &&
-        IsText(units, i + 2, Hyphen)) {
-      units[i + 2].byte = KeepHyphenMark;
-      i += 2;
-    }
-  }
-}
-
-void MarkSoftHyphens(Units& units) {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    if (IsText(units, i, CommandChar) && IsText(units, i + 1, Hyphen)) {
-      units[kept++] = {SoftHyphenMark, UnitKind::SoftHyphen};
-      ++i;
-    } else if (IsText(units, i, SoftHyphenMark)) {
-      units[kept++] = {SoftHyphenMark, UnitKind::SoftHyphen};
-    } else {
-      units[kept++] = units[i];
-    }
-  }
-  units.resize(kept);
-}
-
-// A hyphen beside a blank is a dash, and one at either end of the line may
-// be the first or last half of a word split elsewhere: all stay plain.
-void HoldHyphensAtEdges(Units& units) {
-  for (std::size_t i = 0; i + 1 < units.size(); ++i) {
-    if (IsText(units, i, Blank) && IsText(units, i + 1, Hyphen)) units[i + 1].byte = KeepHyphenMark;
-  }
-  for (std::size_t i = 0; i + 1 < units.size(); ++i) {
-    if (IsText(units, i, Hyphen) && IsText(units, i + 1, Blank)) units[i].byte = KeepHyphenMark;
-  }
-  if (IsText(units, 0, Hyphen)) units[0].byte = KeepHyphenMark;
-  if (!units.empty() && IsText(units, units.size() - 1, Hyphen)) units.back().byte = KeepHyphenMark;
-}
-
-void DashStep(Units& units) {
-  HoldHyphenRuns(units);
-  MarkSoftHyphens(units);
-  HoldHyphensAtEdges(units);
-  for (TransformUnit& unit : units) {
-    if (unit.kind != UnitKind::Text) continue;
-    if (unit.byte == Hyphen) {
-      unit.kind = UnitKind::Hyphen;
-    } else if (unit.byte == KeepHyphenMark) {
-      unit.byte = Hyphen;
-    }
-  }
-}
-
-// Signs, bold and the script marks are read before the underline
-// characters, so that those can never take their bytes.
-UnitKind SignOrAttribute(std::uint8_t c) {
+// What a byte is once no hyphen rule has taken it: signs, bold, scripts,
+// hard spaces and the hyphen marks come before the underline characters, so
+// that those can never take their bytes; the underline characters come
+// before the fixed underline marks and the no-break space.
+ByteClass ClassOf(std::uint8_t c, const ConversionSettings& s) {
   switch (c) {
+    case HardReturnByte: return ByteClass::HardReturn;
+    case SoftReturnByte: return ByteClass::SoftReturn;
+    case Hyphen: return ByteClass::Dash;
+    case CommandChar: return ByteClass::At;
     case SectionMark:
-    case SectionMarkHigh: return UnitKind::SectionSign;
+    case SectionMarkHigh: return ByteClass::SectionSign;
     case ParagraphMark:
-    case ParagraphMarkHigh: return UnitKind::ParagraphSign;
-    case BoldOnMark: return UnitKind::BoldOn;
-    case BoldOffMark: return UnitKind::BoldOff;
-    case RaiseMark: return UnitKind::Raise;
-    case LowerMark: return UnitKind::Lower;
-    default: return UnitKind::Text;
+    case ParagraphMarkHigh: return ByteClass::ParagraphSign;
+    case BoldOnMark: return ByteClass::BoldOn;
+    case BoldOffMark: return ByteClass::BoldOff;
+    case RaiseMark: return ByteClass::Raise;
+    case LowerMark: return ByteClass::Lower;
+    case HardSpaceMark: return ByteClass::HardSpace;
+    case SoftHyphenMark: return ByteClass::SoftHyphen;
+    case KeepHyphenMark:
+    case PlainHyphenMark: return ByteClass::PlainHyphen;
+    default: break;
   }
+  if (c == s.UnderlineOnFlag) return ByteClass::UnderlineOn;
+  if (c == s.UnderlineOffFlag) return ByteClass::UnderlineOff;
+  if (c == UnderlineOnMark) return ByteClass::UnderlineOn;
+  if (c == UnderlineOffMark) return ByteClass::UnderlineOff;
+  if (c == NoBreakSpace) return ByteClass::HardSpace;
+  return c >= FirstHighByte ? ByteClass::Character : ByteClass::Text;
 }
 
-void MarkSignsAndAttributes(Units& units) {
-  for (TransformUnit& unit : units)
-    if (unit.kind == UnitKind::Text) unit.kind = SignOrAttribute(unit.byte);
+// A plain hyphen, or an "@" left as it is, may be an underline character.
+ByteClass AsUnderlineOrText(std::uint8_t c, const ConversionSettings& s) {
+  if (c == s.UnderlineOnFlag) return ByteClass::UnderlineOn;
+  if (c == s.UnderlineOffFlag) return ByteClass::UnderlineOff;
+  return ByteClass::Text;
 }
 
-// The hyphen written for 0xF6 comes after the dash step and so stays plain.
-void MarkHardSpacesAndPlainHyphens(Units& units) {
-  for (TransformUnit& unit : units) {
-    if (unit.kind != UnitKind::Text) continue;
-    if (unit.byte == HardSpaceMark) {
-      unit.kind = UnitKind::HardSpace;
-    } else if (unit.byte == PlainHyphenMark) {
-      unit.byte = Hyphen;
-    }
-  }
+void PrepareClasses(TransformState& t, const ConversionSettings& s) {
+  for (int c = 0; c < 256; ++c) t.Classes[static_cast<std::size_t>(c)] = ClassOf(static_cast<std::uint8_t>(c), s);
+  t.PlainDash = AsUnderlineOrText(Hyphen, s);
+  t.PlainAt = AsUnderlineOrText(CommandChar, s);
+  t.ClassesReady = true;
 }
 
-void MarkUnderlineCharacters(Units& units, std::uint8_t on, std::uint8_t off) {
-  for (TransformUnit& unit : units) {
-    if (unit.kind != UnitKind::Text) continue;
-    if (unit.byte == on) {
-      unit.kind = UnitKind::UnderlineOn;
-    } else if (unit.byte == off) {
-      unit.kind = UnitKind::UnderlineOff;
-    }
-  }
-}
+// The line as one pass reads it: the bytes, the place reached, and the run of
+// plain text not yet written, which leaves the line as it stands.
+struct Pass {
+  ConversionContext& cc;
+  const std::uint8_t* b;
+  int n;
+  int textFrom = 0;
+  // The last run of hyphens read: where it ended and how long it was.
+  int runEnd = -1;
+  int runLength = 0;
 
-// A run of plain text goes to the writer in one piece.
-void FlushText(ConversionContext& cc) {
-  if (cc.transform.text.empty()) return;
-  cc.writer.Text(cc.transform.text);
-  cc.transform.text.clear();
-}
+  bool Is(int i, std::uint8_t c) const { return i >= 0 && i < n && b[i] == c; }
+};
 
-// Any byte that no step took for a mark is a character of the outline.
-void WriteCharacter(ConversionContext& cc, std::uint8_t c) {
-  if (c < FirstHighByte) {
-    cc.transform.text.push_back(static_cast<char>(c));
-    return;
-  }
-  FlushText(cc);
-  if (c == NoBreakSpace) cc.writer.HardSpace();
-  else cc.writer.Character(c);
+void WriteText(Pass& p, int upTo) {
+  if (upTo > p.textFrom)
+    p.cc.writer.Text(std::string_view(reinterpret_cast<const char*>(p.b + p.textFrom),
+                                      static_cast<std::size_t>(upTo - p.textFrom)));
+  p.textFrom = upTo;
 }
 
 // Underline codes alternate strictly, going on from the state of the current
@@ -162,49 +89,97 @@ void WriteUnderline(ConversionContext& cc, bool on) {
   open = on;
 }
 
-void WriteMark(ConversionContext& cc, UnitKind kind) {
-  DocumentWriter& w = cc.writer;
-  switch (kind) {
-    case UnitKind::Hyphen: w.Hyphen(); break;
-    case UnitKind::SoftHyphen: w.SoftHyphen(); break;
-    case UnitKind::HardSpace: w.HardSpace(); break;
-    case UnitKind::SectionSign: w.SignCharacter(Sign::Section); break;
-    case UnitKind::ParagraphSign: w.SignCharacter(Sign::Paragraph); break;
-    case UnitKind::BoldOn: w.AttributeOn(Attribute::Bold); break;
-    case UnitKind::BoldOff: w.AttributeOff(Attribute::Bold); break;
-    case UnitKind::Raise: w.Script(ScriptMark::Raise); break;
-    case UnitKind::Lower: w.Script(ScriptMark::Lower); break;
-    case UnitKind::UnderlineOn: WriteUnderline(cc, true); break;
-    case UnitKind::UnderlineOff: WriteUnderline(cc, false); break;
-    case UnitKind::HardReturn: w.HardReturn(); break;
-    case UnitKind::SoftReturn: w.SoftReturn(); break;
-    case UnitKind::Text: break;
+// Writes a byte whose meaning is decided. Text stays in the run of plain
+// text; everything else ends it.
+void WriteAs(Pass& p, int at, ByteClass meaning, int next) {
+  if (meaning == ByteClass::Text) return;
+  WriteText(p, at);
+  DocumentWriter& w = p.cc.writer;
+  switch (meaning) {
+    case ByteClass::Character: w.Character(p.b[at]); break;
+    case ByteClass::Dash: w.Hyphen(); break;
+    case ByteClass::PlainHyphen: w.Text("-"); break;
+    case ByteClass::SoftHyphen: w.SoftHyphen(); break;
+    case ByteClass::HardSpace: w.HardSpace(); break;
+    case ByteClass::SectionSign: w.SignCharacter(Sign::Section); break;
+    case ByteClass::ParagraphSign: w.SignCharacter(Sign::Paragraph); break;
+    case ByteClass::BoldOn: w.AttributeOn(Attribute::Bold); break;
+    case ByteClass::BoldOff: w.AttributeOff(Attribute::Bold); break;
+    case ByteClass::Raise: w.Script(ScriptMark::Raise); break;
+    case ByteClass::Lower: w.Script(ScriptMark::Lower); break;
+    case ByteClass::UnderlineOn: WriteUnderline(p.cc, true); break;
+    case ByteClass::UnderlineOff: WriteUnderline(p.cc, false); break;
+    case ByteClass::HardReturn: w.HardReturn(); break;
+    case ByteClass::SoftReturn: w.SoftReturn(); break;
+    case ByteClass::Text:
+    case ByteClass::At: break;
   }
+  p.textFrom = next;
 }
 
-void WriteUnits(ConversionContext& cc) {
-  for (const TransformUnit& unit : cc.transform.units) {
-    UnitKind kind = unit.kind;
-    if (kind == UnitKind::Text && unit.byte == UnderlineOnMark) kind = UnitKind::UnderlineOn;
-    if (kind == UnitKind::Text && unit.byte == UnderlineOffMark) kind = UnitKind::UnderlineOff;
-    if (kind == UnitKind::Text) {
-      WriteCharacter(cc, unit.byte);
-      continue;
-    }
-    FlushText(cc);
-    WriteMark(cc, kind);
+// A lone hyphen after two hyphen marks (0x01) is held plain, as are the
+// hyphens of a run of two or more; where a hyphen run of odd length ends two
+// places before it, the run's last hyphen is read as held only after this
+// one, too late to hold it.
+bool HeldByMarks(const Pass& p, int j) {
+  if (!p.Is(j - 1, KeepHyphenMark)) return false;
+  if (p.Is(j - 2, KeepHyphenMark)) return true;
+  return p.Is(j - 2, Hyphen) && p.runEnd == j - 2 && p.runLength % 2 == 0;
+}
+
+// A hyphen beside a blank is a dash, and one at either end of the line may
+// be half of a word split elsewhere: all stay plain, as do hyphens in runs.
+void ReadDashes(Pass& p, int j) {
+  int end = j;
+  while (end < p.n && p.b[end] == Hyphen) ++end;
+  const int length = end - j;
+  const TransformState& t = p.cc.transform;
+  if (length >= 2) {
+    if (t.PlainDash != ByteClass::Text)
+      for (int i = j; i < end; ++i) WriteAs(p, i, t.PlainDash, i + 1);
+  } else {
+    const bool plain = HeldByMarks(p, j) || j == 0 || j == p.n - 1 || p.Is(j - 1, Blank) || p.Is(j + 1, Blank);
+    WriteAs(p, j, plain ? t.PlainDash : ByteClass::Dash, j + 1);
   }
-  FlushText(cc);
+  p.runEnd = end - 1;
+  p.runLength = length;
+}
+
+// "@" and a lone hyphen after it are one soft hyphen.
+int ReadAt(Pass& p, int j) {
+  if (p.Is(j + 1, Hyphen) && !p.Is(j + 2, Hyphen)) {
+    WriteAs(p, j, ByteClass::SoftHyphen, j + 2);
+    p.runEnd = j + 1;
+    p.runLength = 1;
+    return j + 2;
+  }
+  WriteAs(p, j, p.cc.transform.PlainAt, j + 1);
+  return j + 1;
 }
 
 }  // namespace
 
 void TransformLine(ConversionContext& cc, const ShortString& line) {
   TransformState& t = cc.transform;
-  LoadUnits(t.units, line);
-  DashStep(t.units);
-  MarkSignsAndAttributes(t.units);
-  MarkHardSpacesAndPlainHyphens(t.units);
-  MarkUnderlineCharacters(t.units, cc.settings.UnderlineOnFlag, cc.settings.UnderlineOffFlag);
-  WriteUnits(cc);
+  if (!t.ClassesReady) PrepareClasses(t, cc.settings);
+  Pass p{cc, line.s + 1, line.Len()};
+  int j = 0;
+  while (j < p.n) {
+    const ByteClass c = t.Classes[p.b[j]];
+    if (c == ByteClass::Text) {
+      ++j;
+    } else if (c == ByteClass::Dash) {
+      ReadDashes(p, j);
+      while (j < p.n && p.b[j] == Hyphen) ++j;
+    } else if (c == ByteClass::At) {
+      j = ReadAt(p, j);
+    } else if (c == ByteClass::PlainHyphen) {
+      WriteAs(p, j, t.PlainDash == ByteClass::Text ? ByteClass::PlainHyphen : t.PlainDash, j + 1);
+      ++j;
+    } else {
+      WriteAs(p, j, c, j + 1);
+      ++j;
+    }
+  }
+  WriteText(p, p.n);
 }

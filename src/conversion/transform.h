@@ -1,18 +1,20 @@
 // Character transformation: the marks and characters of a delivered line of
-// the structured file, told to the document writer one by one.
+// the structured file, told to the document writer one by one, in one pass.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "text/short_string.h"
 
-// What a byte of the line is, once the steps have read it. Text is a byte of
-// the outline still open to every later step; the others are decided.
-enum class UnitKind : std::uint8_t {
-  Text,
-  Hyphen,
+// What a byte of the outline is. Hyphens and "@" are read with their
+// neighbours; every other byte is what the run's class table says.
+enum class ByteClass : std::uint8_t {
+  Text,  // written as it stands
+  Character,
+  Dash,  // a hyphen: its neighbours decide
+  At,    // "@": with a hyphen after it, a soft hyphen
+  PlainHyphen,
   SoftHyphen,
   HardSpace,
   SectionSign,
@@ -27,18 +29,16 @@ enum class UnitKind : std::uint8_t {
   SoftReturn,
 };
 
-struct TransformUnit {
-  std::uint8_t byte;
-  UnitKind kind;
-};
-
 struct TransformState {
   // Per context: underlining is on at the end of what was transformed.
   bool UnderlineOpen[2] = {false, false};
-  // The line between steps, and a run of plain text on its way to the
-  // writer; both are reused from line to line.
-  std::vector<TransformUnit> units;
-  std::string text;
+  // Built once per run from the underline characters, before the first line.
+  bool ClassesReady = false;
+  std::array<ByteClass, 256> Classes{};
+  // What a hyphen that stays plain, and an "@" that is no soft hyphen, are:
+  // text, or the underline character when one of them is.
+  ByteClass PlainDash = ByteClass::Text;
+  ByteClass PlainAt = ByteClass::Text;
 };
 
 struct ConversionContext;
