@@ -157,27 +157,32 @@ int ReadAt(Pass& p, int j) {
   return j + 1;
 }
 
+// The first byte from j on that is not plain text; runs of text are most of
+// an outline, so this is the loop that counts.
+int SkipText(const TransformState& t, const std::uint8_t* b, int j, int n) {
+  while (j + 4 <= n && t.Classes[b[j]] == ByteClass::Text && t.Classes[b[j + 1]] == ByteClass::Text &&
+         t.Classes[b[j + 2]] == ByteClass::Text && t.Classes[b[j + 3]] == ByteClass::Text)
+    j += 4;
+  while (j < n && t.Classes[b[j]] == ByteClass::Text) ++j;
+  return j;
+}
+
 }  // namespace
 
 void TransformLine(ConversionContext& cc, const ShortString& line) {
   TransformState& t = cc.transform;
   if (!t.ClassesReady) PrepareClasses(t, cc.settings);
   Pass p{cc, line.s + 1, line.Len()};
-  int j = 0;
-  while (j < p.n) {
+  for (int j = SkipText(t, p.b, 0, p.n); j < p.n; j = SkipText(t, p.b, j, p.n)) {
     const ByteClass c = t.Classes[p.b[j]];
-    if (c == ByteClass::Text) {
-      ++j;
-    } else if (c == ByteClass::Dash) {
+    if (c == ByteClass::Dash) {
       ReadDashes(p, j);
       while (j < p.n && p.b[j] == Hyphen) ++j;
     } else if (c == ByteClass::At) {
       j = ReadAt(p, j);
-    } else if (c == ByteClass::PlainHyphen) {
-      WriteAs(p, j, t.PlainDash == ByteClass::Text ? ByteClass::PlainHyphen : t.PlainDash, j + 1);
-      ++j;
     } else {
-      WriteAs(p, j, c, j + 1);
+      if (c == ByteClass::PlainHyphen && t.PlainDash != ByteClass::Text) WriteAs(p, j, t.PlainDash, j + 1);
+      else WriteAs(p, j, c, j + 1);
       ++j;
     }
   }

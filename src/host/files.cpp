@@ -90,6 +90,15 @@ std::string_view Available(TextInput& in) {
   return {reinterpret_cast<const char*>(in.buffer + in.bufferPos), in.bufferLen - in.bufferPos};
 }
 
+// Where the first byte that ends a line or the input stands among n bytes;
+// n when none does.
+std::size_t LineStop(const char* p, std::size_t n) {
+  for (const char stop : {static_cast<char>(kCr), static_cast<char>(kLf), static_cast<char>(kCtrlZ)}) {
+    if (const void* at = std::memchr(p, stop, n)) n = static_cast<std::size_t>(static_cast<const char*>(at) - p);
+  }
+  return n;
+}
+
 // Consumes a line end at the read position; false when none is there.
 bool SkipLineEnd(TextInput& in) {
   int c = PeekText(in);
@@ -141,8 +150,7 @@ int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded) {
       return n;
     }
     const std::size_t take = std::min(at.size(), static_cast<std::size_t>(max - n));
-    std::size_t run = 0;
-    while (run < take && at[run] != kCr && at[run] != kLf && at[run] != kCtrlZ) ++run;
+    const std::size_t run = LineStop(at.data(), take);
     std::memcpy(dst + n, at.data(), run);
     n += static_cast<int>(run);
     Advance(in, run);

@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-// Makes room for n more bytes. Outside a 5.0 footnote the pending bytes are
-// written first, which keeps the file's byte order; inside one they must stay
-// patchable, so the buffer grows instead.
+// Outside a 5.0 footnote the pending bytes are written first, which keeps
+// the file's byte order; inside one they must stay patchable, so the buffer
+// grows instead.
 void MakeRoom(OutputBuffer& out, std::size_t n) {
   if (out.pending + n <= out.bytes.size()) return;
   if (!out.holdForPatch) {
@@ -17,15 +15,6 @@ void MakeRoom(OutputBuffer& out, std::size_t n) {
     if (n <= out.bytes.size()) return;
   }
   out.bytes.resize(std::max(out.bytes.size() * 2, out.pending + n));
-}
-
-}  // namespace
-
-void Append(OutputBuffer& out, const std::uint8_t* data, std::size_t n) {
-  if (n == 0) return;
-  MakeRoom(out, n);
-  std::memcpy(out.bytes.data() + out.pending, data, n);
-  out.pending += n;
 }
 
 void FlushAtParagraphEnd(OutputBuffer& out) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "host/files.h"
@@ -22,8 +23,19 @@ struct OutputBuffer {
   bool holdForPatch = false;
 };
 
-void Append(OutputBuffer& out, const std::uint8_t* data, std::size_t n);
-inline void Append(OutputBuffer& out, std::uint8_t byte) { Append(out, &byte, 1); }
+// Makes room for n more bytes when the buffer is full; see Append.
+void MakeRoom(OutputBuffer& out, std::size_t n);
+
+// Inline, so that a code of known length is copied without a call.
+inline void Append(OutputBuffer& out, const std::uint8_t* data, std::size_t n) {
+  if (out.pending + n > out.bytes.size()) MakeRoom(out, n);
+  std::memcpy(out.bytes.data() + out.pending, data, n);
+  out.pending += n;
+}
+inline void Append(OutputBuffer& out, std::uint8_t byte) {
+  if (out.pending == out.bytes.size()) MakeRoom(out, 1);
+  out.bytes[out.pending++] = byte;
+}
 template <std::size_t N>
 void Append(OutputBuffer& out, const std::array<std::uint8_t, N>& code) {
   Append(out, code.data(), N);
