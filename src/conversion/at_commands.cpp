@@ -14,7 +14,7 @@ int CountFrom(const ShortString& line) {
 }  // namespace
 
 void ApplyAtCommand(ConversionContext& cc) {
-  const ShortString& line = cc.driver.line.text;
+  const ShortString& line = *cc.driver.line.text;
   IndentMode& mode = cc.commands.Mode[cc.reader.InFootnote];
   const std::uint8_t letter = line.Len() >= 2 ? UpperChar(line[2]) : 0;
   const std::uint8_t arg = line.Len() >= 3 ? line[3] : 0;

@@ -25,7 +25,7 @@ bool IsBareReturn(const ShortString& line) {
 
 // An empty line of the outline. What is left of a line after a footnote's
 // end is none: the footnote stood there, so it goes on the paragraph.
-bool IsBlankLine(const DeliveredLine& line) { return IsBareReturn(line.text) && !line.followsFootnote; }
+bool IsBlankLine(const DeliveredLine& line) { return IsBareReturn(*line.text) && !line.followsFootnote; }
 
 bool HasReturnByte(const ShortString& line) {
   return !line.Empty() && (line.Last() == HardReturnByte || line.Last() == SoftReturnByte);
@@ -51,7 +51,7 @@ void WriteTabs(ConversionContext& cc, int n) {
 
 // Every five leading blanks become a tab, written ahead of the line's text.
 void IndentByLeadingBlanks(ConversionContext& cc) {
-  WriteTabs(cc, StripLeadingCount(cc.driver.line.text, Blank) / 5);
+  WriteTabs(cc, StripLeadingCount(*cc.driver.line.text, Blank) / 5);
 }
 
 // A stop at a heading names its line, so that it can be found in a long outline.
@@ -62,7 +62,7 @@ void IndentByLeadingBlanks(ConversionContext& cc) {
 }
 
 int ReadLevel(ConversionContext& cc) {
-  const ShortString& line = cc.driver.line.text;
+  const ShortString& line = *cc.driver.line.text;
   // The return byte is not part of the level: ".HEAD 1" and its return is level 1.
   const int usable = HasReturnByte(line) ? line.Len() - 1 : line.Len();
   ShortString levelText(3);
@@ -92,7 +92,7 @@ void StartHeading(ConversionContext& cc) {
                             s.Numbering == NumberingMode::Fixed ? Numbering::Fixed : Numbering::Automatic);
   cc.writer.Indent();
   // Columns 1 to 9 go; a short heading line keeps its return byte.
-  ShortString& text = d.line.text;
+  ShortString& text = *d.line.text;
   text.Delete(1, std::min(9, text.Len() - (HasReturnByte(text) ? 1 : 0)));
   IndentByLeadingBlanks(cc);
 }
@@ -149,10 +149,10 @@ void ConvertLine(ConversionContext& cc) {
   if (!IsBlankLine(d.line) && d.AtParagraphStart[Context(cc)]) StartParagraph(cc);
   // A heading with no text still ends its paragraph below.
   if (IsBlankLine(d.line) && !d.line.isHeading) {
-    WriteReturn(cc, d.line.text[1]);
+    WriteReturn(cc, (*d.line.text)[1]);
     return;
   }
-  TransformLine(cc, d.line.text);
+  TransformLine(cc, *d.line.text);
   if (d.line.endOfParagraph) EndParagraph(cc);
 }
 
@@ -170,14 +170,14 @@ void TitleBodyLine(ConversionContext& cc) {
     atStart = false;
     IndentByLeadingBlanks(cc);
   }
-  TransformLine(cc, d.line.text);
+  TransformLine(cc, *d.line.text);
   if (d.line.endOfParagraph) atStart = true;
 }
 
 // A centred line always ends its paragraph, after its text and before the
 // centre's end.
 void CenteredTitleLine(ConversionContext& cc) {
-  ShortString& line = cc.driver.line.text;
+  ShortString& line = *cc.driver.line.text;
   cc.writer.CenterOn();
   StripLeading(line, Blank);
   StripTrailing(line, Blank);
@@ -193,7 +193,7 @@ bool CenterTitle(ConversionContext& cc) {
     cc.writer.Spacing(2);
     d.CurrentSpacing[Context(cc)] = 2;
   }
-  while (!d.line.isHeading && !d.line.text.Empty() && !IsBareReturn(d.line.text)) {
+  while (!d.line.isHeading && !d.line.text->Empty() && !IsBareReturn(*d.line.text)) {
     if (Context(cc) == 0) CenteredTitleLine(cc);
     else TitleBodyLine(cc);
     if (!NextLine(cc)) return false;
@@ -206,11 +206,11 @@ bool CenterTitle(ConversionContext& cc) {
 bool TitleArea(ConversionContext& cc) {
   DriverState& d = cc.driver;
   d.line.isHeading = false;
-  d.line.text.Assign(std::string(d.line.text.From(11)));
+  d.line.text->Assign(std::string(d.line.text->From(11)));
   if (cc.settings.CenterTitle && !CenterTitle(cc)) return false;
-  while (d.line.text.Empty() || IsBareReturn(d.line.text)) {
-    if (d.line.text.Empty()) cc.writer.HardReturn();
-    else WriteReturn(cc, d.line.text[1]);
+  while (d.line.text->Empty() || IsBareReturn(*d.line.text)) {
+    if (d.line.text->Empty()) cc.writer.HardReturn();
+    else WriteReturn(cc, (*d.line.text)[1]);
     if (!NextLine(cc)) return false;
   }
   if (!d.line.isHeading) BringSpacingTo(cc, cc.settings.TextSpacing[Context(cc)]);
@@ -222,7 +222,7 @@ bool TitleArea(ConversionContext& cc) {
 }
 
 void CheckFirstLine(ConversionContext& cc) {
-  if (!ReadFirstLine(cc) || !IsHeadingLine(cc.reader.RawLine)) {
+  if (!ReadFirstLine(cc) || !IsHeadingLine(cc.reader.Raw())) {
     ConsoleWriteLine(cc.console, "Input is not a structured file.");
     Abort(cc.console);
   }
@@ -231,7 +231,7 @@ void CheckFirstLine(ConversionContext& cc) {
 // A first line with 0 in column 7 is the title unless the user said there is
 // none; then its levels are used as written.
 bool BeginsWithTitle(ConversionContext& cc) {
-  const ShortString& first = cc.driver.line.text;
+  const ShortString& first = *cc.driver.line.text;
   const bool levelZero = first.Len() >= 7 && first[7] == '0';
   const TitleChoice said = cc.settings.Title;
   const bool title = said == TitleChoice::Title || (levelZero && said != TitleChoice::NoTitle);

@@ -26,11 +26,11 @@ void CheckFootnoteFits(ConversionContext& cc, std::int32_t line) {
   if (!cc.writer.FootnoteFits()) StopAt(cc, "Footnote too long for WordPerfect 5.0", line);
 }
 
-// Cuts RawLine before pos; the rest becomes the piece delivered next.
+// Cuts Raw() before pos; the rest becomes the piece delivered next.
 void CarryFrom(ReaderState& r, int pos) {
-  r.CarriedPiece.Assign(r.RawLine.From(pos));
+  r.CarriedPiece.Assign(r.Raw().From(pos));
   r.HasCarriedPiece = true;
-  r.RawLine.SetLength(pos - 1);
+  r.Raw().SetLength(pos - 1);
 }
 
 void OpenFootnote(ConversionContext& cc) {
@@ -38,10 +38,10 @@ void OpenFootnote(ConversionContext& cc) {
   cc.writer.FootnoteOpen();
   r.FootnoteOpenLine = r.RawLineNumber;
   r.RawLineOpensFootnote = true;
-  r.RawLine.Delete(1, 4);  // the mark and the character after it
-  int q = CharPos(FootnoteCloseChar, r.RawLine);
+  r.Raw().Delete(1, 4);  // the mark and the character after it
+  int q = CharPos(FootnoteCloseChar, r.Raw());
   if (q > 0) CarryFrom(r, q);
-  else if (SubstringPos(FootnoteOpenMark, r.RawLine) > 0) StopMissingDelimiter(cc);
+  else if (SubstringPos(FootnoteOpenMark, r.Raw()) > 0) StopMissingDelimiter(cc);
   r.InFootnote = 1;
 }
 
@@ -50,16 +50,16 @@ void OpenFootnote(ConversionContext& cc) {
 void CloseFootnote(ConversionContext& cc) {
   ReaderState& r = cc.reader;
   r.InFootnote = 0;
-  r.RawLine.Delete(1, 1);
+  r.Raw().Delete(1, 1);
   r.RawLineFollowsFootnote = true;
   CheckFootnoteFits(cc, r.RawLineNumber);
   cc.writer.FootnoteClose();
-  int p = SubstringPos(FootnoteOpenMark, r.RawLine);
+  int p = SubstringPos(FootnoteOpenMark, r.Raw());
   if (p > 0) CarryFrom(r, p);
 }
 
 void StepInMainText(ConversionContext& cc) {
-  int p = SubstringPos(FootnoteOpenMark, cc.reader.RawLine);
+  int p = SubstringPos(FootnoteOpenMark, cc.reader.Raw());
   if (p > 1) CarryFrom(cc.reader, p);
   else if (p == 1) OpenFootnote(cc);
 }
@@ -69,10 +69,10 @@ void StepInFootnote(ConversionContext& cc) {
   // Checked line by line, so that a footnote that would never fit its size
   // field does not gather the rest of the file in memory first.
   CheckFootnoteFits(cc, r.DeliveredNumber);
-  int q = CharPos(FootnoteCloseChar, r.RawLine);
+  int q = CharPos(FootnoteCloseChar, r.Raw());
   if (q > 1) CarryFrom(r, q);
   else if (q == 1) CloseFootnote(cc);
-  else if (SubstringPos(FootnoteOpenMark, r.RawLine) > 0) StopMissingDelimiter(cc);
+  else if (SubstringPos(FootnoteOpenMark, r.Raw()) > 0) StopMissingDelimiter(cc);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 struct ConversionContext;
 
-// Runs on cc.reader.RawLine before it is delivered; may set a carried piece.
+// Runs on cc.reader.Raw() before it is delivered; may set a carried piece.
 void FootnoteStep(ConversionContext& cc);
 // At the end of the input: a footnote still open is closed, with a warning
 // that names the line where it began.

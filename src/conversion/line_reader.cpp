@@ -77,17 +77,17 @@ void ReadLookAhead(ConversionContext& cc, DeliveredLine& line) {
   r.NextIsHeading = false;
   r.NextIsAtCommand = false;
   bool continuation = false;
-  ReadInputPart(cc, r.RawLine, continuation);
+  ReadInputPart(cc, r.Raw(), continuation);
   r.RawLineFollowsFootnote = false;
   r.RawLineOpensFootnote = false;
-  line.endOfParagraph = line.text.Empty() && !line.followsFootnote;
+  line.endOfParagraph = line.text->Empty() && !line.followsFootnote;
   // The parts of a long line after its first are always plain text.
   if (continuation) return;
   ++r.RawLineNumber;
   // A first part of blanks only, cut before a long word, is an indented
   // line; made empty, it would add a paragraph break the outline lacks.
-  if (!r.MidLine) BlankToEmpty(r.RawLine);
-  const ShortString& next = r.RawLine;
+  if (!r.MidLine) BlankToEmpty(r.Raw());
+  const ShortString& next = r.Raw();
   if (next.Empty() || next[1] == Blank) {
     line.endOfParagraph = true;
   } else if (IsHeadingLine(next)) {
@@ -102,12 +102,12 @@ void ReadLookAhead(ConversionContext& cc, DeliveredLine& line) {
 }
 
 void CloseLine(ConversionContext& cc, DeliveredLine& delivered) {
-  ShortString& line = delivered.text;
+  ShortString& line = *delivered.text;
   const bool endsInBlank = !line.Empty() && line.Last() == Blank;
   if (delivered.endOfParagraph) {
     if (endsInBlank) line[line.Len()] = HardReturnByte;
     else line.Append(HardReturnByte);
-  } else if (endsInBlank && !EndsSentence(cc.settings, line, cc.reader.RawLine)) {
+  } else if (endsInBlank && !EndsSentence(cc.settings, line, cc.reader.Raw())) {
     line[line.Len()] = SoftReturnByte;
   } else {
     line.Append(SoftReturnByte);
@@ -122,7 +122,7 @@ bool IsHeadingLine(const ShortString& s) {
 
 bool ReadFirstLine(ConversionContext& cc) {
   bool continuation = false;
-  return ReadInputPart(cc, cc.reader.RawLine, continuation);
+  return ReadInputPart(cc, cc.reader.Raw(), continuation);
 }
 
 bool ReadStructuredLine(ConversionContext& cc, DeliveredLine& line) {
@@ -131,14 +131,15 @@ bool ReadStructuredLine(ConversionContext& cc, DeliveredLine& line) {
   line.isAtCommand = r.NextIsAtCommand;
   line.isHeading = r.NextIsHeading;
   FootnoteStep(cc);
-  line.text = r.RawLine;
+  line.text = &r.Raw();
+  r.RawIndex ^= 1;
   line.number = r.DeliveredNumber = r.RawLineNumber;
   line.followsFootnote = r.RawLineFollowsFootnote;
   line.opensFootnote = r.RawLineOpensFootnote;
   if (r.HasCarriedPiece) {
     // The piece before a footnote delimiter: the rest of its line follows, so
     // it closes no paragraph and gets no return byte.
-    r.RawLine = r.CarriedPiece;
+    r.Raw() = r.CarriedPiece;
     r.RawLineFollowsFootnote = false;
     r.RawLineOpensFootnote = false;
     r.HasCarriedPiece = false;

@@ -6,9 +6,10 @@
 
 #include "text/short_string.h"
 
-// A line as the reader delivers it to the driver.
+// A line as the reader delivers it to the driver. Its text stays in the
+// reader's buffer, the driver's to change, until the next line is delivered.
 struct DeliveredLine {
-  ShortString text;
+  ShortString* text = nullptr;
   std::int32_t number = 1;  // its line in the file; the first is 1
   bool endOfParagraph = false;
   bool isHeading = false;
@@ -21,13 +22,17 @@ struct DeliveredLine {
 };
 
 struct ReaderState {
-  ShortString RawLine;
+  // The look-ahead line and the line last delivered, in turn: delivering a
+  // line hands its buffer to the driver instead of copying it.
+  ShortString Lines[2];
+  int RawIndex = 0;
+  ShortString& Raw() { return Lines[RawIndex]; }
   bool RawLineFollowsFootnote = false;
   bool RawLineOpensFootnote = false;
   bool InputEnded = false;
   bool NextIsHeading = true;
   bool NextIsAtCommand = false;
-  // The number in the file of the line RawLine comes from.
+  // The number in the file of the line Raw() comes from.
   std::int32_t RawLineNumber = 1;
   // The number of the line delivered last.
   std::int32_t DeliveredNumber = 1;
@@ -56,7 +61,7 @@ bool IsHeadingLine(const ShortString& s);
 // room for its return byte.
 constexpr int kMaxLinePart = 254;
 
-// Reads the first line of the input, which the driver checks, into RawLine;
+// Reads the first line of the input, which the driver checks, into Raw();
 // false when the input is empty.
 bool ReadFirstLine(ConversionContext& cc);
 

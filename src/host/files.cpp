@@ -1,4 +1,4 @@
-// File services behind DOS names: text lines through a 4096-byte buffer, byte
+// File services behind DOS names: text lines through a read buffer, byte
 // files in blocks, the read-only rule and DOS failure numbers for host errors.
 #include "host/files.h"
 

@@ -9,7 +9,7 @@
 
 #include "host/drives.h"
 
-// A text file read through a 4096-byte buffer, or text held in memory. A line
+// A text file read through a 64 KB buffer, or text held in memory. A line
 // ends at CR LF, a lone CR or a lone LF; Ctrl-Z or the end of the data ends
 // the input.
 struct TextInput {
@@ -17,7 +17,7 @@ struct TextInput {
   bool open = false;
   std::string_view memory;  // the source when fd is -1
   std::size_t memoryPos = 0;
-  std::uint8_t buffer[4096];
+  std::uint8_t buffer[65536];
   std::size_t bufferPos = 0;
   std::size_t bufferLen = 0;
   bool ended = false;  // Ctrl-Z or end of data seen

@@ -45,7 +45,7 @@ struct Reading {
     cc = std::make_unique<ConversionContext>(ConversionContext{settings, in, *writer, console, {}, {}, {}, {}});
     ReadFirstLine(*cc);
     DeliveredLine d;
-    while (ReadStructuredLine(*cc, d)) lines.push_back({d.text.Str(), d.endOfParagraph, d.isHeading, d.isAtCommand});
+    while (ReadStructuredLine(*cc, d)) lines.push_back({d.text->Str(), d.endOfParagraph, d.isHeading, d.isAtCommand});
   }
 };
 
