@@ -3,6 +3,10 @@
 // left-to-right pass over the line.
 #include "conversion/transform.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "conversion/conversion_context.h"
 #include "conversion/marks.h"
 
@@ -51,6 +55,8 @@ void PrepareClasses(TransformState& t, const ConversionSettings& s) {
   for (int c = 0; c < 256; ++c) t.Classes[static_cast<std::size_t>(c)] = ClassOf(static_cast<std::uint8_t>(c), s);
   t.PlainDash = AsUnderlineOrText(Hyphen, s);
   t.PlainAt = AsUnderlineOrText(CommandChar, s);
+  t.OnFlag = s.UnderlineOnFlag;
+  t.OffFlag = s.UnderlineOffFlag;
   t.ClassesReady = true;
 }
 
@@ -157,14 +163,39 @@ int ReadAt(Pass& p, int j) {
   return j + 1;
 }
 
+#if defined(__SSE2__)
+// Sixteen bytes at once: a bit for each that is a control byte, a high byte,
+// a hyphen, an "@" or an underline character; the others are plain text.
+int SpecialBits(const TransformState& t, const std::uint8_t* at) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  // Signed, high bytes are below 0x20 too.
+  __m128i special = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(Hyphen))));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(CommandChar))));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(t.OnFlag))));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(t.OffFlag))));
+  return _mm_movemask_epi8(special);
+}
+#endif
+
 // The first byte from j on that is not plain text; runs of text are most of
 // an outline, so this is the loop that counts.
 int SkipText(const TransformState& t, const std::uint8_t* b, int j, int n) {
-  while (j + 4 <= n && t.Classes[b[j]] == ByteClass::Text && t.Classes[b[j + 1]] == ByteClass::Text &&
-         t.Classes[b[j + 2]] == ByteClass::Text && t.Classes[b[j + 3]] == ByteClass::Text)
-    j += 4;
-  while (j < n && t.Classes[b[j]] == ByteClass::Text) ++j;
-  return j;
+  for (;;) {
+#if defined(__SSE2__)
+    if (j + 16 <= n) {
+      const int bits = SpecialBits(t, b + j);
+      if (bits == 0) {
+        j += 16;
+        continue;
+      }
+      j += __builtin_ctz(static_cast<unsigned>(bits));
+    }
+#endif
+    // A control byte such as a tab may be text after all.
+    if (j >= n || t.Classes[b[j]] != ByteClass::Text) return j;
+    ++j;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+// make bench: converts generated outlines of several shapes and sizes with
+// the program as a process, beside the byte translator on the same files,
+// and prints one table: medians of five runs, their ratio, instructions per
+// input byte (where valgrind is installed), peak memory; then the rows for a
+// folder of 10,000 files and for start-up.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "measure.h"
+#include "outlines.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRuns = 5;
+constexpr std::size_t kMb = 1 << 20;
+
+struct Format {
+  const char* name;
+  const char* option;  // the version option, or none for OpenDocument
+  const char* output;
+};
+const Format kWp42{"4.2", "/xR=42", "OUT.WP"};
+const Format kWp5{"5.0", "/xR=50", "OUT.WP5"};
+const Format kOdt{"ODT", "/xR=50", "OUT.ODT"};
+
+std::vector<std::string> ConvertArgs(const Format& f, const std::string& input, const std::string& output = {}) {
+  return {ZIRNO_BINARY, "1", input, output.empty() ? f.output : output, "/TI=N", "/IH=N", "/ST=1", f.option};
+}
+
+void PrintHeader() {
+  std::printf("| outline | size | format | ZIRNO | translator | ratio | instructions per byte | peak memory |\n");
+  std::printf("|---|---|---|---|---|---|---|---|\n");
+}
+
+std::string Seconds(double s) {
+  char text[32];
+  std::snprintf(text, sizeof text, s < 1 ? "%.0f ms" : "%.2f s", s < 1 ? s * 1000 : s);
+  return text;
+}
+
+// One shape at one size, in each format asked for.
+void ConversionRows(const fs::path& dir, Shape shape, std::size_t megabytes, const std::vector<Format>& formats) {
+  const std::string input = (dir / "IN.TXT").string();
+  if (!WriteOutline(input, shape, megabytes * kMb)) return;
+  const Timing floor = Measure({TRANSLATOR_BINARY, input, (dir / "tr.out").string()}, dir.string(), kRuns);
+  for (const Format& f : formats) {
+    const Timing t = Measure(ConvertArgs(f, "IN.TXT"), dir.string(), kRuns);
+    std::string perByte = "";
+    if (megabytes == 1) {
+      const double count = Instructions(ConvertArgs(f, "IN.TXT"), dir.string());
+      if (count > 0) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", count / static_cast<double>(fs::file_size(input)));
+        perByte = text;
+      }
+    }
+    std::printf("| %s | %zu MB | %s | %s%s | %s | %.1f | %s | %.1f MB |\n", ShapeName(shape), megabytes, f.name,
+                Seconds(t.medianSeconds).c_str(), t.ok ? "" : " (failed)", Seconds(floor.medianSeconds).c_str(),
+                t.medianSeconds / floor.medianSeconds, perByte.c_str(), t.peakMb);
+    std::fflush(stdout);
+  }
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+}
+
+// 200 conversions of a small outline to new names, in a folder of nothing
+// else and in one of 10,000 other files: the folder's size should hardly count.
+double TwoHundredConversions(const fs::path& dir, int otherFiles) {
+  fs::create_directories(dir);
+  for (int i = 0; i < otherFiles; ++i) std::fclose(std::fopen((dir / ("f" + std::to_string(i) + ".txt")).c_str(), "w"));
+  WriteOutline((dir / "in.txt").string(), Shape::Mixed, 2048);
+  std::vector<double> totals;
+  for (int run = 0; run < kRuns; ++run) {
+    double total = 0;
+    for (int i = 0; i < 200; ++i)
+      total += Measure(ConvertArgs(kWp42, "IN.TXT", "NEW" + std::to_string(i) + ".WP"), dir.string(), 1).medianSeconds;
+    totals.push_back(total);
+    for (int i = 0; i < 200; ++i) fs::remove(dir / ("new" + std::to_string(i) + ".wp"));
+  }
+  std::sort(totals.begin(), totals.end());
+  fs::remove_all(dir);
+  return totals[totals.size() / 2];
+}
+
+void FolderRows(const fs::path& base) {
+  const double empty = TwoHundredConversions(base / "empty", 0);
+  const double full = TwoHundredConversions(base / "full", 10000);
+  std::printf("| 200 conversions, folder of 1 file | 2 KB each | 4.2 | %s | | | | |\n", Seconds(empty).c_str());
+  std::printf("| 200 conversions, folder of 10,001 files | 2 KB each | 4.2 | %s | | %.1f (against the folder of 1) | | |\n",
+              Seconds(full).c_str(), full / empty);
+}
+
+// A small outline, many times: the cost of starting.
+void StartRows(const fs::path& dir) {
+  fs::create_directories(dir);
+  WriteOutline((dir / "IN.TXT").string(), Shape::Mixed, 2048);
+  constexpr int kStarts = 101;
+  const Timing floor = Measure({TRANSLATOR_BINARY, "IN.TXT", "tr.out"}, dir.string(), kStarts);
+  const Timing t = Measure(ConvertArgs(kWp42, "IN.TXT"), dir.string(), kStarts);
+  std::printf("| start-up: a 2 KB outline | 2 KB | 4.2 | %.2f ms | %.2f ms | %.1f | | %.1f MB |\n",
+              t.medianSeconds * 1000, floor.medianSeconds * 1000, t.medianSeconds / floor.medianSeconds, t.peakMb);
+  const Timing help = Measure({ZIRNO_BINARY, "--help"}, dir.string(), kStarts);
+  std::printf("| start-up: zirno --help | | | %.2f ms | | | | %.1f MB |\n", help.medianSeconds * 1000, help.peakMb);
+  fs::remove_all(dir);
+}
+
+}  // namespace
+
+int main() {
+  setenv("ZIRNO_PAUSE_MS", "0", 1);
+  const fs::path base = fs::temp_directory_path() / ("zirno_bench_" + std::to_string(getpid()));
+  const fs::path dir = base / "work";
+  fs::create_directories(dir);
+  std::printf("Medians of %d runs; the translator reads, maps and writes each byte.\n\n", kRuns);
+  PrintHeader();
+  const std::vector<Format> wordPerfect = {kWp42, kWp5};
+  for (std::size_t mb : {1, 100, 1024})
+    ConversionRows(dir, Shape::Mixed, mb, mb == 100 ? std::vector<Format>{kWp42, kWp5, kOdt} : wordPerfect);
+  ConversionRows(dir, Shape::Endless, 1, wordPerfect);
+  ConversionRows(dir, Shape::Endless, 30, wordPerfect);
+  ConversionRows(dir, Shape::LongLines, 1, wordPerfect);
+  ConversionRows(dir, Shape::LongLines, 100, wordPerfect);
+  ConversionRows(dir, Shape::LongFootnote, 1, wordPerfect);
+  ConversionRows(dir, Shape::LongFootnote, 100, wordPerfect);
+  FolderRows(base);
+  StartRows(base / "start");
+  fs::remove_all(base);
+  return 0;
+}
