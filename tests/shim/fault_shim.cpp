@@ -4,6 +4,7 @@
 //   FAULT_CALL    the call to fail: open read write close fstat stat lstat
 //                 statvfs ftruncate opendir readdir
 //   FAULT_AT      which of its calls fails, counting from 1
+//   FAULT_ALL     set: that call and every later one fail
 //   FAULT_ERRNO   the error number it fails with
 //   FAULT_SHORT   that call transfers at most this many bytes ("half": half of
 //                 what was asked) and the next call of it fails instead
@@ -35,6 +36,7 @@ struct Plan {
   bool loaded = false;
   int call = -1;
   long at = 0;
+  bool all = false;
   int error = EIO;
   bool shortTransfer = false;
   long shortBytes = 0;  // 0: half of what was asked
@@ -53,6 +55,7 @@ void Load() {
     for (int c = 0; c < kCalls; ++c)
       if (std::strcmp(name, kCallNames[c]) == 0) plan.call = c;
   if (const char* at = std::getenv("FAULT_AT")) plan.at = std::atol(at);
+  plan.all = std::getenv("FAULT_ALL") != nullptr;
   if (const char* error = std::getenv("FAULT_ERRNO")) plan.error = std::atoi(error);
   if (const char* bytes = std::getenv("FAULT_SHORT")) {
     plan.shortTransfer = true;
@@ -90,7 +93,7 @@ Outcome Next(Call c, bool counts) {
     plan.failNext = false;
     return Outcome::Fail;
   }
-  if (n != plan.at) return Outcome::Pass;
+  if (plan.all ? n < plan.at : n != plan.at) return Outcome::Pass;
   if (!plan.shortTransfer) return Outcome::Fail;
   plan.failNext = true;
   return Outcome::Short;

@@ -9,12 +9,17 @@ std::map<std::string, std::string> FaultEnvironment(const Fault& fault, const st
   std::map<std::string, std::string> env = {{"LD_PRELOAD", ZIRNO_FAULT_SHIM}};
   // AddressSanitizer wants to come first among the preloaded libraries; the
   // fault library only passes the calls on to it, so the order is safe.
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  env["ASAN_OPTIONS"] = std::string(asan && *asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0";
+  std::string& asan = env["ASAN_OPTIONS"];
+  if (const char* given = std::getenv("ASAN_OPTIONS"); given && *given) {
+    asan = given;
+    asan += ':';
+  }
+  asan += "verify_asan_link_order=0";
   if (!fault.call.empty()) {
     env["FAULT_CALL"] = fault.call;
     env["FAULT_AT"] = std::to_string(fault.at);
     env["FAULT_ERRNO"] = std::to_string(fault.error);
+    if (fault.all) env["FAULT_ALL"] = "1";
   }
   if (!fault.shortBytes.empty()) env["FAULT_SHORT"] = fault.shortBytes;
   if (fault.fd >= 0) env["FAULT_FD"] = std::to_string(fault.fd);

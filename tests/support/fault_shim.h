@@ -8,6 +8,7 @@
 struct Fault {
   std::string call;  // "write", "open", ...; empty: nothing fails
   long at = 0;       // which call of it, from 1
+  bool all = false;  // that call and every later one
   int error = 0;     // its errno
   // That call transfers at most this many bytes ("half" for half of what was
   // asked) and the next one fails; empty for a plain failure.
