@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "host/dos_names.h"
 #include "host/failures.h"
 #include "host/interrupted.h"
 #include "host/run_end.h"
@@ -151,7 +152,6 @@ Entry ScanFolder(const std::string& folder, std::string_view part, std::string_v
 // otherwise the first entry, in byte order, that differs from it only in
 // case.
 Entry FindEntry(const std::string& folder, std::string_view part) {
-  if (part.find('\0') != std::string_view::npos) return {"", kFileNotFound};
   std::string_view key = WithoutEmptyExtension(part);
   for (std::string_view spelling : {part, key}) {
     int state = LookUpEntry(Join(folder, spelling));
@@ -167,7 +167,9 @@ struct Walk {
   std::string missingLast; // the last component, when only it does not exist and may be created
 };
 
-// Follows a DOS name from its drive's folder, one component at a time.
+// Follows a DOS name from its drive's folder, one component at a time. A
+// component that DOS refuses is never looked for, so that no host entry of
+// such a name is found or made.
 Walk WalkDosName(const Drives& drives, std::string_view dosName) {
   char letter = 'C';
   if (dosName.size() >= 2 && dosName[1] == ':') {
@@ -200,6 +202,7 @@ Walk WalkDosName(const Drives& drives, std::string_view dosName) {
     }
     bool last = i + 1 == parts.size();
     if (OnlyFullStops(part)) return {"", kPathNotFound, ""};
+    if (DosRefusesComponent(part)) return {"", last ? kFileNotFound : kPathNotFound, ""};
     Entry entry = FindEntry(path, part);
     if (entry.failure == kFileNotFound) {
       if (!last) return {"", kPathNotFound, ""};

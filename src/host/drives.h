@@ -28,6 +28,8 @@ std::int32_t DriveFreeSpace(const Drives& drives, char letter);
 // name without a leading backslash is below the drive's current directory.
 // "." stays, ".." goes up but never above the drive's folder. "/" separates
 // as "\" does, and a trailing full stop is an empty extension ("OUT." is OUT).
+// A name with a component that DOS refuses (a wildcard, a device name, ...)
+// is not found, and nothing is created for it.
 struct HostName {
   std::string path;
   // 0, or 2 (file not found), 3 (path not found), or the failure number of a
