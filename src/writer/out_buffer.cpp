@@ -4,13 +4,29 @@
 
 #include <cstring>
 
+#include "host/run_end.h"
 #include "run/run_context.h"
 
 namespace {
 
+// The bytes that a failed write still put in the file leave the buffer, so
+// that the exit handler's save of the buffer writes only the rest.
+void DropWritten(OutputBuffer& b, size_t written) {
+  const size_t pending = static_cast<size_t>(b.OutPos - 1);
+  std::memmove(b.OutBuf.data(), b.OutBuf.data() + written, pending - written);
+  b.OutPos -= static_cast<int>(written);
+}
+
 void WriteAllPending(RunContext& ctx) {
   OutputBuffer& b = ctx.out;
-  if (b.OutPos > 1) WriteBlock(ctx.OutFile, b.OutBuf.data(), static_cast<size_t>(b.OutPos - 1));
+  if (b.OutPos > 1) {
+    try {
+      WriteBlock(ctx.OutFile, b.OutBuf.data(), static_cast<size_t>(b.OutPos - 1));
+    } catch (const RunEnd&) {
+      DropWritten(b, ctx.OutFile.blockWritten);
+      throw;
+    }
+  }
   b.OutPos = 1;
 }
 
