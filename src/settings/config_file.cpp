@@ -54,7 +54,12 @@ void TakeConfigLine(RunContext& ctx, const ShortString& keyField, ShortString& v
 void ReadConfigFile(RunContext& ctx) {
   OpenConfigFile file;
   int failure = 0;
-  if (!OpenTextInput(file.in, ctx.drives, ctx.settings.ConfigFileName.View(), failure)) return;
+  if (!OpenTextInput(file.in, ctx.drives, ctx.settings.ConfigFileName.View(), failure)) {
+    // Only a file that is not there is no error: one that is there but cannot
+    // be opened would silently lose its settings.
+    if (failure == kFileNotFound || failure == kPathNotFound) return;
+    FailRun(failure);
+  }
   ShortString keyField{kKeyFieldLength};
   ShortString valueField{kLineCapacity};
   while (!TextInputAtEnd(file.in)) {

@@ -6,8 +6,9 @@
 
 struct RunContext;
 
-// Reads the file that ConfigFileName names; a file that cannot be opened is
-// taken as absent. A line whose setting is already given is skipped unread.
+// Reads the file that ConfigFileName names. A file that is not there is no
+// error; one that is there but cannot be opened or read ends the run with its
+// failure number. A line whose setting is already given is skipped unread.
 void ReadConfigFile(RunContext& ctx);
 // Shows the line and ends the run with exit code 3 at once, without Abort's
 // bells and pause.

@@ -1,5 +1,6 @@
 // Single host faults through the program, where their effect is known
-// exactly: a folder that cannot be listed.
+// exactly: a folder that cannot be listed, a configuration file that cannot
+// be opened.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -42,6 +43,20 @@ TEST(HostFaults, AFolderThatCannotBeListedIsAFailureNotAMissingEntry) {
   EXPECT_NE(r.out.find("\n\aUnrecognized error. Aborting.\nError code is 31\n"), std::string::npos) << r.out;
   EXPECT_FALSE(FileExists(f.c / "out.wp"));
   EXPECT_EQ(ReadFile(f.c / "Out.wp"), "the document there before");
+}
+
+TEST(HostFaults, AConfigurationFileThatCannotBeOpenedEndsTheRunWithItsNumber) {
+  Folder f;
+  WriteFile(f.c / "zirno.cnf", " R 50\r\n");
+  Fault fault;
+  fault.call = "open";
+  fault.at = 1;
+  fault.error = EMFILE;
+  fault.path = "zirno.cnf";
+  ProcessResult r = f.Run({"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1"}, fault);
+  EXPECT_EQ(r.exitCode, 4);
+  EXPECT_NE(r.out.find("\n\aUnrecognized error. Aborting.\nError code is 4\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("DONE"), std::string::npos) << r.out;
 }
 
 }  // namespace
