@@ -1,6 +1,7 @@
 // Single host faults through the program, where their effect is known
 // exactly: a folder that cannot be listed, a configuration file that cannot
-// be opened.
+// be opened, a read error in the middle of a typed answer, and standard input
+// read in blocks.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -57,6 +58,39 @@ TEST(HostFaults, AConfigurationFileThatCannotBeOpenedEndsTheRunWithItsNumber) {
   EXPECT_EQ(r.exitCode, 4);
   EXPECT_NE(r.out.find("\n\aUnrecognized error. Aborting.\nError code is 4\n"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("DONE"), std::string::npos) << r.out;
+}
+
+TEST(HostFaults, AReadErrorInATypedAnswerEndsTheRunAtThatPrompt) {
+  Folder f;
+  // The first read of standard input brings "1\nIN" and the next one fails:
+  // "IN" must not become the input name, nor the rest the output name.
+  Fault fault;
+  fault.call = "read";
+  fault.at = 1;
+  fault.error = EIO;
+  fault.shortBytes = "4";
+  fault.fd = 0;
+  ProcessResult r = f.Run({}, fault, "1\nIN.TXT\nOUT.WP\n");
+  EXPECT_EQ(r.exitCode, 255);
+  const std::string ending = "carriage return:1\nEnter input  filename -->^C\n";
+  ASSERT_GE(r.out.size(), ending.size()) << r.out;
+  EXPECT_EQ(r.out.substr(r.out.size() - ending.size()), ending) << r.out;
+  EXPECT_FALSE(FileExists(f.c / "out.wp"));
+}
+
+TEST(HostFaults, StandardInputIsReadInBlocks) {
+  Folder f;
+  const std::string longName(100000, 'A');
+  const std::string counts = f.c / "counts";
+  Fault count;
+  count.fd = 0;
+  ProcessResult r = f.Run({}, count, "1\n" + longName + "\nOUT.WP\n", counts);
+  EXPECT_EQ(r.exitCode, 255);
+  // The echo shows the 255 characters kept; the rest of the line is dropped
+  // and the next line answers the next prompt.
+  EXPECT_NE(r.out.find("filename -->" + std::string(255, 'A') + "\nEnter output filename -->OUT.WP\n"),
+            std::string::npos);
+  EXPECT_LE(ReadCallCounts(counts)["read"], 100000 / 4096 + 4);
 }
 
 }  // namespace
