@@ -3,14 +3,12 @@
 // must end normally or with a stop, and a finished document must be well
 // formed.
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "conversion/driver.h"
-#include "host/run_end.h"
+#include "fuzz_support.h"
+#include "fuzz_targets.h"
 #include "run/run_context.h"
-#include "support/document_structure.h"
 
 namespace {
 
@@ -30,26 +28,10 @@ void ChooseSettings(ConversionSettings& s, std::uint8_t bits, std::uint8_t on, s
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int FuzzConversion(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
   auto ctx = std::make_unique<RunContext>();
-  ConsoleStartMemory(ctx->console, "");
-  const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
-  OpenTextInputMemory(ctx->InFile, text);
-  std::string document;
-  UseMemoryFile(ctx->OutFile, &document);
   ChooseSettings(ctx->settings, data[0], data[1], data[2]);
-  int exitCode = -1;
-  try {
-    ConvertStructuredFile(*ctx);
-  } catch (const RunEnd& end) {
-    exitCode = end.exitCode;
-  }
-  if (exitCode != 0 && exitCode != 3) std::abort();
-  if (exitCode == 0) {
-    const bool wp5 = ctx->settings.WpVersion == 2;
-    const std::string problem = wp5 ? CheckWp5Body(std::string_view(document).substr(66)) : CheckWp42Body(document);
-    if (!problem.empty()) std::abort();
-  }
+  ConvertAndCheck(*ctx, std::string(reinterpret_cast<const char*>(data + 3), size - 3));
   return 0;
 }
