@@ -48,15 +48,24 @@ picture: demo
 bench: build
 	$(BUILD)/zirno_bench
 
-# Each fuzz target runs for FUZZ_SECONDS; findings land in build-fuzz/.
+# The fuzz targets run side by side, each for FUZZ_SECONDS, from its seeds
+# and kept inputs; a finding lands in build-fuzz/findings-TARGET/ and fails
+# the step.
 FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = conversion pco options config dialogue names
 fuzz:
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DZIRNO_SANITIZE=ON -DZIRNO_FUZZ=ON >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target conversion_fuzz pco_fuzz
-	mkdir -p build-fuzz/corpus-conversion build-fuzz/corpus-pco
-	cd build-fuzz && ./conversion_fuzz -max_total_time=$(FUZZ_SECONDS) corpus-conversion ../fuzz/corpus/conversion
-	cd build-fuzz && ./pco_fuzz -max_total_time=$(FUZZ_SECONDS) corpus-pco
+	cmake --build build-fuzz -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	@cd build-fuzz && pids=""; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p corpus-$$t findings-$$t; \
+	  ./$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=70000 -artifact_prefix=findings-$$t/ \
+	    corpus-$$t $$(ls -d ../fuzz/corpus/$$t ../fuzz/regressions/$$t 2>/dev/null) > fuzz-$$t.log 2>&1 & \
+	  pids="$$pids $$!"; \
+	done; failed=""; set -- $(FUZZ_TARGETS); for pid in $$pids; do \
+	  wait $$pid || failed="$$failed $$1"; shift; \
+	done; for t in $(FUZZ_TARGETS); do echo "$$t: $$(grep -E '^Done|^#[0-9]+ *DONE' fuzz-$$t.log | tail -1)"; done; \
+	if [ -n "$$failed" ]; then echo "findings in:$$failed (see build-fuzz/fuzz-TARGET.log)"; exit 1; fi
 
 clean:
 	rm -rf $(BUILD)

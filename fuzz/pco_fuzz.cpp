@@ -1,12 +1,13 @@
 // Fuzz target for the .PCO replacement: any file, with the region its header
 // names; the passes must stay inside the file and change only the two codes.
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
+#include "fuzz_support.h"
+#include "fuzz_targets.h"
 #include "underline/pco_changer.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int FuzzPco(const std::uint8_t* data, std::size_t size) {
   // An exact-size copy, so that the sanitizer sees any read past the end.
   std::vector<std::uint8_t> buf(data, data + size);
   const std::size_t start = size > 0x87 ? (data[0x86] | data[0x87] << 8) : 0;
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < size; ++i) {
     if (buf[i] == data[i]) continue;
     const bool allowed = (data[i] == 0x0F && buf[i] == 0x7E) || (data[i] == 0x10 && buf[i] == 0x5E);
-    if (!allowed || i < start || i > end) std::abort();
+    FuzzCheck(allowed && i >= start && i <= end, "a byte changed that is no code inside the region");
   }
   return 0;
 }

@@ -69,21 +69,37 @@ void WaitForInput(Console& con) {
   }
 }
 
-// One byte of input; -1 at its end. A Ctrl-C while waiting ends the run.
+constexpr int kEndOfInput = -1;
+constexpr int kReadFailed = -2;
+
+// Takes the next block of standard input; false at its end or on a read
+// error, with the reason in result.
+bool FillInputBlock(Console& con, int& result) {
+  for (;;) {
+    WaitForInput(con);
+    ssize_t n = ::read(con.inFd, con.inBlock, sizeof con.inBlock);
+    if (n > 0) {
+      con.inBlockPos = 0;
+      con.inBlockLen = static_cast<std::size_t>(n);
+      return true;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    result = n == 0 ? kEndOfInput : kReadFailed;
+    return false;
+  }
+}
+
+// One byte of input; kEndOfInput or kReadFailed when there is none. A Ctrl-C
+// while waiting ends the run.
 int ReadByte(Console& con) {
   if (con.mode == ConsoleMode::Memory) {
     CheckBreak(con);
-    if (con.inputPos >= con.input.size()) return -1;
+    if (con.inputPos >= con.input.size()) return kEndOfInput;
     return static_cast<unsigned char>(con.input[con.inputPos++]);
   }
-  for (;;) {
-    WaitForInput(con);
-    unsigned char c;
-    ssize_t n = ::read(con.inFd, &c, 1);
-    if (n == 1) return c;
-    if (n < 0 && errno == EINTR) continue;
-    return -1;
-  }
+  if (con.inBlockPos < con.inBlockLen) CheckBreak(con);
+  else if (int result = 0; !FillInputBlock(con, result)) return result;
+  return con.inBlock[con.inBlockPos++];
 }
 
 }  // namespace
@@ -175,13 +191,18 @@ std::string ConsoleReadLine(Console& con) {
   std::string line;
   for (;;) {
     int c = ReadByte(con);
+    // A line cut short by a read error is no answer: taking it would shift
+    // every later answer to the wrong prompt.
+    if (c == kReadFailed) EndByBreak(con);
     // A last answer without its line end still counts; only a prompt that
     // gets nothing at all ends the run.
-    if (c < 0 && line.empty()) EndByBreak(con);
-    if (c < 0 || c == '\n') break;
-    line.push_back(static_cast<char>(c));
+    if (c == kEndOfInput && line.empty()) EndByBreak(con);
+    if (c == kEndOfInput || c == '\n') break;
+    // One more than is kept, so that a CR before the line end is still seen.
+    if (line.size() <= kTypedLineMax) line.push_back(static_cast<char>(c));
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > kTypedLineMax) line.resize(kTypedLineMax);
   RawWrite(con, line);
   RawWrite(con, "\n");
   return line;

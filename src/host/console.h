@@ -2,11 +2,15 @@
 // standard input and output for scripts, or memory for in-process runs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 enum class ConsoleMode { Terminal, Plain, Memory };
+
+// A typed line keeps at most this many characters; the rest of it is dropped.
+constexpr std::size_t kTypedLineMax = 255;
 
 struct Console {
   ConsoleMode mode = ConsoleMode::Memory;
@@ -14,6 +18,10 @@ struct Console {
   int outFd = 1;
   // Length of every timed wait, from ZIRNO_PAUSE_MS; -1 means as asked.
   int pauseMs = -1;
+  // Standard input is read in blocks; the bytes of a block not yet taken.
+  std::uint8_t inBlock[4096];
+  std::size_t inBlockPos = 0;
+  std::size_t inBlockLen = 0;
 
   // Memory mode: what the user types, and everything the program writes
   // (exactly as plain mode would write it to standard output).
@@ -54,12 +62,14 @@ void ConsoleLowIntensity(Console& con);
 void ConsoleBlink(Console& con, bool on);
 
 // One key, without echo and without Enter. In plain and memory mode CR and LF
-// are skipped. End of input ends the run as Ctrl-Break does.
+// are skipped. End of input or a read error ends the run as Ctrl-Break does.
 std::uint8_t ConsoleReadKey(Console& con);
-// A typed line with echo and Backspace, without its line end. End of input
-// ends the run as Ctrl-Break does; in plain mode a last line without its line
-// end still counts. On a terminal the end-of-input key (Ctrl-D) is the end of
-// input, and the sequences of cursor and function keys are dropped.
+// A typed line with echo and Backspace, without its line end, cut to
+// kTypedLineMax characters. End of input ends the run as Ctrl-Break does; in
+// plain mode a last line without its line end still counts. A read error
+// ends the run in the same way, even in the middle of a line. On a terminal
+// the end-of-input key (Ctrl-D) is the end of input, and the sequences of
+// cursor and function keys are dropped.
 std::string ConsoleReadLine(Console& con);
 void ConsoleWait(Console& con, int ms);
 

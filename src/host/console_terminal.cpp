@@ -101,6 +101,7 @@ void PrepareResume(int top, int bottom) {
 // True when another byte arrives within a moment: the rest of the sequence
 // that a cursor or function key sends.
 bool MoreInputSoon(Console& con) {
+  if (con.inBlockPos < con.inBlockLen) return true;
   fd_set in;
   FD_ZERO(&in);
   FD_SET(con.inFd, &in);
@@ -220,7 +221,7 @@ std::string TerminalReadLine(Console& con) {
       }
     } else if (c == kEsc) {
       SkipKeySequence(con);
-    } else if (c >= 0x20) {
+    } else if (c >= 0x20 && line.size() < kTypedLineMax) {
       line.push_back(static_cast<char>(c));
       TerminalWrite(con, std::string_view(line).substr(line.size() - 1));
     }

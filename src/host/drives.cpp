@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "host/dos_names.h"
+#include "host/failures.h"
+#include "host/interrupted.h"
+#include "host/run_end.h"
+
 namespace {
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -102,44 +107,69 @@ std::string_view WithoutEmptyExtension(std::string_view part) {
   return part;
 }
 
-bool EntryExists(const std::string& path) {
+// 0 when the entry exists, kFileNotFound when it does not, or the number of
+// the failure that keeps us from knowing.
+int LookUpEntry(const std::string& path) {
   struct stat st;
-  return lstat(path.c_str(), &st) == 0;
+  if (RetryInterrupted([&] { return lstat(path.c_str(), &st); }) == 0) return 0;
+  return errno == ENOENT ? kFileNotFound : FailureNumber(errno, kGeneralFailure);
 }
 
-bool IsFolder(const std::string& path) {
+// 0 for a folder, kPathNotFound for anything else or nothing, or the number
+// of the failure that keeps us from knowing.
+int FolderState(const std::string& path) {
   struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (RetryInterrupted([&] { return stat(path.c_str(), &st); }) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? kPathNotFound : FailureNumber(errno, kGeneralFailure);
+  return S_ISDIR(st.st_mode) ? 0 : kPathNotFound;
 }
 
-// The entry of folder that a DOS component names, "" when there is none: the
-// exact spelling first, otherwise the first entry, in byte order, that
-// differs from it only in case.
-std::string FindEntry(const std::string& folder, std::string_view part) {
-  if (part.find('\0') != std::string_view::npos) return {};
-  std::string_view key = WithoutEmptyExtension(part);
-  if (EntryExists(Join(folder, part))) return std::string(part);
-  if (key != part && EntryExists(Join(folder, key))) return std::string(key);
+struct Entry {
+  std::string name;
+  int failure = 0;  // 0, kFileNotFound, or why the folder could not be read
+};
+
+// A folder that cannot be listed is a failure, not an absent entry: taking it
+// for one would create a second file beside one that differs only in case.
+Entry ScanFolder(const std::string& folder, std::string_view part, std::string_view key) {
+  DIR* dir = RetryInterrupted([&] { return opendir(folder.c_str()); });
+  if (!dir) return {"", FailureNumber(errno, kGeneralFailure)};
   std::string found;
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return {};
-  while (dirent* entry = readdir(dir)) {
+  while (dirent* entry = RetryInterrupted([&] { return readdir(dir); })) {
     std::string_view name(entry->d_name);
     if (name == "." || name == "..") continue;
     if (!EqualIgnoringCase(name, key) && !EqualIgnoringCase(name, part)) continue;
     if (found.empty() || name < found) found = name;
   }
+  const int listingError = errno;
   closedir(dir);
-  return found;
+  if (listingError != 0) return {"", FailureNumber(listingError, kGeneralFailure)};
+  if (found.empty()) return {"", kFileNotFound};
+  return {found, 0};
+}
+
+// The entry of folder that a DOS component names: the exact spelling first,
+// otherwise the first entry, in byte order, that differs from it only in
+// case.
+Entry FindEntry(const std::string& folder, std::string_view part) {
+  std::string_view key = WithoutEmptyExtension(part);
+  for (std::string_view spelling : {part, key}) {
+    int state = LookUpEntry(Join(folder, spelling));
+    if (state != kFileNotFound) return {state == 0 ? std::string(spelling) : std::string(), state};
+    if (key == part) break;
+  }
+  return ScanFolder(folder, part, key);
 }
 
 struct Walk {
   std::string path;        // host path reached: the entry, or the folder of a missing last entry
-  int failure = 0;         // 0, 2 or 3
-  std::string missingLast; // the last component, when only it does not exist
+  int failure = 0;         // 0, or the failure number of the name
+  std::string missingLast; // the last component, when only it does not exist and may be created
 };
 
-// Follows a DOS name from its drive's folder, one component at a time.
+// Follows a DOS name from its drive's folder, one component at a time. A
+// component that DOS refuses is never looked for, so that no host entry of
+// such a name is found or made.
 Walk WalkDosName(const Drives& drives, std::string_view dosName) {
   char letter = 'C';
   if (dosName.size() >= 2 && dosName[1] == ':') {
@@ -147,7 +177,8 @@ Walk WalkDosName(const Drives& drives, std::string_view dosName) {
     dosName.remove_prefix(2);
   }
   const std::string* folder = DriveFolder(drives, letter);
-  if (!folder || !IsFolder(*folder)) return {"", 3, ""};
+  if (!folder) return {"", kPathNotFound, ""};
+  if (int state = FolderState(*folder); state != 0) return {"", state, ""};
 
   // Real entry names below the drive's folder, so ".." can never leave it.
   std::vector<std::string> reached;
@@ -163,23 +194,39 @@ Walk WalkDosName(const Drives& drives, std::string_view dosName) {
     const std::string& part = parts[i];
     if (part == ".") continue;
     if (part == "..") {
-      if (reached.empty()) return {"", 3, ""};
+      if (reached.empty()) return {"", kPathNotFound, ""};
       reached.pop_back();
       path = *folder;
       for (const std::string& r : reached) path = Join(path, r);
       continue;
     }
     bool last = i + 1 == parts.size();
-    std::string entry = OnlyFullStops(part) ? std::string() : FindEntry(path, part);
-    if (entry.empty()) {
-      if (!last || OnlyFullStops(part)) return {"", 3, ""};
-      return {path, 2, part};
+    if (OnlyFullStops(part)) return {"", kPathNotFound, ""};
+    if (DosRefusesComponent(part)) return {"", last ? kFileNotFound : kPathNotFound, ""};
+    Entry entry = FindEntry(path, part);
+    if (entry.failure == kFileNotFound) {
+      if (!last) return {"", kPathNotFound, ""};
+      return {path, kFileNotFound, part};
     }
-    path = Join(path, entry);
-    if (!last && !IsFolder(path)) return {"", 3, ""};
-    reached.push_back(entry);
+    if (entry.failure != 0) return {"", entry.failure, ""};
+    path = Join(path, entry.name);
+    if (!last) {
+      if (int state = FolderState(path); state != 0) return {"", state, ""};
+    }
+    reached.push_back(entry.name);
   }
   return {path, 0, ""};
+}
+
+// The status of the file a name leads to; false when there is none. A name
+// that cannot be looked up ends the run: it might lead to the other file.
+bool StatExisting(const Drives& drives, std::string_view dosName, struct stat& st) {
+  HostName host = ResolveExisting(drives, dosName);
+  if (host.failure == kFileNotFound || host.failure == kPathNotFound) return false;
+  if (host.failure != 0) FailRun(host.failure);
+  if (RetryInterrupted([&] { return stat(host.path.c_str(), &st); }) == 0) return true;
+  if (errno == ENOENT) return false;
+  FailRun(FailureNumber(errno, kGeneralFailure));
 }
 
 }  // namespace
@@ -210,7 +257,7 @@ std::string DriveCurrentDir(const Drives& drives, char letter) {
 std::int32_t DriveFreeSpace(const Drives& drives, char letter) {
   const std::string* folder = DriveFolder(drives, letter);
   struct statvfs fs;
-  if (!folder || statvfs(folder->c_str(), &fs) != 0) return -1;
+  if (!folder || RetryInterrupted([&] { return statvfs(folder->c_str(), &fs); }) != 0) return -1;
   unsigned long long bytes = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
   if (fs.f_frsize != 0 && bytes / fs.f_frsize != fs.f_bavail) return INT32_MAX;
   return bytes > static_cast<unsigned long long>(INT32_MAX) ? INT32_MAX : static_cast<std::int32_t>(bytes);
@@ -224,7 +271,7 @@ HostName ResolveExisting(const Drives& drives, std::string_view dosName) {
 
 HostName ResolveNew(const Drives& drives, std::string_view dosName) {
   Walk walk = WalkDosName(drives, dosName);
-  if (walk.failure == 2) {
+  if (walk.failure == kFileNotFound && !walk.missingLast.empty()) {
     std::string name(WithoutEmptyExtension(walk.missingLast));
     for (char& c : name) c = LowerAscii(c);
     return {Join(walk.path, name), 0};
@@ -234,11 +281,8 @@ HostName ResolveNew(const Drives& drives, std::string_view dosName) {
 }
 
 bool SameExistingFile(const Drives& drives, std::string_view a, std::string_view b) {
-  HostName first = ResolveExisting(drives, a);
-  HostName second = ResolveExisting(drives, b);
   struct stat sa, sb;
-  if (first.failure != 0 || second.failure != 0) return false;
-  if (stat(first.path.c_str(), &sa) != 0 || stat(second.path.c_str(), &sb) != 0) return false;
+  if (!StatExisting(drives, a, sa) || !StatExisting(drives, b, sb)) return false;
   // A folder is no file: the input check refuses it with its own message.
   return !S_ISDIR(sa.st_mode) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }

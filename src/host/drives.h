@@ -28,9 +28,13 @@ std::int32_t DriveFreeSpace(const Drives& drives, char letter);
 // name without a leading backslash is below the drive's current directory.
 // "." stays, ".." goes up but never above the drive's folder. "/" separates
 // as "\" does, and a trailing full stop is an empty extension ("OUT." is OUT).
+// A name with a component that DOS refuses (a wildcard, a device name, ...)
+// is not found, and nothing is created for it.
 struct HostName {
   std::string path;
-  int failure = 0;  // 0, or 2 (file not found) or 3 (path not found)
+  // 0, or 2 (file not found), 3 (path not found), or the failure number of a
+  // folder that could not be read.
+  int failure = 0;
 };
 // The existing entry the name leads to, each component matched whatever its
 // case (an exact match first).
@@ -38,7 +42,8 @@ HostName ResolveExisting(const Drives& drives, std::string_view dosName);
 // As ResolveExisting when the entry exists; otherwise the path at which a new
 // file of that name is created, its last component in lower case.
 HostName ResolveNew(const Drives& drives, std::string_view dosName);
-// True when both names lead to one existing file (not a folder).
+// True when both names lead to one existing file (not a folder). A failure to
+// look a name up, other than not finding it, ends the run with its number.
 bool SameExistingFile(const Drives& drives, std::string_view a, std::string_view b);
 
 // Names typed or passed on the host use "/" for "\".

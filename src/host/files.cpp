@@ -1,5 +1,5 @@
 // File services behind DOS names: text lines through a read buffer, byte
-// files in blocks, the read-only rule and DOS failure numbers for host errors.
+// files in blocks, and the read-only rule.
 #include "host/files.h"
 
 #include <fcntl.h>
@@ -10,19 +10,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "host/interrupted.h"
 #include "host/run_end.h"
 
 namespace {
-
-constexpr int kFileNotFound = 2;
-constexpr int kPathNotFound = 3;
-constexpr int kTooManyOpenFiles = 4;
-constexpr int kAccessDenied = 5;
-constexpr int kShortRead = 100;
-constexpr int kShortWrite = 101;
-constexpr int kWriteFault = 29;
-constexpr int kReadFault = 30;
-constexpr int kGeneralFailure = 31;
 
 constexpr std::uint8_t kCtrlZ = 0x1A;
 constexpr std::uint8_t kCr = 0x0D;
@@ -31,20 +22,33 @@ constexpr std::uint8_t kLf = 0x0A;
 // A read-only file as DOS knew it: no owner write bit, whoever runs us.
 bool IsReadOnly(const struct stat& st) { return S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0; }
 
-// Opens an existing entry for reading, refusing a folder as DOS does.
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+  return RetryInterrupted([&] { return ::open(path, flags | O_CLOEXEC | O_NOCTTY, mode); });
+}
+
+int FstatRetrying(int fd, struct stat& st) {
+  return RetryInterrupted([&] { return fstat(fd, &st); });
+}
+
+int TruncateRetrying(int fd) {
+  return RetryInterrupted([&] { return ftruncate(fd, 0); });
+}
+
+// Opens an existing entry for reading, refusing a folder as DOS does. An
+// empty name names no file, not the current folder.
 int OpenExisting(const Drives& drives, std::string_view dosName, int flags, int& failure) {
-  HostName host = ResolveExisting(drives, dosName);
+  HostName host = dosName.empty() ? HostName{"", kFileNotFound} : ResolveExisting(drives, dosName);
   if (host.failure != 0) {
     failure = host.failure;
     return -1;
   }
-  int fd = ::open(host.path.c_str(), flags | O_CLOEXEC | O_NOCTTY);
+  int fd = OpenRetrying(host.path.c_str(), flags);
   if (fd < 0) {
     failure = FailureNumber(errno, kGeneralFailure);
     return -1;
   }
   struct stat st;
-  if (fstat(fd, &st) != 0) failure = FailureNumber(errno, kGeneralFailure);
+  if (FstatRetrying(fd, st) != 0) failure = FailureNumber(errno, kGeneralFailure);
   else if (S_ISDIR(st.st_mode)) failure = kAccessDenied;
   else return fd;
   ::close(fd);
@@ -57,10 +61,7 @@ int PeekText(TextInput& in) {
   if (in.fd < 0) {
     if (in.memoryPos >= in.memory.size()) in.ended = true;
   } else if (in.bufferPos >= in.bufferLen) {
-    ssize_t n;
-    do {
-      n = ::read(in.fd, in.buffer, sizeof in.buffer);
-    } while (n < 0 && errno == EINTR);
+    ssize_t n = RetryInterrupted([&] { return ::read(in.fd, in.buffer, sizeof in.buffer); });
     if (n < 0) FailRun(FailureNumber(errno, kReadFault));
     in.bufferPos = 0;
     in.bufferLen = static_cast<std::size_t>(n);
@@ -111,10 +112,10 @@ bool SkipLineEnd(TextInput& in) {
 // An existing file opened for writing, its bytes kept. The read-only rule is
 // checked on the opened file itself.
 int OpenForReplacing(const char* path, int& failure) {
-  int fd = ::open(path, O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  int fd = OpenRetrying(path, O_WRONLY);
   struct stat st;
   if (fd < 0) failure = FailureNumber(errno, kGeneralFailure);
-  else if (fstat(fd, &st) != 0) failure = FailureNumber(errno, kGeneralFailure);
+  else if (FstatRetrying(fd, st) != 0) failure = FailureNumber(errno, kGeneralFailure);
   else if (IsReadOnly(st)) failure = kAccessDenied;
   else return fd;
   if (fd >= 0) ::close(fd);
@@ -191,7 +192,7 @@ bool CreateByteFile(ByteFile& f, const Drives& drives, std::string_view dosName,
     return false;
   }
   const char* path = host.path.c_str();
-  int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  int fd = OpenRetrying(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
   f.createdNew = fd >= 0;
   if (fd < 0 && errno == EEXIST) fd = OpenForReplacing(path, failure);
   else if (fd < 0) failure = FailureNumber(errno, kGeneralFailure);
@@ -208,9 +209,9 @@ void BeginOutput(ByteFile& f) {
   f.begun = true;
   struct stat st;
   if (f.createdNew) return;
-  if (fstat(f.fd, &st) != 0) FailRun(FailureNumber(errno, kGeneralFailure));
+  if (FstatRetrying(f.fd, st) != 0) FailRun(FailureNumber(errno, kGeneralFailure));
   // A device or a pipe named as the output has nothing to empty.
-  if (S_ISREG(st.st_mode) && ftruncate(f.fd, 0) != 0) FailRun(FailureNumber(errno, kWriteFault));
+  if (S_ISREG(st.st_mode) && TruncateRetrying(f.fd) != 0) FailRun(FailureNumber(errno, kWriteFault));
 }
 
 void AbandonOutput(ByteFile& f) {
@@ -229,7 +230,7 @@ void UseMemoryFile(ByteFile& f, std::string* data) {
 std::int64_t ByteFileSize(ByteFile& f) {
   if (f.fd < 0) return f.memory ? static_cast<std::int64_t>(f.memory->size()) : 0;
   struct stat st;
-  if (fstat(f.fd, &st) != 0) FailRun(FailureNumber(errno, kGeneralFailure));
+  if (FstatRetrying(f.fd, st) != 0) FailRun(FailureNumber(errno, kGeneralFailure));
   return st.st_size;
 }
 
@@ -244,8 +245,7 @@ void ReadBlock(ByteFile& f, void* data, std::size_t n) {
     return;
   }
   while (n > 0) {
-    ssize_t got = ::read(f.fd, dst, n);
-    if (got < 0 && errno == EINTR) continue;
+    ssize_t got = RetryInterrupted([&] { return ::read(f.fd, dst, n); });
     if (got < 0) FailRun(FailureNumber(errno, kReadFault));
     if (got == 0) FailRun(kShortRead);
     dst += got;
@@ -255,22 +255,21 @@ void ReadBlock(ByteFile& f, void* data, std::size_t n) {
 
 void WriteBlock(ByteFile& f, const void* data, std::size_t n) {
   const auto* src = static_cast<const std::uint8_t*>(data);
+  f.blockWritten = 0;
   if (f.fd < 0) {
     if (!f.memory) FailRun(kShortWrite);
     if (f.memory->size() < f.memoryPos + n) f.memory->resize(f.memoryPos + n);
     if (n > 0) std::memcpy(f.memory->data() + f.memoryPos, src, n);
     f.memoryPos += n;
-    f.written += n;
+    f.blockWritten = n;
     return;
   }
-  while (n > 0) {
-    ssize_t put = ::write(f.fd, src, n);
-    if (put < 0 && errno == EINTR) continue;
+  while (f.blockWritten < n) {
+    const std::size_t left = n - f.blockWritten;
+    ssize_t put = RetryInterrupted([&] { return ::write(f.fd, src + f.blockWritten, left); });
     if (put < 0) FailRun(FailureNumber(errno, kWriteFault));
     if (put == 0) FailRun(kShortWrite);
-    src += put;
-    n -= static_cast<std::size_t>(put);
-    f.written += static_cast<std::uint64_t>(put);
+    f.blockWritten += static_cast<std::size_t>(put);
   }
 }
 
@@ -307,7 +306,7 @@ bool ProbeReadWrite(const Drives& drives, std::string_view dosName, std::int32_t
   int fd = OpenExisting(drives, dosName, O_RDWR, failure);
   if (fd < 0) return false;
   struct stat st;
-  if (fstat(fd, &st) != 0) {
+  if (FstatRetrying(fd, st) != 0) {
     int number = FailureNumber(errno, kGeneralFailure);
     ::close(fd);
     FailRun(number);
@@ -316,30 +315,4 @@ bool ProbeReadWrite(const Drives& drives, std::string_view dosName, std::int32_t
   if (IsReadOnly(st)) return false;
   size = st.st_size > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(st.st_size);
   return true;
-}
-
-int FailureNumber(int hostErrno, int otherwise) {
-  switch (hostErrno) {
-    case ENOENT:
-      return kFileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-      return kPathNotFound;
-    case EMFILE:
-    case ENFILE:
-      return kTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-    case ETXTBSY:
-      return kAccessDenied;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return kShortWrite;
-    default:
-      return otherwise;
-  }
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "host/drives.h"
+#include "host/failures.h"
 
 // A text file read through a 64 KB buffer, or text held in memory. A line
 // ends at CR LF, a lone CR or a lone LF; Ctrl-Z or the end of the data ends
@@ -40,9 +41,9 @@ struct ByteFile {
   bool open = false;
   std::string* memory = nullptr;  // source or sink when fd is -1
   std::size_t memoryPos = 0;
-  // Bytes written so far, counted as each write succeeds, so that a caller
-  // whose block was cut short knows how much of it reached the file.
-  std::uint64_t written = 0;
+  // Bytes of the last WriteBlock that reached the file: all of them, or
+  // fewer when it failed part way.
+  std::size_t blockWritten = 0;
   // An output file keeps what it held, or stays removable, until the run
   // begins writing it: a run refused before then leaves no trace.
   bool begun = true;
@@ -80,6 +81,3 @@ void SeekByteFile(ByteFile& f, std::int64_t position);
 // Opens for reading and writing and closes again: true with the size when the
 // file could be opened (it exists, is a file and is not read-only).
 bool ProbeReadWrite(const Drives& drives, std::string_view dosName, std::int32_t& size);
-
-// The DOS failure number for a host error number.
-int FailureNumber(int hostErrno, int otherwise);

@@ -57,7 +57,12 @@ void TakeConfigLine(Console& con, ConversionSettings& s, const ShortString& keyF
 void ReadConfigFile(const Drives& drives, Console& con, ConversionSettings& settings) {
   OpenConfigFile file;
   int failure = 0;
-  if (!OpenTextInput(file.in, drives, settings.ConfigFileName.View(), failure)) return;
+  if (!OpenTextInput(file.in, drives, settings.ConfigFileName.View(), failure)) {
+    // Only a file that is not there is no error: one that is there but cannot
+    // be opened would silently lose its settings.
+    if (failure == kFileNotFound || failure == kPathNotFound) return;
+    FailRun(failure);
+  }
   ShortString keyField{kKeyFieldLength};
   ShortString valueField{kLineCapacity};
   while (!TextInputAtEnd(file.in)) {

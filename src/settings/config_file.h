@@ -6,8 +6,9 @@
 #include "host/drives.h"
 #include "settings/conversion_settings.h"
 
-// Reads the file that ConfigFileName names; a file that cannot be opened is
-// taken as absent. A line whose setting is already given is skipped unread.
+// Reads the file that ConfigFileName names. A file that is not there is no
+// error; one that is there but cannot be opened or read ends the run with its
+// failure number. A line whose setting is already given is skipped unread.
 // A bad line is shown and ends the run with exit code 3 at once, without the
 // orderly stop's bells and pause.
 void ReadConfigFile(const Drives& drives, Console& con, ConversionSettings& settings);

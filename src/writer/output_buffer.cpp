@@ -23,13 +23,12 @@ void FlushAtParagraphEnd(OutputBuffer& out) {
 
 void WritePending(OutputBuffer& out) {
   if (out.pending == 0) return;
-  const std::uint64_t before = out.file->written;
   try {
     WriteBlock(*out.file, out.bytes.data(), out.pending);
   } catch (...) {
     // Whatever part of the block reached the file leaves the buffer, so that
     // a last write on the way out adds only the rest, never a second copy.
-    const auto sent = static_cast<std::size_t>(out.file->written - before);
+    const std::size_t sent = out.file->blockWritten;
     std::memmove(out.bytes.data(), out.bytes.data() + sent, out.pending - sent);
     out.pending -= sent;
     throw;

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "host/run_end.h"
+#include "support/process_runner.h"
 
 namespace {
 
@@ -103,6 +104,39 @@ TEST_F(PipeConsole, LastAnswerWithoutLineEndCountsThenTheEndOfInputEndsTheRun) {
   EXPECT_EQ(ConsoleReadLine(con), "out.wp");
   EXPECT_EQ(EndOf([&] { ConsoleReadLine(con); }), 255);
   EXPECT_EQ(Written(), "out.wp\n^C\n");
+}
+
+TEST_F(PipeConsole, TypedLineKeepsAtMost255CharactersAndDropsTheRest) {
+  struct Case {
+    std::string typed;
+    std::size_t kept;  // characters of 'a' kept
+  };
+  const Case cases[] = {
+      {std::string(254, 'a') + "\r\n", 254},
+      {std::string(255, 'a') + "\r\n", 255},
+      {std::string(256, 'a') + "\n", 255},
+      {std::string(300, 'a') + "\r\n", 255},
+      {std::string(40000, 'a') + "\n", 255},  // read through many blocks
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.size());
+    Type(c.typed + "next\n", false);
+    const std::string kept(c.kept, 'a');
+    EXPECT_EQ(ConsoleReadLine(con), kept);
+    EXPECT_EQ(ConsoleReadLine(con), "next");
+    EXPECT_EQ(Written(), kept + "\nnext\n");
+  }
+}
+
+TEST_F(PipeConsole, ReadErrorAtAPromptEndsTheRunAsTheEndOfInputDoes) {
+  TempDir folder;
+  // Reading a folder fails with EISDIR.
+  con.inFd = open(folder.path.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(con.inFd, 0);
+  EXPECT_EQ(EndOf([&] { ConsoleReadLine(con); }), 255);
+  EXPECT_EQ(EndOf([&] { ConsoleReadKey(con); }), 255);
+  close(con.inFd);
+  EXPECT_EQ(Written(), "^C\n^C\n");
 }
 
 TEST_F(PipeConsole, PendingBreakEndsTheNextWriteBeforeItsText) {

@@ -109,6 +109,17 @@ TEST_F(DriveTree, SameExistingFileComparesTheFilesNotTheSpelling) {
   EXPECT_FALSE(SameExistingFile(drives, "C:\\SUB\\A.TXT", "C:\\SUB\\MISSING.TXT"));
 }
 
+TEST_F(DriveTree, SymbolicLinksAreFollowedOutOfTheDrivesFolder) {
+  TempDir elsewhere;
+  WriteFile(elsewhere / "far.txt", "far");
+  std::filesystem::create_directory_symlink(elsewhere.path, root + "/Work/Link");
+  HostName found = ResolveExisting(drives, "C:\\WORK\\LINK\\FAR.TXT");
+  EXPECT_EQ(found.failure, 0);
+  EXPECT_EQ(ReadFile(found.path), "far");
+  // ".." goes back along the name, not up from the link's target.
+  EXPECT_EQ(ResolveExisting(drives, "C:\\WORK\\LINK\\..\\REPORT.PCO").path, root + "/Work/Report.PCO");
+}
+
 TEST(DriveCurrentDir, IsTheHostFolderBelowTheDriveUpperCased) {
   struct Case {
     const char* folder;

@@ -187,6 +187,28 @@ TEST(TerminalLines, TypedLinesAreEchoedAndEditedInAClearedWindow) {
   EXPECT_EQ(ReadFile(files / "stty.before"), ReadFile(files / "stty.after"));
 }
 
+TEST(TerminalLines, ATypedLineKeeps255Characters) {
+  TempDir work;
+  TempDir files;
+  TmuxPane pane(25, ScriptFor(files, work.path));
+  ASSERT_TRUE(pane.WaitFor([](auto& s) { return Row(s, 14).rfind(kPrompt, 0) == 0; })) << Dump(pane.Screen());
+  pane.Keys("1 Enter");
+  ASSERT_TRUE(pane.WaitFor([](auto& s) { return Row(s, 10) == "Enter input  filename -->"; }))
+      << Dump(pane.Screen());
+  // Keys past the 255th are neither kept nor echoed; the prompt and the
+  // name wrap over four rows.
+  pane.Keys("-l " + std::string(300, 'a'));
+  pane.Keys("Enter");
+  ASSERT_TRUE(pane.WaitFor([](auto& s) { return Row(s, 14) == "Enter output filename -->"; }))
+      << Dump(pane.Screen());
+  std::vector<std::string> screen = pane.Screen();
+  EXPECT_EQ(Row(screen, 10) + Row(screen, 11) + Row(screen, 12) + Row(screen, 13),
+            "Enter input  filename -->" + std::string(255, 'a'));
+  pane.Keys("C-d");
+  ASSERT_TRUE(pane.WaitForScriptEnd()) << Dump(pane.Screen());
+  EXPECT_EQ(ReadFile(files / "rc"), "255\n");
+}
+
 TEST(TerminalEnds, TerminalIsGivenBackWhenTheProgramIsTerminated) {
   TempDir work;
   TempDir files;

@@ -118,6 +118,25 @@ TEST(ConfigFile, EmptyNameIsAnAbsentFile) {
   EXPECT_EQ(run.screen(), "");
 }
 
+TEST(ConfigFile, OnlyAFileThatIsNotThereIsNoError) {
+  struct Case {
+    const char* option;
+    int exitCode;  // -1: the run goes on
+  };
+  const Case cases[] = {
+      {"/xF=NONE.CNF", -1},
+      {"/xF=NONE\\A.CNF", -1},
+      {"/xF=Q:\\A.CNF", -1},
+      {"/xF=CONF", 5},  // a folder is there but is no file
+  };
+  for (const Case& c : cases) {
+    SettingsRun run({c.option});
+    std::filesystem::create_directory(run.dir / "conf");
+    EXPECT_EQ(run.Run(ReadOptionsAndFile), c.exitCode) << c.option;
+    EXPECT_EQ(run.screen(), "") << c.option;
+  }
+}
+
 TEST(ConfigFile, BadLinesEndTheRunAtOnce) {
   struct BadLine {
     std::string line;

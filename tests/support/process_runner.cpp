@@ -2,6 +2,7 @@
 #include "support/process_runner.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,24 +18,45 @@ extern char** environ;
 
 namespace {
 
-// Starts the program with standard input from inFd and standard error
-// dropped, and captures its standard output and exit code. env replaces the
+// How the child's standard streams and limits are set up.
+struct ChildSetup {
+  int inFd = -1;  // -1: standard input closed
+  bool closeOutput = false;
+  int outputFd = -1;  // -1 with closeOutput false: captured
+  long fileSizeLimit = -1;
+  std::string cwd;
+};
+
+// Standard error goes to /dev/null before 0 and 1 may be closed, so that
+// it cannot take one of their numbers.
+void SetUpChild(const ChildSetup& setup, int captureFd) {
+  int devNull = open("/dev/null", O_WRONLY);
+  if (devNull >= 0) dup2(devNull, 2);
+  if (setup.inFd >= 0) dup2(setup.inFd, 0);
+  else close(0);
+  if (captureFd >= 0) dup2(captureFd, 1);
+  else if (setup.outputFd >= 0) dup2(setup.outputFd, 1);
+  else close(1);
+  for (int fd : {devNull, setup.inFd, setup.outputFd, captureFd})
+    if (fd > 2) close(fd);
+  if (setup.fileSizeLimit >= 0) {
+    rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit), static_cast<rlim_t>(setup.fileSizeLimit)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  if (!setup.cwd.empty() && chdir(setup.cwd.c_str()) != 0) _exit(127);
+}
+
+// Starts the program and captures its standard output, unless the setup
+// closes it or gives it a descriptor, and its exit code. env replaces the
 // environment when given; the program is looked up on the PATH otherwise.
-ProcessResult Spawn(const std::vector<std::string>& args, std::vector<std::string>* env, int inFd,
-                    const std::string& cwd) {
-  int pipeFd[2];
-  if (pipe(pipeFd) != 0) throw std::runtime_error("pipe");
+ProcessResult Spawn(const std::vector<std::string>& args, std::vector<std::string>* env, const ChildSetup& setup) {
+  const bool capture = !setup.closeOutput && setup.outputFd < 0;
+  int pipeFd[2] = {-1, -1};
+  if (capture && pipe(pipeFd) != 0) throw std::runtime_error("pipe");
   pid_t pid = fork();
   if (pid == 0) {
-    dup2(inFd, 0);
-    dup2(pipeFd[1], 1);
-    close(pipeFd[0]);
-    // Only standard output may hold the pipe: a process left behind by the
-    // program must not keep its reader waiting.
-    close(pipeFd[1]);
-    int devNull = open("/dev/null", O_WRONLY);
-    if (devNull >= 0) dup2(devNull, 2);
-    if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
+    if (capture) close(pipeFd[0]);
+    SetUpChild(setup, pipeFd[1]);
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -48,28 +70,22 @@ ProcessResult Spawn(const std::vector<std::string>& args, std::vector<std::strin
     }
     _exit(127);
   }
-  close(pipeFd[1]);
   ProcessResult result;
-  char buf[4096];
-  ssize_t n;
-  while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) result.out.append(buf, static_cast<size_t>(n));
-  close(pipeFd[0]);
+  if (capture) {
+    close(pipeFd[1]);
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) result.out.append(buf, static_cast<size_t>(n));
+    close(pipeFd[0]);
+  }
   int status = 0;
   waitpid(pid, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
 
-}  // namespace
-
-ProcessResult RunZirno(const std::vector<std::string>& args, const std::string& input,
-                       const std::map<std::string, std::string>& env, const std::string& cwd) {
-  return RunProgramFile(ZIRNO_BINARY, args, input, env, cwd);
-}
-
-ProcessResult RunProgramFile(const std::string& program, const std::vector<std::string>& args,
-                             const std::string& input, const std::map<std::string, std::string>& env,
-                             const std::string& cwd) {
+// A file holding the input, already unlinked.
+int InputFile(const std::string& input) {
   std::string inPath = std::filesystem::temp_directory_path() / ("zirno_in_XXXXXX");
   std::vector<char> inTemplate(inPath.begin(), inPath.end());
   inTemplate.push_back('\0');
@@ -79,27 +95,64 @@ ProcessResult RunProgramFile(const std::string& program, const std::vector<std::
     throw std::runtime_error("write input");
   lseek(inFd, 0, SEEK_SET);
   unlink(inTemplate.data());
+  return inFd;
+}
 
+std::vector<std::string> ZirnoEnvironment(const std::map<std::string, std::string>& env) {
   std::vector<std::string> envStrings;
   for (char** e = environ; *e; ++e) {
     std::string entry(*e);
     if (entry.rfind("ZIRNO_", 0) == 0) continue;
+    if (env.count(entry.substr(0, entry.find('=')))) continue;
     envStrings.push_back(entry);
   }
   if (!env.count("ZIRNO_PAUSE_MS")) envStrings.push_back("ZIRNO_PAUSE_MS=0");
   for (const auto& [key, value] : env) envStrings.push_back(key + "=" + value);
+  return envStrings;
+}
 
-  std::vector<std::string> argv = {program};
+}  // namespace
+
+ProcessResult RunZirno(const std::vector<std::string>& args, const std::string& input,
+                       const std::map<std::string, std::string>& env, const std::string& cwd) {
+  ZirnoSetup setup;
+  setup.input = input;
+  setup.env = env;
+  setup.cwd = cwd;
+  return RunZirnoWith(args, setup);
+}
+
+ProcessResult RunProgramFile(const std::string& program, const std::vector<std::string>& args,
+                             const std::string& input, const std::map<std::string, std::string>& env,
+                             const std::string& cwd) {
+  ZirnoSetup setup;
+  setup.program = program;
+  setup.input = input;
+  setup.env = env;
+  setup.cwd = cwd;
+  return RunZirnoWith(args, setup);
+}
+
+ProcessResult RunZirnoWith(const std::vector<std::string>& args, const ZirnoSetup& setup) {
+  ChildSetup child;
+  child.inFd = setup.closeInput ? -1 : InputFile(setup.input);
+  child.closeOutput = setup.closeOutput;
+  child.outputFd = setup.outputFd;
+  child.fileSizeLimit = setup.fileSizeLimit;
+  child.cwd = setup.cwd;
+  std::vector<std::string> envStrings = ZirnoEnvironment(setup.env);
+  std::vector<std::string> argv = {setup.program.empty() ? std::string(ZIRNO_BINARY) : setup.program};
   argv.insert(argv.end(), args.begin(), args.end());
-  ProcessResult result = Spawn(argv, &envStrings, inFd, cwd);
-  close(inFd);
+  ProcessResult result = Spawn(argv, &envStrings, child);
+  if (child.inFd >= 0) close(child.inFd);
   return result;
 }
 
 ProcessResult RunTool(const std::vector<std::string>& argv) {
-  int inFd = open("/dev/null", O_RDONLY);
-  ProcessResult result = Spawn(argv, nullptr, inFd, {});
-  close(inFd);
+  ChildSetup child;
+  child.inFd = open("/dev/null", O_RDONLY);
+  ProcessResult result = Spawn(argv, nullptr, child);
+  close(child.inFd);
   return result;
 }
 

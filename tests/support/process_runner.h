@@ -12,13 +12,27 @@ struct ProcessResult {
 };
 
 // ZIRNO_PAUSE_MS is 0 unless env sets it. Every ZIRNO_DRIVE_ variable of the
-// test process is removed first, so only env gives drives.
+// test process is removed first, so only env gives drives; a variable in env
+// replaces the test process's one of that name.
 ProcessResult RunZirno(const std::vector<std::string>& args, const std::string& input = {},
                        const std::map<std::string, std::string>& env = {}, const std::string& cwd = {});
 // The same for another program of the build, or one installed from it.
 ProcessResult RunProgramFile(const std::string& program, const std::vector<std::string>& args,
                              const std::string& input = {}, const std::map<std::string, std::string>& env = {},
                              const std::string& cwd = {});
+
+// A run whose standard streams or limits differ from RunZirno's.
+struct ZirnoSetup {
+  std::string program;  // the program to start; the built zirno when empty
+  std::string input;
+  std::map<std::string, std::string> env;
+  std::string cwd;
+  bool closeInput = false;   // standard input closed instead of input
+  bool closeOutput = false;  // standard output closed, nothing captured
+  int outputFd = -1;         // standard output on this descriptor, nothing captured
+  long fileSizeLimit = -1;   // RLIMIT_FSIZE in bytes, -1 for none
+};
+ProcessResult RunZirnoWith(const std::vector<std::string>& args, const ZirnoSetup& setup);
 
 // Runs a program found on the PATH with its arguments (argv[0] is its name),
 // standard input empty; captures its standard output and exit code.

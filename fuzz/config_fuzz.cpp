@@ -1,0 +1,29 @@
+// Fuzz target for the configuration file: the input is zirno.cnf in the
+// current folder. Settling must end in a known way with settings in range,
+// and a conversion with them must be sound.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "fuzz_support.h"
+#include "fuzz_targets.h"
+#include "run/run_context.h"
+
+namespace {
+
+// Answers for the questions that the file leaves open.
+constexpr const char* kAnswers = "ynyy21";
+
+}  // namespace
+
+int FuzzConfig(const std::uint8_t* data, std::size_t size) {
+  static const ScratchFolder folder;
+  folder.Reset({{"zirno.cnf", std::string(reinterpret_cast<const char*>(data), size)}});
+  auto ctx = std::make_unique<RunContext>();
+  ctx->params = {"1", "IN.TXT", "OUT.WP"};
+  ctx->drives.folder['C' - 'A'] = folder.path;
+  ctx->drives.hostCwd = folder.path;
+  ConsoleStartMemory(ctx->console, kAnswers);
+  SettleAndConvert(*ctx);
+  return 0;
+}

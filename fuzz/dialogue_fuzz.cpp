@@ -1,0 +1,74 @@
+// Fuzz target for the dialogue: the input is what is typed at the menu and
+// every later prompt, read by the console in plain mode from a file, with an
+// outline and a .PCO file on drive C. The run must end done, stopped or at
+// the end of input, and no file but the output may change or appear.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "fuzz_support.h"
+#include "fuzz_targets.h"
+#include "host/drives.h"
+#include "run/program.h"
+#include "run/run_context.h"
+
+namespace {
+
+std::string Pco() {
+  std::string pco(200, 'x');
+  pco[0x86] = '\x90';
+  pco[0x8A] = '\xB0';
+  pco[0x95] = '\x0F';
+  pco[0xA0] = '\x10';
+  return pco;
+}
+
+const std::map<std::string, std::string>& Fixtures() {
+  static const std::map<std::string, std::string> files = {
+      {"guide.txt", ".HEAD 1  Guide\r\n\r\nText with \xF4underlining\xF5 and a note@** here\\.\r\n"},
+      {"notes.txt", "Not a structured file.\r\n"},
+      {"small.pco", Pco()},
+      {"sub/deep.txt", ".HEAD 0  Title\r\n.HEAD 1  One\r\nText.\r\n"},
+  };
+  return files;
+}
+
+// The typed input as a file that the console reads from its start.
+int TypedInput(const std::uint8_t* data, std::size_t size) {
+  static const int fd = memfd_create("typed", 0);
+  if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size) || lseek(fd, 0, SEEK_SET) != 0)
+    FuzzFailure("cannot prepare the typed input");
+  return fd;
+}
+
+}  // namespace
+
+int FuzzDialogue(const std::uint8_t* data, std::size_t size) {
+  static const ScratchFolder folder;
+  static const int screen = open("/dev/null", O_WRONLY);
+  folder.Reset(Fixtures());
+  auto ctx = std::make_unique<RunContext>();
+  ctx->drives.folder['C' - 'A'] = folder.path;
+  ctx->drives.hostCwd = folder.path;
+  ctx->console.mode = ConsoleMode::Plain;
+  ctx->console.inFd = TypedInput(data, size);
+  ctx->console.outFd = screen;
+  ctx->console.pauseMs = 0;
+  ClearBreak();
+  const int exitCode = RunProgram(*ctx);
+  FuzzCheck(exitCode == 0 || exitCode == 3 || exitCode == 255, "the dialogue ended with another code");
+
+  const HostName output = ResolveExisting(ctx->drives, ctx->OutputName.View());
+  for (const auto& [name, bytes] : folder.Files()) {
+    if (output.failure == 0 && output.path == folder / name) continue;
+    const auto fixture = Fixtures().find(name);
+    FuzzCheck(fixture != Fixtures().end(), "a file appeared that is not the output: " + name);
+    FuzzCheck(fixture->second == bytes, "a file changed that is not the output: " + name);
+  }
+  return 0;
+}

@@ -1,0 +1,128 @@
+// The shared parts of the fuzz targets: failure report, scratch folder, and
+// the checks of settled settings and finished documents.
+#include "fuzz_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "conversion/conversion_context.h"
+#include "conversion/driver.h"
+#include "host/run_end.h"
+#include "run/conversion_run.h"
+#include "run/run_context.h"
+#include "settings/settle_settings.h"
+#include "support/document_structure.h"
+#include "writer/make_writer.h"
+#include "writer/wp5_prefix.h"
+
+namespace {
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// The stops that settling may end with, by what the screen shows.
+bool KnownSettlingStop(const RunEnd& end, std::string_view screen) {
+  if (!end.orderly) return false;
+  if (end.exitCode == 255) return Contains(screen, "^C\n");
+  return end.exitCode == 3 && (Contains(screen, "Error in command line. Bad parameter is ") ||
+                               Contains(screen, "Error in configuration file.  Bad line is:") ||
+                               Contains(screen, "Turn on and turn off underlining flags must be different"));
+}
+
+bool SettledInRange(const ConversionSettings& s) {
+  const auto spacing = [](int v) { return v == 1 || v == 2; };
+  return spacing(s.TextSpacing[0]) && spacing(s.HeadingSpacing) &&
+         (s.Version == WpVersion::Wp42 || s.Version == WpVersion::Wp50) &&
+         (s.Numbering == NumberingMode::Automatic || s.Numbering == NumberingMode::Fixed) &&
+         s.Title != TitleChoice::Unsaid && s.UnderlineOnFlag != s.UnderlineOffFlag;
+}
+
+// Headings, a footnote, a title, marks and the run's own underline
+// characters, so that every setting shows in the document.
+std::string SmallOutline(const ConversionSettings& s) {
+  const std::string on(1, static_cast<char>(s.UnderlineOnFlag));
+  const std::string off(1, static_cast<char>(s.UnderlineOffFlag));
+  return ".HEAD 0  Title\r\n\r\nCentred lines\r\n\r\n.HEAD 1  First " + on + "heading" + off +
+         "\r\nText with " + on + "underlined" + off + " words@** and a note\\ and \x82.\r\n     Indented.\r\n"
+         ".HEAD 2  Second\r\n@L 1\r\nMore text.\r\n@E\r\n";
+}
+
+}  // namespace
+
+void FuzzFailure(std::string_view what) {
+  std::fprintf(stderr, "fuzz rule broken: %.*s\n", static_cast<int>(what.size()), what.data());
+  std::abort();
+}
+
+ScratchFolder::ScratchFolder() {
+  std::string tmpl = std::filesystem::temp_directory_path() / "zirno_fuzz_XXXXXX";
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  if (!mkdtemp(buf.data())) FuzzFailure("no scratch folder");
+  path = std::filesystem::canonical(buf.data());
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+}
+
+void ScratchFolder::Reset(const std::map<std::string, std::string>& files) const {
+  for (const auto& entry : std::filesystem::directory_iterator(path)) std::filesystem::remove_all(entry.path());
+  for (const auto& [name, bytes] : files) {
+    const std::filesystem::path file = *this / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+}
+
+std::map<std::string, std::string> ScratchFolder::Files() const {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files[entry.path().string().substr(path.size() + 1)] = bytes.str();
+  }
+  return files;
+}
+
+void SettleAndConvert(RunContext& ctx) {
+  try {
+    SettleSettings({ctx.params, ctx.drives, ctx.console}, ctx.settings);
+  } catch (const RunEnd& end) {
+    FuzzCheck(KnownSettlingStop(end, ctx.console.output), "settling ended in an unknown way");
+    return;
+  }
+  FuzzCheck(SettledInRange(ctx.settings), "settled settings out of range");
+  ConvertAndCheck(ctx, SmallOutline(ctx.settings));
+}
+
+void ConvertAndCheck(RunContext& ctx, const std::string& outline) {
+  ConsoleStartMemory(ctx.console, "");
+  OpenTextInputMemory(ctx.InFile, outline);
+  std::string document;
+  UseMemoryFile(ctx.OutFile, &document);
+  const DocumentFormat format = FormatFor(ctx.settings, ShortString(kNameCapacity, "C:\\OUT.WP"));
+  ctx.writer = MakeWriter(format, ctx.OutFile, ctx.console);
+  auto cc = std::make_unique<ConversionContext>(ConversionContext{ctx.settings, ctx.InFile, *ctx.writer, ctx.console,
+                                                                  {}, {}, {}, {}});
+  int exitCode = 0;
+  try {
+    ConvertStructuredFile(*cc);
+  } catch (const RunEnd& end) {
+    exitCode = end.exitCode;
+  }
+  FuzzCheck(exitCode == 0 || exitCode == 3, "the conversion ended otherwise than done or stopped");
+  if (exitCode != 0) return;
+  const bool wp5 = format == DocumentFormat::Wp5;
+  const std::string problem =
+      wp5 ? CheckWp5Body(std::string_view(document).substr(kWp5PrefixSize)) : CheckWp42Body(document);
+  FuzzCheck(problem.empty(), problem);
+}

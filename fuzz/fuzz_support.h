@@ -1,0 +1,39 @@
+// What several fuzz targets share: the abort that reports a broken rule, a
+// scratch folder for drive C, and the checks of settled settings and of a
+// finished document.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+struct RunContext;
+
+// Writes what went wrong and aborts, so that the fuzzer keeps the input.
+[[noreturn]] void FuzzFailure(std::string_view what);
+inline void FuzzCheck(bool ok, std::string_view what) {
+  if (!ok) FuzzFailure(what);
+}
+
+// A fresh folder below the system's temporary folder, gone at the end.
+struct ScratchFolder {
+  std::string path;
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  std::string operator/(const std::string& name) const { return path + "/" + name; }
+  // Empties the folder and writes the files, by name below it.
+  void Reset(const std::map<std::string, std::string>& files) const;
+  // Every file below the folder with its bytes, by name below it.
+  std::map<std::string, std::string> Files() const;
+};
+
+// Settles the settings of a prepared run (options, configuration file,
+// questions), checks that a stop is one of the known ones and that settled
+// settings are in range, then converts a small outline with them.
+void SettleAndConvert(RunContext& ctx);
+
+// Converts the outline in memory with the run's settings; the run must end
+// normally or with a stop, and a finished document must be well formed.
+void ConvertAndCheck(RunContext& ctx, const std::string& outline);

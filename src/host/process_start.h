@@ -1,0 +1,8 @@
+// What the process sets up before anything else: standard streams that are
+// open, and file-size limits that come back as failures, not as signals.
+#pragma once
+
+// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, and
+// ignores SIGXFSZ. Returns 0, or the failure number when /dev/null cannot
+// be opened.
+int PrepareProcess();

@@ -1,0 +1,216 @@
+// The program with one host call failing: for each call, each error and each
+// call number that a fault-free run reaches, the exit code and the message
+// agree with the README's table, the input stays as it was, the output is a
+// prefix of the right one or what was there before, and an interrupted call
+// changes nothing at all.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/conversion_harness.h"
+#include "support/fault_shim.h"
+#include "support/process_runner.h"
+
+namespace {
+
+struct FileContents {
+  std::string name;  // below the folder the program starts in
+  std::string bytes;
+};
+
+struct Scenario {
+  const char* name;
+  std::vector<std::string> args;
+  std::vector<FileContents> files;  // the input and whatever else is there before the run
+  std::string output;               // the host name the output gets
+};
+
+// Paragraphs that end in several blocks of the output, a footnote and a
+// heading, so that the document takes a number of writes.
+std::string Outline() {
+  std::string text = ".HEAD 1  Faults\r\n";
+  for (int i = 0; i < 40; ++i) {
+    text += "\r\n";
+    for (int line = 0; line < 8; ++line) text += "Text with \xF4underlined\xF5 words and \x82 accents " + std::to_string(i) + "\r\n";
+    if (i % 5 == 0) text += "A note @**at the foot\\ of it.\r\n";
+    if (i % 4 == 3) text += ".HEAD 2  Section " + std::to_string(i) + "\r\n";
+  }
+  return text;
+}
+
+std::string Pco() {
+  std::string pco(400, 'a');
+  pco[0x86] = '\x90';
+  pco[0x8A] = '\x80';
+  pco[0x8B] = '\x01';
+  for (std::size_t at = 0x90; at < 0x180; at += 7) pco[at] = '\x0F';
+  for (std::size_t at = 0x94; at < 0x180; at += 11) pco[at] = '\x10';
+  return pco;
+}
+
+const std::vector<Scenario>& Scenarios() {
+  static const std::vector<Scenario> scenarios = {
+      {"Conversion",
+       {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"},
+       {{"in.txt", Outline()}, {"zirno.cnf", " P Y\r\n"}},
+       "out.wp"},
+      {"OverExistingOutput",
+       {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1"},
+       {{"in.txt", Outline()}, {"out.wp", "an older document that the run replaces"}},
+       "out.wp"},
+      {"PcoCopy", {"2", "SMALL.PCO", "COPY.PCO"}, {{"small.pco", Pco()}}, "copy.pco"},
+  };
+  return scenarios;
+}
+
+// The folder tree of one run: drive C, the program started in C:\WORK.
+struct Tree {
+  TempDir c;
+  explicit Tree(const Scenario& s) {
+    std::filesystem::create_directory(c / "work");
+    for (const FileContents& f : s.files) WriteFile(Work(f.name), f.bytes);
+  }
+  std::string Work(const std::string& name) const { return c / ("work/" + name); }
+  std::set<std::string> Entries() const {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(c / "work")) names.insert(e.path().filename());
+    return names;
+  }
+  ProcessResult Run(const Scenario& s, const Fault& fault, const std::string& countsFile = {}) const {
+    ZirnoSetup setup;
+    setup.env = FaultEnvironment(fault, countsFile);
+    setup.program = ZIRNO_PRELOADABLE_BINARY;
+    setup.env["ZIRNO_DRIVE_C"] = c.path;
+    setup.cwd = c / "work";
+    return RunZirnoWith(s.args, setup);
+  }
+};
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The messages of the stops with code 3 that a failing call can lead to.
+const char* const kRefusals[] = {
+    "\acannot find --or open-- input file\n\a\a\a\n",
+    "\anot enough space on output drive\n\a\a\a\n",
+    "\aCannot create output file. Disk probably full.\n",
+    "\aCannot find or read input file.\n\a\a\a\n",
+    "\aCannot create output file.\n\a\a\a\n",
+};
+
+// The failure numbers of the README's table.
+const std::set<int> kFailureNumbers = {2, 3, 4, 5, 29, 30, 31, 100, 101, 203};
+
+// Empty when the console's text is what the exit code stands for.
+std::string ConsoleProblem(const ProcessResult& r, const ProcessResult& clean) {
+  if (r.exitCode == 0) return r.out == clean.out ? "" : "exit 0 with other console text";
+  if (r.exitCode == 255) return EndsWith(r.out, "^C\n") ? "" : "exit 255 without ^C";
+  if (kFailureNumbers.count(r.exitCode) &&
+      EndsWith(r.out, "\n\aUnrecognized error. Aborting.\nError code is " + std::to_string(r.exitCode) + "\n"))
+    return "";
+  if (r.exitCode == 3)
+    for (const char* refusal : kRefusals)
+      if (EndsWith(r.out, refusal)) return "";
+  return "exit code " + std::to_string(r.exitCode) + " is not in the table or has the wrong message";
+}
+
+struct FaultKind {
+  const char* name;
+  int error;
+  const char* shortBytes;  // "" for a plain failure
+};
+
+const FaultKind kFaultKinds[] = {
+    {"EIO", EIO, ""},
+    {"ENOSPC", ENOSPC, ""},
+    {"EACCES", EACCES, ""},
+    {"EMFILE", EMFILE, ""},
+    {"EINTR", EINTR, ""},
+    {"ShortThenEIO", EIO, "half"},
+    {"ShortThenENOSPC", ENOSPC, "half"},
+};
+
+const char* const kCalls[] = {"open", "read",      "write",   "close",  "fstat", "stat",
+                              "lstat", "statvfs", "ftruncate", "opendir", "readdir"};
+
+struct MatrixCase {
+  std::size_t scenario;
+  const char* call;
+  FaultKind kind;
+};
+
+std::vector<MatrixCase> MatrixCases() {
+  std::vector<MatrixCase> cases;
+  for (std::size_t s = 0; s < Scenarios().size(); ++s)
+    for (const char* call : kCalls)
+      for (const FaultKind& kind : kFaultKinds) {
+        const bool transfers = std::string(call) == "read" || std::string(call) == "write";
+        if (*kind.shortBytes && !transfers) continue;
+        cases.push_back({s, call, kind});
+      }
+  return cases;
+}
+
+void PrintTo(const MatrixCase& c, std::ostream* os) {
+  *os << Scenarios()[c.scenario].name << ", " << c.call << ", " << c.kind.name;
+}
+
+class FaultMatrix : public testing::TestWithParam<MatrixCase> {};
+
+TEST_P(FaultMatrix, EveryCallNumberEndsSoundly) {
+  const Scenario& s = Scenarios()[GetParam().scenario];
+  const FaultKind& kind = GetParam().kind;
+  const std::string call = GetParam().call;
+
+  Tree cleanTree(s);
+  const std::string counts = cleanTree.c / "counts";
+  const ProcessResult clean = cleanTree.Run(s, {}, counts);
+  ASSERT_EQ(clean.exitCode, 0) << clean.out;
+  const std::string right = ReadFile(cleanTree.Work(s.output));
+  const std::set<std::string> cleanEntries = cleanTree.Entries();
+  const long calls = ReadCallCounts(counts)[call];
+  if (calls == 0) GTEST_SKIP() << s.name << " makes no " << call << " call";
+
+  for (long n = 1; n <= calls; ++n) {
+    SCOPED_TRACE(call + " number " + std::to_string(n) + " failing with " + kind.name);
+    Tree tree(s);
+    const std::string before = FileExists(tree.Work(s.output)) ? ReadFile(tree.Work(s.output)) : "";
+    const bool existedBefore = FileExists(tree.Work(s.output));
+    Fault fault;
+    fault.call = call;
+    fault.at = n;
+    fault.error = kind.error;
+    fault.shortBytes = kind.shortBytes;
+    const ProcessResult r = tree.Run(s, fault);
+
+    EXPECT_EQ(ConsoleProblem(r, clean), "") << r.out;
+    for (const FileContents& f : s.files) {
+      if (f.name == s.output) continue;
+      EXPECT_EQ(ReadFile(tree.Work(f.name)), f.bytes) << f.name << " changed";
+    }
+    for (const std::string& entry : tree.Entries()) EXPECT_TRUE(cleanEntries.count(entry)) << entry << " made";
+
+    const bool exists = FileExists(tree.Work(s.output));
+    const std::string after = exists ? ReadFile(tree.Work(s.output)) : "";
+    if (kind.error == EINTR || r.exitCode == 0) {
+      EXPECT_EQ(r.exitCode, 0) << r.out;
+      EXPECT_EQ(r.out, clean.out);
+      EXPECT_EQ(Difference(after, right), "");
+    } else if (existedBefore && !exists) {
+      ADD_FAILURE() << "the existing output is gone";
+    } else if (exists && !(existedBefore && after == before)) {
+      EXPECT_EQ(Difference(after, right.substr(0, after.size())), "") << "the output is no prefix of the right one";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, FaultMatrix, testing::ValuesIn(MatrixCases()), [](const auto& info) {
+  return std::string(Scenarios()[info.param.scenario].name) + "_" + info.param.call + "_" + info.param.kind.name;
+});
+
+}  // namespace

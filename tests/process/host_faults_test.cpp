@@ -1,0 +1,97 @@
+// Single host faults through the program, where their effect is known
+// exactly: a folder that cannot be listed, a configuration file that cannot
+// be opened, a read error in the middle of a typed answer, and standard input
+// read in blocks.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "support/fault_shim.h"
+#include "support/process_runner.h"
+
+namespace {
+
+const std::string kOutline = ".HEAD 1  Faults\r\n\r\nText.\r\n";
+
+struct Folder {
+  TempDir c;
+  Folder() { WriteFile(c / "in.txt", kOutline); }
+  ProcessResult Run(const std::vector<std::string>& args, const Fault& fault, const std::string& typed = {},
+                    const std::string& countsFile = {}) const {
+    ZirnoSetup setup;
+    setup.env = FaultEnvironment(fault, countsFile);
+    setup.program = ZIRNO_PRELOADABLE_BINARY;
+    setup.env["ZIRNO_DRIVE_C"] = c.path;
+    setup.cwd = c.path;
+    setup.input = typed;
+    return RunZirnoWith(args, setup);
+  }
+};
+
+TEST(HostFaults, AFolderThatCannotBeListedIsAFailureNotAMissingEntry) {
+  // The output's name differs from the host file's in case, so that only a
+  // listing of the folder finds it.
+  Folder f;
+  WriteFile(f.c / "IN.TXT", kOutline);
+  WriteFile(f.c / "Out.wp", "the document there before");
+  Fault fault;
+  fault.call = "readdir";
+  fault.at = 1;
+  fault.all = true;
+  fault.error = EIO;
+  ProcessResult r = f.Run({"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1"}, fault);
+  EXPECT_EQ(r.exitCode, 31);
+  EXPECT_NE(r.out.find("\n\aUnrecognized error. Aborting.\nError code is 31\n"), std::string::npos) << r.out;
+  EXPECT_FALSE(FileExists(f.c / "out.wp"));
+  EXPECT_EQ(ReadFile(f.c / "Out.wp"), "the document there before");
+}
+
+TEST(HostFaults, AConfigurationFileThatCannotBeOpenedEndsTheRunWithItsNumber) {
+  Folder f;
+  WriteFile(f.c / "zirno.cnf", " R 50\r\n");
+  Fault fault;
+  fault.call = "open";
+  fault.at = 1;
+  fault.error = EMFILE;
+  fault.path = "zirno.cnf";
+  ProcessResult r = f.Run({"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1"}, fault);
+  EXPECT_EQ(r.exitCode, 4);
+  EXPECT_NE(r.out.find("\n\aUnrecognized error. Aborting.\nError code is 4\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("DONE"), std::string::npos) << r.out;
+}
+
+TEST(HostFaults, AReadErrorInATypedAnswerEndsTheRunAtThatPrompt) {
+  Folder f;
+  // The first read of standard input brings "1\nIN" and the next one fails:
+  // "IN" must not become the input name, nor the rest the output name.
+  Fault fault;
+  fault.call = "read";
+  fault.at = 1;
+  fault.error = EIO;
+  fault.shortBytes = "4";
+  fault.fd = 0;
+  ProcessResult r = f.Run({}, fault, "1\nIN.TXT\nOUT.WP\n");
+  EXPECT_EQ(r.exitCode, 255);
+  const std::string ending = "carriage return:1\nEnter input  filename -->^C\n";
+  ASSERT_GE(r.out.size(), ending.size()) << r.out;
+  EXPECT_EQ(r.out.substr(r.out.size() - ending.size()), ending) << r.out;
+  EXPECT_FALSE(FileExists(f.c / "out.wp"));
+}
+
+TEST(HostFaults, StandardInputIsReadInBlocks) {
+  Folder f;
+  const std::string longName(100000, 'A');
+  const std::string counts = f.c / "counts";
+  Fault count;
+  count.fd = 0;
+  ProcessResult r = f.Run({}, count, "1\n" + longName + "\nOUT.WP\n", counts);
+  EXPECT_EQ(r.exitCode, 255);
+  // The echo shows the 255 characters kept; the rest of the line is dropped
+  // and the next line answers the next prompt.
+  EXPECT_NE(r.out.find("filename -->" + std::string(255, 'A') + "\nEnter output filename -->OUT.WP\n"),
+            std::string::npos);
+  EXPECT_LE(ReadCallCounts(counts)["read"], 100000 / 4096 + 4);
+}
+
+}  // namespace
