@@ -7,8 +7,10 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <optional>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -131,34 +133,112 @@ struct Entry {
 
 // A folder that cannot be listed is a failure, not an absent entry: taking it
 // for one would create a second file beside one that differs only in case.
-Entry ScanFolder(const std::string& folder, std::string_view part, std::string_view key) {
-  DIR* dir = RetryInterrupted([&] { return opendir(folder.c_str()); });
-  if (!dir) return {"", FailureNumber(errno, kGeneralFailure)};
-  std::string found;
+int ReadListing(FolderListing& listing) {
+  listing.names.clear();
+  DIR* dir = RetryInterrupted([&] { return opendir(listing.folder.c_str()); });
+  if (!dir) return FailureNumber(errno, kGeneralFailure);
+  errno = 0;
   while (dirent* entry = RetryInterrupted([&] { return readdir(dir); })) {
     std::string_view name(entry->d_name);
-    if (name == "." || name == "..") continue;
-    if (!EqualIgnoringCase(name, key) && !EqualIgnoringCase(name, part)) continue;
-    if (found.empty() || name < found) found = name;
+    if (name == "." || name == ".." || name.size() > 255) continue;
+    listing.names.push_back(static_cast<char>(name.size()));
+    listing.names.append(name);
   }
   const int listingError = errno;
   closedir(dir);
-  if (listingError != 0) return {"", FailureNumber(listingError, kGeneralFailure)};
+  if (listingError != 0) return FailureNumber(listingError, kGeneralFailure);
+  return 0;
+}
+
+// The folder's listing, read again only when the folder has changed since.
+const FolderListing* ListingOf(const Drives& drives, const std::string& folder, const struct stat& st,
+                               int& failure) {
+  auto same = [&](const FolderListing& l) {
+    return l.folder == folder && l.device == st.st_dev && l.inode == st.st_ino &&
+           l.changedSeconds == st.st_mtim.tv_sec && l.changedNanoseconds == st.st_mtim.tv_nsec;
+  };
+  for (const FolderListing& l : drives.listings)
+    if (same(l)) return &l;
+  std::erase_if(drives.listings, [&](const FolderListing& l) { return l.folder == folder; });
+  FolderListing listing{folder, st.st_dev, st.st_ino, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, {}};
+  failure = ReadListing(listing);
+  if (failure != 0) return nullptr;
+  drives.listings.push_back(std::move(listing));
+  return &drives.listings.back();
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = LowerAscii(c);
+  return lower;
+}
+
+// Looking a spelling up costs about as much as reading this many bytes of a
+// folder's entries.
+constexpr long kLookUpCost = 128;
+// More spellings than this are never tried one by one.
+constexpr int kMostLetters = 12;
+
+// Every spelling of name that differs only in the case of its letters, in
+// byte order (an upper-case letter sorts before its lower-case one): the
+// first that exists is the entry. Empty when the folder is small enough that
+// reading it costs less than trying them all.
+std::optional<Entry> TrySpellings(const std::string& folder, std::string_view name, const struct stat& st) {
+  std::vector<std::size_t> letters;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (UpperAscii(name[i]) != LowerAscii(name[i])) letters.push_back(i);
+  const int k = static_cast<int>(letters.size());
+  if (k > kMostLetters || (kLookUpCost << k) > static_cast<long>(st.st_size)) return std::nullopt;
+  std::string spelling(name);
+  for (unsigned mask = 0; mask < (1u << k); ++mask) {
+    for (int i = 0; i < k; ++i) {
+      char& c = spelling[letters[static_cast<std::size_t>(i)]];
+      c = (mask >> (k - 1 - i)) & 1 ? LowerAscii(c) : UpperAscii(c);
+    }
+    const int state = LookUpEntry(Join(folder, spelling));
+    if (state != kFileNotFound) return Entry{state == 0 ? spelling : std::string(), state};
+  }
+  return Entry{"", kFileNotFound};
+}
+
+// The first entry of a listing, in byte order, that differs from key or from
+// part only in case.
+Entry SearchListing(const FolderListing& listing, std::string_view part, std::string_view key) {
+  std::string_view found;
+  const std::string_view names = listing.names;
+  for (std::size_t at = 0; at < names.size();) {
+    const std::size_t length = static_cast<unsigned char>(names[at]);
+    const std::string_view name = names.substr(at + 1, length);
+    at += 1 + length;
+    if (length != key.size() && length != part.size()) continue;
+    if ((EqualIgnoringCase(name, key) || EqualIgnoringCase(name, part)) && (found.empty() || name < found)) found = name;
+  }
   if (found.empty()) return {"", kFileNotFound};
-  return {found, 0};
+  return {std::string(found), 0};
 }
 
 // The entry of folder that a DOS component names: the exact spelling first,
-// otherwise the first entry, in byte order, that differs from it only in
-// case.
-Entry FindEntry(const std::string& folder, std::string_view part) {
+// then the lower-case spelling that ZIRNO gives the files it makes, both
+// without reading the folder; otherwise the first entry, in byte order, that
+// differs from it only in case, found by trying those spellings in a large
+// folder or by reading a small one.
+Entry FindEntry(const Drives& drives, const std::string& folder, std::string_view part) {
   std::string_view key = WithoutEmptyExtension(part);
-  for (std::string_view spelling : {part, key}) {
+  const std::string lower = LowerCase(key);
+  for (std::string_view spelling : {part, key, std::string_view(lower)}) {
     int state = LookUpEntry(Join(folder, spelling));
     if (state != kFileNotFound) return {state == 0 ? std::string(spelling) : std::string(), state};
-    if (key == part) break;
   }
-  return ScanFolder(folder, part, key);
+  struct stat st;
+  if (RetryInterrupted([&] { return stat(folder.c_str(), &st); }) != 0)
+    return {"", FailureNumber(errno, kGeneralFailure)};
+  if (key == part) {
+    if (std::optional<Entry> tried = TrySpellings(folder, part, st)) return *tried;
+  }
+  int failure = 0;
+  const FolderListing* listing = ListingOf(drives, folder, st, failure);
+  if (!listing) return {"", failure};
+  return SearchListing(*listing, part, key);
 }
 
 struct Walk {
@@ -203,7 +283,7 @@ Walk WalkDosName(const Drives& drives, std::string_view dosName) {
     bool last = i + 1 == parts.size();
     if (OnlyFullStops(part)) return {"", kPathNotFound, ""};
     if (DosRefusesComponent(part)) return {"", last ? kFileNotFound : kPathNotFound, ""};
-    Entry entry = FindEntry(path, part);
+    Entry entry = FindEntry(drives, path, part);
     if (entry.failure == kFileNotFound) {
       if (!last) return {"", kPathNotFound, ""};
       return {path, kFileNotFound, part};
@@ -278,6 +358,26 @@ HostName ResolveNew(const Drives& drives, std::string_view dosName) {
   }
   if (walk.failure != 0) return {"", walk.failure};
   return {walk.path, 0};
+}
+
+void NoteCreatedFile(const Drives& drives, const std::string& hostPath) {
+  const std::size_t slash = hostPath.rfind('/');
+  if (slash == std::string::npos) return;
+  const std::string folder = hostPath.substr(0, slash);
+  struct stat st;
+  for (FolderListing& l : drives.listings) {
+    if (l.folder != folder) continue;
+    if (RetryInterrupted([&] { return stat(folder.c_str(), &st); }) != 0) {
+      l.folder.clear();
+      return;
+    }
+    const std::size_t length = hostPath.size() - slash - 1;
+    if (length > 255) continue;
+    l.names.push_back(static_cast<char>(length));
+    l.names.append(hostPath, slash + 1);
+    l.changedSeconds = st.st_mtim.tv_sec;
+    l.changedNanoseconds = st.st_mtim.tv_nsec;
+  }
 }
 
 bool SameExistingFile(const Drives& drives, std::string_view a, std::string_view b) {

@@ -6,12 +6,27 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// The entries of a host folder as last read, and the folder's identity and
+// change time then: a folder is read once, not once for every name looked up.
+struct FolderListing {
+  std::string folder;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t changedSeconds = 0;
+  std::int64_t changedNanoseconds = 0;
+  std::string names;  // the entries' names, each after a byte that gives its length
+};
 
 struct Drives {
   // Host folder of each drive letter A..Z; empty for a drive that does not exist.
   std::array<std::string, 26> folder;
   // The host's current folder, which gives each drive its current directory.
   std::string hostCwd;
+  // Folders read while names were looked up; a change to a folder makes its
+  // listing read again, unless the change is a file made here.
+  mutable std::vector<FolderListing> listings;
 };
 
 // Drive C is the current folder unless ZIRNO_DRIVE_C names another.
@@ -42,6 +57,9 @@ HostName ResolveExisting(const Drives& drives, std::string_view dosName);
 // As ResolveExisting when the entry exists; otherwise the path at which a new
 // file of that name is created, its last component in lower case.
 HostName ResolveNew(const Drives& drives, std::string_view dosName);
+// A file was just made at hostPath: the listing of its folder, when one was
+// read, takes it in, so that the folder need not be read again.
+void NoteCreatedFile(const Drives& drives, const std::string& hostPath);
 // True when both names lead to one existing file (not a folder). A failure to
 // look a name up, other than not finding it, ends the run with its number.
 bool SameExistingFile(const Drives& drives, std::string_view a, std::string_view b);

@@ -26,6 +26,8 @@ struct DriveTree : ::testing::Test {
     std::filesystem::create_directories(root + "/sub");
     WriteFile(root + "/Work/Report.PCO", "R");
     WriteFile(root + "/Work/report.pco", "r");
+    WriteFile(root + "/Work/Notes.TXT", "n");
+    WriteFile(root + "/Work/NOTES.txt", "N");
     WriteFile(root + "/sub/a.txt", "a");
     WriteFile(root + "/file.txt", "f");
     WriteFile(root + "/out", "o");
@@ -47,7 +49,8 @@ TEST_F(DriveTree, ResolveExistingFindsEntriesWhateverTheirCase) {
   const NameCase cases[] = {
       {"C:\\Work\\report.pco", "/Work/report.pco", 0},  // exact match wins
       {"C:\\Work\\Report.PCO", "/Work/Report.PCO", 0},
-      {"C:\\WORK\\REPORT.PCO", "/Work/Report.PCO", 0},  // no exact one: first in byte order
+      {"C:\\WORK\\REPORT.PCO", "/Work/report.pco", 0},  // no exact one: the lower-case one ZIRNO makes
+      {"C:\\WORK\\notes.TXT", "/Work/NOTES.txt", 0},  // neither: the first in byte order
       {"C:\\SUB\\A.TXT", "/sub/a.txt", 0},
       {"C:/SUB/A.TXT", "/sub/a.txt", 0},
       {"C:\\.\\SUB\\.\\A.TXT", "/sub/a.txt", 0},
@@ -55,12 +58,12 @@ TEST_F(DriveTree, ResolveExistingFindsEntriesWhateverTheirCase) {
       {"C:\\OUT.", "/out", 0},  // a trailing full stop is an empty extension
       {"C:\\", "", 0},
       {"C:\\SUB\\", "/sub", 0},
-      {"REPORT.PCO", "/Work/Report.PCO", 0},  // no drive: C, below its current directory
+      {"REPORT.PCO", "/Work/report.pco", 0},  // no drive: C, below its current directory
       {"..\\FILE.TXT", "/file.txt", 0},
       {"\\FILE.TXT", "/file.txt", 0},
       {"C:DEEP", "/Work/Deep", 0},
       {"D:A.TXT", "/sub/a.txt", 0},           // host not inside D: D's root
-      {"E:REPORT.PCO", "/Work/Report.PCO", 0}, // host inside E: E's current directory
+      {"E:REPORT.PCO", "/Work/report.pco", 0}, // host inside E: E's current directory
       {"D:\\..\\FILE.TXT", nullptr, 3},       // never above the drive's folder
       {"C:\\WORK\\..\\..\\FILE.TXT", nullptr, 3},
       {"..\\..\\FILE.TXT", nullptr, 3},
@@ -83,7 +86,7 @@ TEST_F(DriveTree, ResolveExistingFindsEntriesWhateverTheirCase) {
 TEST_F(DriveTree, ResolveNewLowerCasesOnlyWhatDoesNotExist) {
   const NameCase cases[] = {
       {"C:\\SUB\\NEW.TXT", "/sub/new.txt", 0},
-      {"C:\\WORK\\REPORT.PCO", "/Work/Report.PCO", 0},
+      {"C:\\WORK\\REPORT.PCO", "/Work/report.pco", 0},
       {"C:\\WORK\\DEEP\\Mixed.Doc", "/Work/Deep/mixed.doc", 0},
       {"C:\\SUB\\NEWNAME.", "/sub/newname", 0},
       {"NEW.WP", "/Work/new.wp", 0},
@@ -102,6 +105,30 @@ TEST_F(DriveTree, ResolveNewLowerCasesOnlyWhatDoesNotExist) {
   }
 }
 
+// A large folder is not read: its names' other spellings are tried one by
+// one, in byte order, which finds the same entries as reading it would.
+TEST_F(DriveTree, ALargeFolderFindsTheSameEntriesWithoutBeingRead) {
+  const std::string big = root + "/big";
+  std::filesystem::create_directories(big);
+  for (int i = 0; i < 3000; ++i) WriteFile(big + "/other" + std::to_string(i) + ".txt", "");
+  WriteFile(big + "/Notes.TXT", "n");
+  WriteFile(big + "/NOTES.txt", "N");
+  WriteFile(big + "/MiXeD.Doc", "m");
+  const NameCase cases[] = {
+      {"C:\\BIG\\notes.TXT", "/big/NOTES.txt", 0},
+      {"C:\\BIG\\MIXED.DOC", "/big/MiXeD.Doc", 0},
+      {"C:\\BIG\\ABSENT.TXT", nullptr, 2},
+  };
+  for (const NameCase& c : cases) {
+    HostName found = ResolveExisting(drives, c.dosName);
+    EXPECT_EQ(found.failure, c.failure) << c.dosName;
+    if (c.hostPath) {
+      EXPECT_EQ(found.path, root + c.hostPath) << c.dosName;
+    }
+  }
+  EXPECT_TRUE(drives.listings.empty());
+}
+
 TEST_F(DriveTree, SameExistingFileComparesTheFilesNotTheSpelling) {
   EXPECT_TRUE(SameExistingFile(drives, "C:\\SUB\\A.TXT", "D:\\a.txt"));
   EXPECT_TRUE(SameExistingFile(drives, "C:\\WORK\\..\\FILE.TXT", "E:\\FILE.TXT"));
@@ -117,7 +144,7 @@ TEST_F(DriveTree, SymbolicLinksAreFollowedOutOfTheDrivesFolder) {
   EXPECT_EQ(found.failure, 0);
   EXPECT_EQ(ReadFile(found.path), "far");
   // ".." goes back along the name, not up from the link's target.
-  EXPECT_EQ(ResolveExisting(drives, "C:\\WORK\\LINK\\..\\REPORT.PCO").path, root + "/Work/Report.PCO");
+  EXPECT_EQ(ResolveExisting(drives, "C:\\WORK\\LINK\\..\\REPORT.PCO").path, root + "/Work/report.pco");
 }
 
 TEST(DriveCurrentDir, IsTheHostFolderBelowTheDriveUpperCased) {

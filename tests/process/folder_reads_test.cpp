@@ -1,0 +1,60 @@
+// How often a run reads its folder: names spelt as they are stored, the
+// lower-case names ZIRNO makes included, are found without a listing; a name
+// that is not there needs one, and one listing serves the whole run.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/fault_shim.h"
+#include "support/process_runner.h"
+
+namespace {
+
+struct FolderCase {
+  const char* name;
+  std::vector<std::string> files;  // made in the folder before the run
+  std::vector<std::string> args;
+  long listings;                   // opendir calls the run makes
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+
+class FolderReads : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(FolderReads, AreAsFewAsTheNamesNeed) {
+  const FolderCase& c = GetParam();
+  TempDir dir;
+  for (int i = 0; i < 50; ++i) WriteFile(dir / ("other" + std::to_string(i) + ".txt"), "");
+  for (const std::string& file : c.files)
+    WriteFile(dir / file, file == "zirno.cnf" ? " R 42\r\n" : ".HEAD 1  Folder\r\n\r\nText.\r\n");
+  const std::string counts = dir / "counts.txt";
+  ZirnoSetup setup;
+  setup.program = ZIRNO_PRELOADABLE_BINARY;
+  setup.env = FaultEnvironment(Fault{}, counts);
+  setup.env["ZIRNO_DRIVE_C"] = dir.path;
+  setup.cwd = dir.path;
+  ProcessResult r = RunZirnoWith(c.args, setup);
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(ReadCallCounts(counts)["opendir"], c.listings);
+}
+
+const std::vector<std::string> kLayout = {"/TI=N", "/IH=N", "/ST=1"};
+
+std::vector<std::string> Convert(const char* in, const char* out) {
+  std::vector<std::string> args = {"1", in, out};
+  args.insert(args.end(), kLayout.begin(), kLayout.end());
+  return args;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, FolderReads,
+    testing::Values(
+        // The output and zirno.cnf are not there: one listing proves both.
+        FolderCase{"NewOutputOneListing", {"in.txt"}, Convert("IN.TXT", "OUT.WP"), 1},
+        // Every name is found by its spelling: no listing at all.
+        FolderCase{"EverythingThereInLowerCase", {"in.txt", "out.wp", "zirno.cnf"}, Convert("IN.TXT", "OUT.WP"), 0},
+        // A name of another case is found through the one listing.
+        FolderCase{"MixedCaseInput", {"In.Txt"}, Convert("IN.TXT", "OUT.WP"), 1}),
+    [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
