@@ -49,7 +49,8 @@ bool IsCommandLine(const ShortString& s) {
 // of a line after its first.
 bool ReadInputPart(ConversionContext& cc, ShortString& line, bool& continuation) {
   ReaderState& r = cc.reader;
-  std::uint8_t buf[kMaxLinePart];
+  // The part is read straight into the line's own storage.
+  std::uint8_t* buf = line.s + 1;
   int n = 0;
   bool ended = true;
   continuation = r.MidLine;
@@ -67,7 +68,7 @@ bool ReadInputPart(ConversionContext& cc, ShortString& line, bool& continuation)
   if (!ended) n += ReadLinePart(cc.in, buf + n, kMaxLinePart - n, ended);
   if (ended) r.MidLine = false;
   else SplitPart(r, buf, n, !continuation && StartsHeading(buf, n) ? kHeadingColumns : 0);
-  line.Assign(std::string_view(reinterpret_cast<const char*>(buf), static_cast<size_t>(n)));
+  line.SetLength(n);
   return true;
 }
 

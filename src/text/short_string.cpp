@@ -41,9 +41,8 @@ std::string_view ShortString::From(int pos) const {
 }
 
 int CharPos(std::uint8_t c, const ShortString& str) {
-  for (int i = 1; i <= str.Len(); ++i)
-    if (str[i] == c) return i;
-  return 0;
+  const void* at = std::memchr(str.s + 1, c, static_cast<size_t>(str.Len()));
+  return at ? static_cast<int>(static_cast<const std::uint8_t*>(at) - str.s) : 0;
 }
 
 void StripLeading(ShortString& str, std::uint8_t c) { StripLeadingCount(str, c); }
@@ -68,9 +67,15 @@ void DropThroughChar(ShortString& str, std::uint8_t c) {
 
 int SubstringPos(std::string_view pattern, const ShortString& str, int start) {
   if (pattern.empty() || start < 1) return 0;
-  std::string_view text = str.View();
-  size_t found = text.find(pattern, static_cast<size_t>(start - 1));
-  return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
+  const char* p = reinterpret_cast<const char*>(str.s) + start;
+  const char* end = reinterpret_cast<const char*>(str.s) + 1 + str.Len();
+  // Most lines hold no first character of the pattern at all.
+  while (p < end && (p = static_cast<const char*>(std::memchr(p, pattern[0], static_cast<size_t>(end - p))))) {
+    if (static_cast<size_t>(end - p) >= pattern.size() && std::memcmp(p, pattern.data(), pattern.size()) == 0)
+      return static_cast<int>(p - reinterpret_cast<const char*>(str.s));
+    ++p;
+  }
+  return 0;
 }
 
 void UpperString(ShortString& str) {

@@ -1,37 +1,66 @@
-// Appends, the block write at paragraph ends, and the early write that keeps
-// a long paragraph from overrunning the buffer.
+// Appends, the block given to the file at paragraph ends, the write that
+// sends the blocks given in one call, and the early write that keeps a long
+// paragraph from overrunning the buffer.
 #include "writer/output_buffer.h"
 
 #include <algorithm>
 #include <cstring>
 
-// Outside a 5.0 footnote the pending bytes are written first, which keeps
-// the file's byte order; inside one they must stay patchable, so the buffer
-// grows instead.
+namespace {
+
+void UpdateRoom(OutputBuffer& out) {
+  out.roomEnd = out.holdForPatch ? out.bytes.size() : std::min(out.bytes.size(), out.given + kOutputBufferSize);
+}
+
+}  // namespace
+
+// Outside a 5.0 footnote a paragraph that outgrows the buffer is written
+// whole at once, which keeps the file's byte order; inside one its bytes must
+// stay patchable, so the buffer grows instead.
 void MakeRoom(OutputBuffer& out, std::size_t n) {
-  if (out.pending + n <= out.bytes.size()) return;
-  if (!out.holdForPatch) {
+  if (!out.holdForPatch && out.pending - out.given + n > kOutputBufferSize) {
     WritePending(out);
-    if (n <= out.bytes.size()) return;
+  } else if (!out.holdForPatch && out.pending + n > out.bytes.size()) {
+    WriteGiven(out);
   }
-  out.bytes.resize(std::max(out.bytes.size() * 2, out.pending + n));
+  if (out.pending + n > out.bytes.size()) out.bytes.resize(std::max(out.bytes.size() * 2, out.pending + n));
+  UpdateRoom(out);
+}
+
+void HoldForPatch(OutputBuffer& out, bool hold) {
+  out.holdForPatch = hold;
+  UpdateRoom(out);
 }
 
 void FlushAtParagraphEnd(OutputBuffer& out) {
-  if (out.pending >= kFlushThreshold) WritePending(out);
+  if (out.pending - out.given < kFlushThreshold) return;
+  out.given = out.pending;
+  if (out.given >= kWriteSize) WriteGiven(out);
+  UpdateRoom(out);
 }
 
-void WritePending(OutputBuffer& out) {
-  if (out.pending == 0) return;
+void WriteGiven(OutputBuffer& out) {
+  if (out.given == 0) return;
+  std::size_t sent = out.given;
   try {
-    WriteBlock(*out.file, out.bytes.data(), out.pending);
+    WriteBlock(*out.file, out.bytes.data(), out.given);
   } catch (...) {
     // Whatever part of the block reached the file leaves the buffer, so that
     // a last write on the way out adds only the rest, never a second copy.
-    const std::size_t sent = out.file->blockWritten;
+    sent = out.file->blockWritten;
     std::memmove(out.bytes.data(), out.bytes.data() + sent, out.pending - sent);
     out.pending -= sent;
+    out.given -= sent;
+    UpdateRoom(out);
     throw;
   }
-  out.pending = 0;
+  std::memmove(out.bytes.data(), out.bytes.data() + sent, out.pending - sent);
+  out.pending -= sent;
+  out.given = 0;
+  UpdateRoom(out);
+}
+
+void WritePending(OutputBuffer& out) {
+  out.given = out.pending;
+  WriteGiven(out);
 }

@@ -1,5 +1,5 @@
 // The buffer through which a WordPerfect writer sends its document bytes:
-// written out in blocks at paragraph ends, and patchable until then.
+// given to the file in blocks at paragraph ends, and patchable until then.
 #pragma once
 
 #include <array>
@@ -10,14 +10,23 @@
 
 #include "host/files.h"
 
-// A block is written at a paragraph end once this many bytes are pending.
+// A block is given to the file at a paragraph end once this many bytes are
+// pending; a paragraph longer than the buffer is given to it early.
 constexpr std::size_t kFlushThreshold = 4096;
 constexpr std::size_t kOutputBufferSize = 15000;
+// Blocks given to the file reach it in writes of at least this size: fewer
+// calls, and a stop still keeps exactly the blocks given.
+constexpr std::size_t kWriteSize = 65536;
 
 struct OutputBuffer {
   ByteFile* file = nullptr;
-  std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(kOutputBufferSize);
+  std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(kOutputBufferSize + kWriteSize);
   std::size_t pending = 0;  // bytes[0 .. pending) are not yet in the file
+  // Of those, bytes[0 .. given) were given to the file at paragraph ends and
+  // wait only for the write: a stopped run keeps them.
+  std::size_t given = 0;
+  // Appends up to here need no room made first.
+  std::size_t roomEnd = kOutputBufferSize;
   // A 5.0 footnote packet is open: its size is still to be patched, so its
   // bytes stay in memory and the buffer grows for them.
   bool holdForPatch = false;
@@ -28,19 +37,24 @@ void MakeRoom(OutputBuffer& out, std::size_t n);
 
 // Inline, so that a code of known length is copied without a call.
 inline void Append(OutputBuffer& out, const std::uint8_t* data, std::size_t n) {
-  if (out.pending + n > out.bytes.size()) MakeRoom(out, n);
+  if (out.pending + n > out.roomEnd) MakeRoom(out, n);
   std::memcpy(out.bytes.data() + out.pending, data, n);
   out.pending += n;
 }
 inline void Append(OutputBuffer& out, std::uint8_t byte) {
-  if (out.pending == out.bytes.size()) MakeRoom(out, 1);
+  if (out.pending + 1 > out.roomEnd) MakeRoom(out, 1);
   out.bytes[out.pending++] = byte;
 }
 template <std::size_t N>
 void Append(OutputBuffer& out, const std::array<std::uint8_t, N>& code) {
   Append(out, code.data(), N);
 }
-// At a paragraph end: writes all pending bytes when enough are pending.
+// A footnote packet opens or closes: appends stay in memory, or not.
+void HoldForPatch(OutputBuffer& out, bool hold);
+// At a paragraph end: gives all pending bytes to the file when enough are
+// pending.
 void FlushAtParagraphEnd(OutputBuffer& out);
+// Writes what was given to the file; for a stopped run.
+void WriteGiven(OutputBuffer& out);
 // Writes all pending bytes, however few.
 void WritePending(OutputBuffer& out);

@@ -63,6 +63,15 @@ void Wp42Writer::HardReturn() { Append(out_, Wp42HardReturn); }
 void Wp42Writer::ParagraphBoundary() { FlushAtParagraphEnd(out_); }
 void Wp42Writer::Finish() { WritePending(out_); }
 
+// A stop keeps the blocks given to the file at paragraph ends, not what was
+// gathered since.
+void Wp42Writer::Stopped() {
+  try {
+    WriteGiven(out_);
+  } catch (const RunEnd&) {
+  }
+}
+
 void Wp42Writer::Failed() {
   try {
     WritePending(out_);

@@ -39,7 +39,7 @@ class Wp42Writer final : public DocumentWriter {
   void HardReturn() override;
   void ParagraphBoundary() override;
   void Finish() override;
-  void Stopped() override {}
+  void Stopped() override;
   void Failed() override;
   void ShowFinishNotice() override;
 

@@ -53,7 +53,7 @@ void Wp5Writer::FootnoteOpen() {
   FlushAtParagraphEnd(out_);
   footnoteSizeAt_ = out_.pending + Wp5FootnoteStartSizeField;
   Append(out_, Wp5FootnoteStart);
-  out_.holdForPatch = true;
+  HoldForPatch(out_, true);
 }
 
 std::size_t Wp5Writer::OpenFootnoteSize() const {
@@ -70,7 +70,7 @@ void Wp5Writer::FootnoteClose() {
   auto end = Wp5FootnoteEnd;
   Put16(end.data() + Wp5FootnoteEndSizeField, size);
   Append(out_, end);
-  out_.holdForPatch = false;
+  HoldForPatch(out_, false);
 }
 
 void Wp5Writer::Text(std::string_view bytes) {
@@ -133,6 +133,15 @@ void Wp5Writer::ParagraphBoundary() {
 }
 
 void Wp5Writer::Finish() { WritePending(out_); }
+
+// A stop keeps the blocks given to the file at paragraph ends, not what was
+// gathered since.
+void Wp5Writer::Stopped() {
+  try {
+    WriteGiven(out_);
+  } catch (const RunEnd&) {
+  }
+}
 
 void Wp5Writer::Failed() {
   try {

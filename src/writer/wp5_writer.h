@@ -42,7 +42,7 @@ class Wp5Writer final : public DocumentWriter {
   void HardReturn() override;
   void ParagraphBoundary() override;
   void Finish() override;
-  void Stopped() override {}
+  void Stopped() override;
   void Failed() override;
   void ShowFinishNotice() override {}
 

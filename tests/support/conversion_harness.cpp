@@ -26,7 +26,10 @@ ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& c
     ConvertStructuredFile(*cc);
     result.exitCode = 0;
   } catch (const RunEnd& end) {
+    // As the run's end does: the document keeps what its format keeps.
     result.exitCode = end.exitCode;
+    if (end.orderly) writer->Stopped();
+    else writer->Failed();
   }
   result.console = console->output;
   return result;
