@@ -1,6 +1,7 @@
 // Converts generated outlines of 6 and 24 MB with the zirno program and
 // reports throughput and the program's peak memory, for several shapes of
-// outline: time should grow with the size alone, and memory not at all.
+// outline: time should grow with the size alone, and memory not at all. A
+// mixed outline of 100 MB goes to OpenDocument as well.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -48,9 +49,11 @@ std::string Outline(int shape, size_t bytes) {
   return out;
 }
 
+enum Format { kWp42, kWp5, kOdt };
+
 void Convert(benchmark::State& state) {
   const int shape = static_cast<int>(state.range(0));
-  const bool wp5 = state.range(1) != 0;
+  const auto format = static_cast<Format>(state.range(1));
   const size_t bytes = static_cast<size_t>(state.range(2)) << 20;
   const auto dir = std::filesystem::temp_directory_path() / ("zirno_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
@@ -67,8 +70,8 @@ void Convert(benchmark::State& state) {
   long peakKb = 0;
   const std::string folder = "ZIRNO_DRIVE_C=" + dir.string();
   char* envp[] = {const_cast<char*>("ZIRNO_PAUSE_MS=0"), const_cast<char*>(folder.c_str()), nullptr};
-  const char* argv[] = {ZIRNO_BINARY, "1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1",
-                        wp5 ? "/xR=50" : "/xR=42", nullptr};
+  const char* argv[] = {ZIRNO_BINARY, "1", "IN.TXT", format == kOdt ? "OUT.ODT" : "OUT.WP", "/TI=N", "/IH=N", "/ST=1",
+                        format == kWp5 ? "/xR=50" : "/xR=42", nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -90,12 +93,21 @@ void Convert(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 
+// format: 0 for 4.2, 1 for 5.0, 2 for OpenDocument.
 BENCHMARK(Convert)
-    ->ArgNames({"shape", "wp5", "MB"})
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {6, 24}})
+    ->ArgNames({"shape", "format", "MB"})
+    ->ArgsProduct({{0, 1, 2, 3}, {kWp42, kWp5}, {6, 24}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
+#ifdef ZIRNO_HAVE_ODT
+BENCHMARK(Convert)
+    ->ArgNames({"shape", "format", "MB"})
+    ->Args({0, kOdt, 100})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+#endif
 
 }  // namespace
 
