@@ -171,6 +171,16 @@ TEST(OdtRuns, TheOutputNamesExtensionInAnyCaseChoosesTheFormat) {
   }
 }
 
+TEST(OdtRuns, TheSameNameFromTheMenuGivesOpenDocument) {
+  TempDir dir;
+  WriteFile(dir / "IN.TXT", ".HEAD 1  A\r\n\r\ntext\r\n");
+  WriteFile(dir / "zirno.cnf", "TI N\r\nIH N\r\nST 1\r\n");
+  const ProcessResult r = RunZirno({}, "1\nIN.TXT\nout.odt\n", {}, dir.path);
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(AfterStart(r), "\aDONE\n");
+  EXPECT_EQ(PackageEntries(dir / "out.odt"), kParts);
+}
+
 TEST(OdtRuns, ThePackageOfAnExampleIsWhole) {
   TempDir dir;
   const std::string examples = std::string(ZIRNO_SOURCE_DIR) + "/examples/";
