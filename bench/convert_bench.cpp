@@ -1,7 +1,7 @@
 // Converts generated outlines of 6 and 24 MB with the zirno program and
 // reports throughput and the program's peak memory, for several shapes of
 // outline: time should grow with the size alone, and memory not at all. A
-// mixed outline of 100 MB goes to OpenDocument as well.
+// mixed outline of 100 MB goes to 5.0 and to OpenDocument.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -100,14 +100,16 @@ BENCHMARK(Convert)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
-#ifdef ZIRNO_HAVE_ODT
+// A mixed outline of 100 MB, to 5.0 and to OpenDocument.
 BENCHMARK(Convert)
     ->ArgNames({"shape", "format", "MB"})
+    ->Args({0, kWp5, 100})
+#ifdef ZIRNO_HAVE_ODT
     ->Args({0, kOdt, 100})
+#endif
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
-#endif
 
 }  // namespace
 
