@@ -1,6 +1,7 @@
 #!/bin/sh
-# Each example outline examples/NAME.txt, laid out by NAME.cnf, in; a 5.0 and
-# a 4.2 document in BUILD/demo out, and the text of the guide as libwpd reads it.
+# Each example outline examples/NAME.txt, laid out by NAME.cnf, in; a 5.0, a
+# 4.2 and an OpenDocument document in BUILD/demo out, and the text of the
+# guide as libwpd reads it.
 set -eu
 build=${1:-build}
 demo="$build/demo"
@@ -8,22 +9,42 @@ mkdir -p "$demo"
 cp examples/*.txt examples/*.cnf "$demo"
 cd "$demo"
 
-# outline, document, version option
+# The refusal of a build without minizip, which writes no OpenDocument.
+unbuilt="built without OpenDocument output"
+
+# outline, document, version option (none for OpenDocument); fails with the
+# console on stdout
 convert() {
-  if ! console=$(ZIRNO_PAUSE_MS=0 ../zirno 1 "$1" "$2" "/xF=${1%.txt}.cnf" "$3" </dev/null); then
+  ZIRNO_PAUSE_MS=0 ../zirno 1 "$1" "$2" "/xF=${1%.txt}.cnf" ${3:+"$3"} </dev/null
+}
+
+converted() {
+  if ! console=$(convert "$@"); then
     printf '%s\n' "$console"
     echo "make demo: examples/$1 did not convert to $2" >&2
     exit 1
   fi
 }
 
+odt=yes
 echo "Documents:"
 for outline in *.txt; do
   name=${outline%.txt}
-  convert "$outline" "$name.wp5" /xR=50
-  convert "$outline" "$name.wp" /xR=42
-  echo "  $demo/$name.wp5 (WordPerfect 5.0) and $demo/$name.wp (4.2), from examples/$outline"
+  converted "$outline" "$name.wp5" /xR=50
+  converted "$outline" "$name.wp" /xR=42
+  if [ $odt = yes ] && ! console=$(convert "$outline" "$name.odt"); then
+    case $console in
+      *"$unbuilt"*) odt=no ;;
+      *) printf '%s\n' "$console"; echo "make demo: examples/$outline did not convert to $name.odt" >&2; exit 1 ;;
+    esac
+  fi
+  if [ $odt = yes ]; then
+    echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2) and $demo/$name.odt (OpenDocument), from examples/$outline"
+  else
+    echo "  $demo/$name.wp5 (WordPerfect 5.0) and $demo/$name.wp (4.2), from examples/$outline"
+  fi
 done
+[ $odt = yes ] || echo "No OpenDocument: this program was $unbuilt (apt-get install libminizip-dev, then make demo)."
 echo "The program: $build/zirno, and $build/zirno-all for many outlines at once."
 if command -v wpd2text >/dev/null 2>&1; then
   echo

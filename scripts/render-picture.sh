@@ -1,13 +1,15 @@
 #!/bin/sh
 # A document in, the first page LibreOffice shows of it out as a PNG, and the
 # document's checksum in pictures.sha256 beside it. Usage: DOCUMENT PNG
+# An OpenDocument file's checksum is of its parts as unzip reads them: the
+# compressed bytes depend on zlib's version as well as on the program.
 set -eu
 [ $# -eq 2 ] || { echo "usage: $0 DOCUMENT PNG" >&2; exit 2; }
 document=$1
 png=$2
-for tool in soffice pdftoppm sha256sum; do
+for tool in soffice pdftoppm sha256sum unzip; do
   command -v $tool >/dev/null 2>&1 || {
-    echo "$0 needs $tool (apt-get install libreoffice-writer-nogui poppler-utils)" >&2
+    echo "$0 needs $tool (apt-get install libreoffice-writer-nogui poppler-utils unzip)" >&2
     exit 1
   }
 done
@@ -23,6 +25,10 @@ pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/${name%.*}.pdf" "$work/page"
 cp "$work/page.png" "$png"
 sums="$(dirname "$png")/pictures.sha256"
 touch "$sums"
-{ grep -v "  $name\$" "$sums" || true; (cd "$work" && sha256sum "$name"); } | sort -k2 >"$work/sums"
+case $name in
+  *.odt) sum=$(unzip -p "$work/$name" | sha256sum) ;;
+  *) sum=$(sha256sum <"$work/$name") ;;
+esac
+{ grep -v "  $name\$" "$sums" || true; echo "${sum%% *}  $name"; } | sort -k2 >"$work/sums"
 cp "$work/sums" "$sums"
 echo "$png: the first page of $document as LibreOffice shows it"

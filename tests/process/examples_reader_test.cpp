@@ -2,6 +2,7 @@
 // and by LibreOffice, each showing what its kind uses; the README's pictures.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "support/process_runner.h"
 #include "support/wpd_reader.h"
+#include "writer/odt_available.h"
 
 namespace {
 
@@ -16,12 +18,15 @@ struct Example {
   TempDir dir;
   ProcessResult run;
   std::string document;
-  Example(const std::string& name, const char* version) {
+  // version is /xR=50 or /xR=42, or empty for OpenDocument text.
+  Example(const std::string& name, const std::string& version) {
     const std::string examples = std::string(ZIRNO_SOURCE_DIR) + "/examples/";
     WriteFile(dir / (name + ".txt"), ReadFile(examples + name + ".txt"));
     WriteFile(dir / (name + ".cnf"), ReadFile(examples + name + ".cnf"));
-    const std::string out = name + (version == std::string("/xR=50") ? ".wp5" : ".wp");
-    run = RunZirno({"1", name + ".txt", out, "/xF=" + name + ".cnf", version}, "", {}, dir.path);
+    const std::string out = name + (version.empty() ? ".odt" : version == "/xR=50" ? ".wp5" : ".wp");
+    std::vector<std::string> args = {"1", name + ".txt", out, "/xF=" + name + ".cnf"};
+    if (!version.empty()) args.push_back(version);
+    run = RunZirno(args, "", {}, dir.path);
     document = dir / out;
   }
   std::string Text() const { return RunWpdTool("wpd2text", document).out; }
@@ -152,17 +157,23 @@ TEST(ExamplesReader, LibreOfficeOpensEveryExampleInBothVersions) {
 }
 
 // doc/pictures.sha256 holds the checksum of each document a picture was
-// drawn from; scripts/render-picture.sh draws it again.
+// drawn from, of an OpenDocument file's parts as unzip reads them;
+// scripts/render-picture.sh draws it again.
 TEST(ExamplesReader, ThePicturesAreOfWhatTheProgramWritesToday) {
+  const std::map<std::string, std::string> versions = {{".wp5", "/xR=50"}, {".wp", "/xR=42"}, {".odt", ""}};
   std::istringstream sums(ReadFile(std::string(ZIRNO_SOURCE_DIR) + "/doc/pictures.sha256"));
   std::string sum, name;
   int pictures = 0;
   while (sums >> sum >> name) {
     SCOPED_TRACE(name);
     ++pictures;
-    const std::string base = name.substr(0, name.rfind('.'));
-    Example e(base, name.substr(name.rfind('.')) == ".wp5" ? "/xR=50" : "/xR=42");
-    const std::string current = RunTool({"sha256sum", e.document}).out;
+    const std::string extension = name.substr(name.rfind('.'));
+    if (extension == ".odt" && !kOdtAvailable) continue;
+    ASSERT_EQ(versions.count(extension), 1u);
+    Example e(name.substr(0, name.rfind('.')), versions.at(extension));
+    const std::string current =
+        RunTool({"sh", "-c", extension == ".odt" ? "unzip -p \"$0\" | sha256sum" : "sha256sum <\"$0\"", e.document})
+            .out;
     EXPECT_EQ(current.substr(0, current.find(' ')), sum) << "make picture draws it again";
   }
   EXPECT_GT(pictures, 0);

@@ -5,10 +5,8 @@
 // them, on purpose).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "support/conversion_harness.h"
+#include "support/golden_cases.h"
 #include "support/process_runner.h"
 
 namespace {
@@ -16,34 +14,18 @@ namespace {
 const std::string kGolden = std::string(ZIRNO_SOURCE_DIR) + "/tests/golden/";
 
 struct GoldenCase {
-  std::string name;
-  std::vector<std::string> options;
+  GoldenOutline outline;
   bool wp5;
 };
 
-void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name << (c.wp5 ? ".wp5" : ".wp"); }
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.outline.name << (c.wp5 ? ".wp5" : ".wp"); }
 
 std::vector<GoldenCase> ReadCases() {
   std::vector<GoldenCase> cases;
-  std::ifstream list(kGolden + "cases.txt");
-  std::string line;
-  while (std::getline(list, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream words(line);
-    GoldenCase c;
-    words >> c.name;
-    for (std::string option; words >> option;) c.options.push_back(option);
-    for (bool wp5 : {false, true}) {
-      c.wp5 = wp5;
-      cases.push_back(c);
-    }
+  for (const GoldenOutline& outline : GoldenOutlines()) {
+    for (bool wp5 : {false, true}) cases.push_back({outline, wp5});
   }
   return cases;
-}
-
-std::string OutlineOf(const std::string& name) {
-  const std::string here = kGolden + name + ".txt";
-  return FileExists(here) ? ReadFile(here) : ReadFile(std::string(ZIRNO_SOURCE_DIR) + "/examples/" + name + ".txt");
 }
 
 class GoldenDocument : public testing::TestWithParam<GoldenCase> {};
@@ -51,20 +33,20 @@ class GoldenDocument : public testing::TestWithParam<GoldenCase> {};
 TEST_P(GoldenDocument, IsWrittenByteForByte) {
   const GoldenCase& c = GetParam();
   TempDir dir;
-  WriteFile(dir / "IN.TXT", OutlineOf(c.name));
+  WriteFile(dir / "IN.TXT", GoldenOutlineText(c.outline));
   std::vector<std::string> args = {"1", "IN.TXT", "OUT.DOC"};
-  args.insert(args.end(), c.options.begin(), c.options.end());
+  args.insert(args.end(), c.outline.options.begin(), c.outline.options.end());
   args.push_back(c.wp5 ? "/xR=50" : "/xR=42");
   ProcessResult run = RunZirno(args, "", {}, dir.path);
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  const std::string expected = ReadFile(kGolden + c.name + (c.wp5 ? ".wp5" : ".wp"));
+  const std::string expected = ReadFile(kGolden + c.outline.name + (c.wp5 ? ".wp5" : ".wp"));
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(Difference(ReadFile(dir / "out.doc"), expected), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenDocument, testing::ValuesIn(ReadCases()),
                          [](const testing::TestParamInfo<GoldenCase>& info) {
-                           return info.param.name + (info.param.wp5 ? "_wp5" : "_wp42");
+                           return info.param.outline.name + (info.param.wp5 ? "_wp5" : "_wp42");
                          });
 
 }  // namespace

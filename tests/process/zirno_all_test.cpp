@@ -11,6 +11,7 @@
 
 #include "support/process_runner.h"
 #include "support/wpd_reader.h"
+#include "writer/odt_available.h"
 
 namespace {
 
@@ -113,6 +114,33 @@ TEST(ZirnoAll, TheConfigurationFileCountsAndWhatItLeavesOpenIsNotAsked) {
     EXPECT_TRUE(IsWp5(b / "notes.wp5"));
     EXPECT_EQ(DoubleSpaced(b / "notes.wp5"), c.doubleSpaced);
   }
+}
+
+// OpenDocument whatever version the configuration file names, so without
+// the 4.2 warning; a stopped file keeps its old document.
+TEST(ZirnoAll, ToOdtWritesOpenDocumentBesideEachInput) {
+  if (!kOdtAvailable) GTEST_SKIP() << "this build writes no OpenDocument";
+  Batch b;
+  const std::string deep = "Committee papers/Autumn term/";
+  b.Outline("report notes.txt");
+  b.Outline(deep + "Meeting notes of 12 October.txt");
+  b.Outline("broken.txt", ".HEAD 1  A\r\nsee@** a note\r\nmore @** text\r\n");
+  WriteFile(b / "broken.odt", "the old document");
+  b.Outline("zirno.cnf", " R 42\r\nST 1\r\n");
+  ProcessResult r = b.Run({"--to=odt", "report notes.txt", deep + "Meeting notes of 12 October.txt", "broken.txt"});
+  EXPECT_EQ(r.out, "report notes.txt -> report notes.odt: done\n" + deep + "Meeting notes of 12 October.txt -> " +
+                       deep + "Meeting notes of 12 October.odt: done\n" +
+                       "broken.txt: stopped (exit code 3): Missing footnote delimiter at or before line 3 in "
+                       "structured file. Aborting.\n");
+  EXPECT_EQ(r.exitCode, 1);
+  for (const std::string& document : {std::string("report notes.odt"), deep + "Meeting notes of 12 October.odt"}) {
+    SCOPED_TRACE(document);
+    EXPECT_EQ(RunTool({"unzip", "-tq", b / document}).exitCode, 0);
+    EXPECT_NE(RunTool({"unzip", "-p", b / document, "content.xml"}).out.find("The budget was approved."),
+              std::string::npos);
+  }
+  EXPECT_EQ(ReadFile(b / "broken.odt"), "the old document");
+  EXPECT_TRUE(b.TmpIsEmpty());
 }
 
 TEST(ZirnoAll, ReportsTheWarningsOfADoneRun) {

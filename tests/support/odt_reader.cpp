@@ -18,20 +18,29 @@ double Attribute(const std::string& tag, const std::string& name) {
   return at == std::string::npos ? 0 : std::stod(tag.substr(at + name.size() + 3));
 }
 
-// pdftotext -bbox writes XHTML with a <page> per page and a <word> per word.
+// pdftotext -bbox-layout writes XHTML with a <page> per page, a <line> per
+// line and a <word> per word. Unlike -bbox it keeps a hyphen that ends a
+// line, rather than joining the word across the break.
 std::vector<PdfWord> ParseBoxes(const std::string& xhtml) {
   std::vector<PdfWord> words;
   int page = 0;
+  bool lineStart = false;
   for (std::size_t at = xhtml.find('<'); at != std::string::npos; at = xhtml.find('<', at + 1)) {
     if (xhtml.compare(at, 6, "<page ") == 0) ++page;
+    if (xhtml.compare(at, 6, "<line ") == 0) lineStart = true;
     if (xhtml.compare(at, 6, "<word ") != 0) continue;
     std::size_t tagEnd = xhtml.find('>', at);
     std::size_t textEnd = xhtml.find("</word>", tagEnd);
     if (tagEnd == std::string::npos || textEnd == std::string::npos) break;
     const std::string tag = xhtml.substr(at, tagEnd - at);
     std::string text = xhtml.substr(tagEnd + 1, textEnd - tagEnd - 1);
-    text = Replaced(Replaced(Replaced(text, "&lt;", "<"), "&gt;", ">"), "&amp;", "&");
-    words.push_back({text, page, Attribute(tag, "xMin"), Attribute(tag, "yMin"), Attribute(tag, "xMax")});
+    for (const auto& [entity, character] : {std::pair<const char*, const char*>{"&lt;", "<"}, {"&gt;", ">"},
+                                            {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}) {
+      text = Replaced(text, entity, character);
+    }
+    words.push_back({text, page, Attribute(tag, "xMin"), Attribute(tag, "yMin"), Attribute(tag, "xMax"),
+                     Attribute(tag, "yMax"), lineStart});
+    lineStart = false;
   }
   return words;
 }
@@ -81,8 +90,12 @@ OfficeRender RenderWithOffice(const std::string& odtPath, const std::string& dir
   r.text = ReadFile(textPath);
   if (r.text.rfind("\xEF\xBB\xBF", 0) == 0) r.text.erase(0, 3);
   r.pdfText = RunTool({"pdftotext", "-layout", r.pdfPath, "-"}).out;
-  r.words = ParseBoxes(RunTool({"pdftotext", "-bbox", r.pdfPath, "-"}).out);
+  r.words = PdfWords(r.pdfPath);
   return r;
+}
+
+std::vector<PdfWord> PdfWords(const std::string& pdfPath) {
+  return ParseBoxes(RunTool({"pdftotext", "-bbox-layout", pdfPath, "-"}).out);
 }
 
 int FindWord(const std::vector<PdfWord>& words, const std::string& text, int from) {

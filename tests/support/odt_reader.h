@@ -19,19 +19,23 @@ bool WellFormedXml(const std::string& xml);
 std::string XPathString(const std::string& xml, const std::string& expression);
 
 // A word of the rendered PDF and its box in points, pages counted from 1.
+// pdftotext splits words where the font changes, so a superscript stands
+// apart from the word it follows, and a tab's gap begins a new line.
 struct PdfWord {
   std::string text;
   int page = 0;
   double xMin = 0;
   double yMin = 0;
   double xMax = 0;
+  double yMax = 0;
+  bool lineStart = false;  // the first word of its line
 };
 
 struct OfficeRender {
   bool converted = false;   // LibreOffice made both the PDF and the text
   std::string text;         // its text export, UTF-8, without the byte-order mark
   std::string pdfText;      // pdftotext of the PDF: footnotes included
-  std::vector<PdfWord> words;  // pdftotext -bbox
+  std::vector<PdfWord> words;  // pdftotext -bbox-layout
   std::string pdfPath;      // the PDF, for a look at its pages
 };
 
@@ -39,6 +43,9 @@ struct OfficeRender {
 // dir and returns the path of what it wrote; empty when it wrote nothing.
 std::string OfficeConvert(const std::string& odtPath, const std::string& dir, const std::string& filter,
                           const std::string& extension);
+
+// The words of a PDF, in the order pdftotext reads them.
+std::vector<PdfWord> PdfWords(const std::string& pdfPath);
 
 // Renders with a LibreOffice profile of its own below dir, so that renders
 // may run at the same time.

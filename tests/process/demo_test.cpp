@@ -1,0 +1,60 @@
+// make demo's script through the shell: every example converted to 5.0, 4.2
+// and, when the program writes it, OpenDocument, each document named.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "support/process_runner.h"
+#include "writer/odt_available.h"
+
+namespace {
+
+const char* const kExamples[] = {"guide", "lecture", "marks", "memo", "report"};
+
+// scripts/demo.sh run from the source folder for a build folder that holds
+// only the program.
+ProcessResult RunDemo(const TempDir& build) {
+  return RunTool({"sh", "-c", "cd \"$1\" && ./scripts/demo.sh \"$2\"", "sh", ZIRNO_SOURCE_DIR, build.path});
+}
+
+void ExpectDemo(const TempDir& build, bool odt) {
+  const ProcessResult r = RunDemo(build);
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  const std::string demo = build / "demo/";
+  for (const char* name : kExamples) {
+    SCOPED_TRACE(name);
+    const std::string n = name;
+    const std::string line = odt ? "  " + demo + n + ".wp5 (WordPerfect 5.0), " + demo + n + ".wp (4.2) and " + demo +
+                                       n + ".odt (OpenDocument), from examples/" + n + ".txt\n"
+                                 : "  " + demo + n + ".wp5 (WordPerfect 5.0) and " + demo + n +
+                                       ".wp (4.2), from examples/" + n + ".txt\n";
+    EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+    EXPECT_EQ(ReadFile(demo + n + ".wp5").substr(0, 4), "\xFFWPC");
+    EXPECT_TRUE(FileExists(demo + n + ".wp"));
+    if (odt) EXPECT_EQ(ReadFile(demo + n + ".odt").substr(0, 4), "PK\x03\x04");
+    else EXPECT_FALSE(FileExists(demo + n + ".odt"));
+  }
+  EXPECT_EQ(r.out.find("No OpenDocument") == std::string::npos, odt) << r.out;
+}
+
+TEST(Demo, ConvertsEveryExampleToEachFormatTheProgramWrites) {
+  TempDir build;
+  ASSERT_EQ(symlink(ZIRNO_BINARY, (build / "zirno").c_str()), 0);
+  ExpectDemo(build, kOdtAvailable);
+}
+
+TEST(Demo, AProgramWithoutOpenDocumentWritesWordPerfectAndSaysWhy) {
+  TempDir build;
+  WriteFile(build / "zirno",
+            "#!/bin/sh\n"
+            "case $3 in *.odt) echo 'This ZIRNO was built without OpenDocument output; install libminizip-dev and "
+            "build it again.'; exit 3 ;; esac\n"
+            "exec '" ZIRNO_BINARY "' \"$@\"\n");
+  chmod((build / "zirno").c_str(), 0755);
+  ExpectDemo(build, false);
+}
+
+}  // namespace

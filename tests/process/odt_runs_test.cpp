@@ -1,0 +1,258 @@
+// OpenDocument conversions through the program as a process: the console,
+// stops, warnings and exit codes of a 5.0 conversion, whatever the version
+// setting; what a stopped, a refused and a failed run leave behind; the
+// package's parts as unzip, xmllint and LibreOffice read them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "support/odt_reader.h"
+#include "support/process_runner.h"
+#include "support/small_file_system.h"
+
+namespace {
+
+const std::vector<std::string> kLayout = {"/TI=N", "/IH=N", "/ST=1"};
+const std::vector<std::string> kParts = {"mimetype", "content.xml", "styles.xml", "meta.xml",
+                                         "META-INF/manifest.xml"};
+const std::string kStart = "Beginning to read Structured File\n";
+const std::string kAbort = "\a\a\a\n";
+
+ProcessResult Convert(const TempDir& dir, const std::string& output, const std::vector<std::string>& extra = kLayout) {
+  std::vector<std::string> args = {"1", "IN.TXT", output};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return RunZirno(args, "", {}, dir.path);
+}
+
+std::vector<std::string> With(std::vector<std::string> options, const std::string& more) {
+  options.push_back(more);
+  return options;
+}
+
+std::string AfterStart(const ProcessResult& r) {
+  const std::size_t at = r.out.find(kStart);
+  return at == std::string::npos ? "no start in: " + r.out : r.out.substr(at + kStart.size());
+}
+
+// The package whole, each XML part well formed and listed in the manifest.
+void ExpectWholePackage(const std::string& odt) {
+  EXPECT_EQ(PackageEntries(odt), kParts);
+  EXPECT_EQ(RunTool({"unzip", "-tq", odt}).exitCode, 0);
+  const std::string manifest = PackagePart(odt, "META-INF/manifest.xml");
+  for (const std::string& part : kParts) {
+    if (part == "mimetype") continue;
+    const std::string xml = PackagePart(odt, part);
+    EXPECT_TRUE(WellFormedXml(xml)) << part << ":\n" << xml;
+    if (part == "META-INF/manifest.xml") continue;
+    EXPECT_EQ(XPathString(manifest, "count(//*[local-name()='file-entry'][@*[local-name()='full-path']='" + part +
+                                        "'])"),
+              "1")
+        << part;
+  }
+  EXPECT_EQ(PackagePart(odt, "mimetype"), "application/vnd.oasis.opendocument.text");
+}
+
+struct ConsoleCase {
+  const char* name;
+  std::string outline;
+  std::string afterStart;
+  int exitCode;
+};
+
+void PrintTo(const ConsoleCase& c, std::ostream* os) { *os << c.name; }
+
+class OdtConsole : public testing::TestWithParam<ConsoleCase> {};
+
+// Without /xR the version is 4.2: an OpenDocument output still converts as
+// 5.0 does, with its level limit and without the 4.2 warning after DONE.
+TEST_P(OdtConsole, IsThatOfThe5Conversion) {
+  const ConsoleCase& c = GetParam();
+  TempDir dir;
+  WriteFile(dir / "IN.TXT", c.outline);
+  const ProcessResult odt = Convert(dir, "OUT.ODT");
+  const ProcessResult wp5 = Convert(dir, "OUT.WP5", With(kLayout, "/xR=50"));
+  EXPECT_EQ(AfterStart(odt), c.afterStart);
+  EXPECT_EQ(odt.exitCode, c.exitCode);
+  EXPECT_EQ(odt.out, wp5.out);
+  EXPECT_EQ(odt.exitCode, wp5.exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, OdtConsole,
+    testing::Values(
+        ConsoleCase{"Done", ".HEAD 1  A\r\n\r\ntext\r\n", "\aDONE\n", 0},
+        ConsoleCase{"EighthLevelAfterLowering", ".HEAD 1  A\r\n.HEAD 9  deep\r\n", "\aDONE\n", 0},
+        ConsoleCase{"NinthLevelAfterLowering", ".HEAD 1  A\r\n\r\ntext\r\n.HEAD 10 deep\r\n",
+                    "\atoo many outline levels\nline 4 in structured file.\n" + kAbort, 3},
+        ConsoleCase{"NotAStructuredFile", "Hello\r\n", "Input is not a structured file.\n" + kAbort, 3},
+        ConsoleCase{"BadLevel", ".HEAD 1  A\r\n.HEAD x  bad\r\n",
+                    "\aerror reading level number\nline 2 in structured file.\n" + kAbort, 3},
+        ConsoleCase{"MissingFootnoteDelimiter", ".HEAD 1  H\r\n\r\nsee@** a @** b\r\n",
+                    "\aMissing footnote delimiter at or before\nline 3 in structured file. Aborting.\n" + kAbort, 3},
+        ConsoleCase{"FootnoteNeverClosed", ".HEAD 1  A\r\n\r\ntext\r\nsee@** a\r\nb\r\n",
+                    "Footnote begun at line 4 in structured file never closed. Check file.\n\aDONE\n", 0},
+        ConsoleCase{"SpacingCommandWarns", ".HEAD 1  A\r\n@S3\r\ntext\r\n",
+                    "Error in number after @S.  Ignoring command.\n\aDONE\n", 0},
+        ConsoleCase{"DoubleSubscriptWarns", ".HEAD 1  A\r\n\r\nx\xBF" "a\xBF" "b\xBE\r\n",
+                    "Double Subscripting.  Probable error. Check file.\n\aDONE\n", 0},
+        ConsoleCase{"DoubleSuperscriptWarns", ".HEAD 1  A\r\n\r\nx\xBE" "a\xBE" "b\xBF\r\n",
+                    "DoubleSuperscipring. Probably error. Check file.\n\aDONE\n", 0}),
+    [](const testing::TestParamInfo<ConsoleCase>& info) { return std::string(info.param.name); });
+
+TEST(OdtRuns, AFootnoteTooLongForWordPerfectConverts) {
+  std::string outline = ".HEAD 1  H\r\n\r\nx@** ";
+  for (int i = 0; i < 700; ++i) outline += std::string(99, 'n') + "\r\n";
+  outline += "end of note\\ and on\r\n";
+  TempDir dir;
+  WriteFile(dir / "IN.TXT", outline);
+  const ProcessResult r = Convert(dir, "OUT.ODT");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(AfterStart(r), "\aDONE\n");
+  const std::string content = PackagePart(dir / "out.odt", "content.xml");
+  ASSERT_TRUE(WellFormedXml(content));
+  // 700 lines of 99 letters, each ended by a blank, and the note's last words.
+  EXPECT_EQ(XPathString(content, "string-length(//*[local-name()='note-body'])"), "70011");
+  const OfficeRender render = RenderWithOffice(dir / "out.odt", dir.path);
+  ASSERT_TRUE(render.converted);
+  EXPECT_NE(render.text.find("x1 and on"), std::string::npos) << render.text;
+  EXPECT_NE(render.pdfText.find("end of note"), std::string::npos);
+}
+
+TEST(OdtRuns, AStoppedConversionLeavesADocumentWithWhatItConverted) {
+  TempDir dir;
+  WriteFile(dir / "IN.TXT", ".HEAD 1  Kept heading\r\n\r\nFirst paragraph kept.\r\n\r\nSecond paragraph kept.\r\n"
+                            "\r\nsee@** a @** b\r\nnever reached\r\n");
+  const ProcessResult r = Convert(dir, "OUT.ODT");
+  ASSERT_EQ(r.exitCode, 3);
+  EXPECT_NE(AfterStart(r).find("Missing footnote delimiter at or before\nline 7"), std::string::npos) << r.out;
+  ExpectWholePackage(dir / "out.odt");
+  const OfficeRender render = RenderWithOffice(dir / "out.odt", dir.path);
+  ASSERT_TRUE(render.converted);
+  EXPECT_NE(render.text.find("I. Kept heading\n\nFirst paragraph kept.\n\nSecond paragraph kept.\n"),
+            std::string::npos)
+      << render.text;
+  EXPECT_EQ(render.text.find("never reached"), std::string::npos) << render.text;
+}
+
+// The version is read and checked, but every version gives the same document.
+TEST(OdtRuns, TheVersionSettingChangesNothing) {
+  TempDir dir;
+  WriteFile(dir / "IN.TXT", ".HEAD 1  A\r\n\r\ntext@** note\\\r\n");
+  const ProcessResult none = Convert(dir, "OUT.ODT");
+  ASSERT_EQ(none.exitCode, 0);
+  const std::string document = ReadFile(dir / "out.odt");
+  for (const char* version : {"/xR=42", "/xR=50", "/xR=33"}) {
+    SCOPED_TRACE(version);
+    const ProcessResult r = Convert(dir, "OUT.ODT", With(kLayout, version));
+    EXPECT_EQ(r.exitCode, 0);
+    const bool unknown = std::string(version) == "/xR=33";
+    EXPECT_EQ(r.out, kBanner + (unknown ? "Unknown WP Version chosen; assuming 4.2\n" : "") + kStart + "\aDONE\n");
+    EXPECT_EQ(ReadFile(dir / "out.odt"), document);
+  }
+}
+
+TEST(OdtRuns, TheOutputNamesExtensionInAnyCaseChoosesTheFormat) {
+  struct Case {
+    const char* output;
+    const char* file;
+    bool odt;
+  };
+  for (const Case& c : {Case{"OUT.ODT", "out.odt", true}, Case{"out.odt", "out.odt", true},
+                        Case{"C:OUT.OdT", "out.odt", true}, Case{"OUT.OD", "out.od", false},
+                        Case{"ODT", "odt", false}, Case{"ODT.WP5", "odt.wp5", false}}) {
+    SCOPED_TRACE(c.output);
+    TempDir dir;
+    WriteFile(dir / "IN.TXT", ".HEAD 1  A\r\n\r\ntext\r\n");
+    const ProcessResult r = Convert(dir, c.output, With(kLayout, "/xR=50"));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(ReadFile(dir / c.file).substr(0, 4), c.odt ? "PK\x03\x04" : "\xFFWPC");
+  }
+}
+
+TEST(OdtRuns, TheSameNameFromTheMenuGivesOpenDocument) {
+  TempDir dir;
+  WriteFile(dir / "IN.TXT", ".HEAD 1  A\r\n\r\ntext\r\n");
+  WriteFile(dir / "zirno.cnf", "TI N\r\nIH N\r\nST 1\r\n");
+  const ProcessResult r = RunZirno({}, "1\nIN.TXT\nout.odt\n", {}, dir.path);
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(AfterStart(r), "\aDONE\n");
+  EXPECT_EQ(PackageEntries(dir / "out.odt"), kParts);
+}
+
+TEST(OdtRuns, ThePackageOfAnExampleIsWhole) {
+  TempDir dir;
+  const std::string examples = std::string(ZIRNO_SOURCE_DIR) + "/examples/";
+  WriteFile(dir / "IN.TXT", ReadFile(examples + "marks.txt"));
+  WriteFile(dir / "marks.cnf", ReadFile(examples + "marks.cnf"));
+  ASSERT_EQ(Convert(dir, "OUT.ODT", {"/xF=MARKS.CNF"}).exitCode, 0);
+  ExpectWholePackage(dir / "out.odt");
+}
+
+struct RefusedCase {
+  const char* name;
+  std::vector<std::string> options;
+  std::string outline;
+  int exitCode;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class OdtRefused : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(OdtRefused, KeepsAnExistingDocumentAndMakesNoNewOne) {
+  const RefusedCase& c = GetParam();
+  for (bool existing : {true, false}) {
+    SCOPED_TRACE(existing ? "an existing document" : "no document");
+    TempDir dir;
+    WriteFile(dir / "IN.TXT", c.outline);
+    if (existing) WriteFile(dir / "out.odt", "the user's document");
+    const ProcessResult r = Convert(dir, "OUT.ODT", c.options);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
+    if (existing) {
+      EXPECT_EQ(ReadFile(dir / "out.odt"), "the user's document");
+    } else {
+      EXPECT_FALSE(FileExists(dir / "out.odt"));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, OdtRefused,
+                         testing::Values(RefusedCase{"BadOption", With(kLayout, "/QQ=1"), ".HEAD 1  A\r\n", 3},
+                                         RefusedCase{"NotAStructuredFile", kLayout, "Dear reader,\r\n", 3},
+                                         RefusedCase{"EndOfInputAtAQuestion", {}, ".HEAD 1  A\r\n", 255}),
+                         [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST(OdtRuns, AFullDiskEndsWith101) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  SmallFileSystem small;
+  ASSERT_TRUE(small.mounted);
+  // 12 of its 16 KB taken leave room for an outline of 3.8 KB to pass the
+  // free-space check; its box-drawing characters, three bytes each in
+  // UTF-8 and in no repeating order, do not compress into what is left.
+  WriteFile(small.dir / "other", std::string(12 * 1024, 'o'));
+  std::string outline = ".HEAD 1  Full\r\n\r\n";
+  unsigned state = 7;
+  while (outline.size() < 3800) {
+    for (int i = 0; i < 70; ++i) {
+      state = state * 1103515245u + 12345u;
+      // 0xB0 to 0xDD, less the raise and lower marks 0xBE and 0xBF.
+      unsigned char c = static_cast<unsigned char>(0xB0 + (state >> 16) % 44);
+      outline += static_cast<char>(c >= 0xBE ? c + 2 : c);
+    }
+    outline += "\r\n";
+  }
+  TempDir c;
+  WriteFile(c / "IN.TXT", outline);
+  const ProcessResult r = RunZirno({"1", "IN.TXT", "D:\\OUT.ODT", "/TI=N", "/IH=N", "/ST=1"}, "",
+                                   {{"ZIRNO_DRIVE_C", c.path}, {"ZIRNO_DRIVE_D", small.dir.path}}, c.path);
+  EXPECT_EQ(r.exitCode, 101);
+  EXPECT_EQ(AfterStart(r), "\n\aUnrecognized error. Aborting.\nError code is 101\n");
+  // What fitted: the package's start, its mimetype first.
+  const std::string written = ReadFile(small.dir / "out.odt");
+  EXPECT_GE(written.size(), 1024u);
+  EXPECT_EQ(written.substr(30, 47), "mimetypeapplication/vnd.oasis.opendocument.text");
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// Splits a PDF's words and wpd2text's text into main text and footnotes,
+// drops footnote numbers, and compares two word lists as a reader sees them.
+#include "support/shown_words.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstddef>
+#include <sstream>
+
+namespace {
+
+const std::string kHardSpace = "\xC2\xA0";
+const std::string kSoftHyphen = "\xC2\xAD";
+
+// A raised word is this much smaller than most words of its page.
+constexpr double kRaisedShare = 0.8;
+// Words closer than this, in points, are one word split by a font change.
+constexpr double kTouching = 0.5;
+// Tops closer than this, in points, are level: a superscript's top is its
+// line's; a subscript's is a few points lower.
+constexpr double kLevel = 1.5;
+
+std::string WithoutSoftHyphens(std::string word) {
+  for (std::size_t at; (at = word.find(kSoftHyphen)) != std::string::npos;) word.erase(at, kSoftHyphen.size());
+  return word;
+}
+
+// Blanks and hard spaces part words.
+std::vector<std::string> SplitWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  auto end = [&] {
+    word = WithoutSoftHyphens(word);
+    if (!word.empty()) words.push_back(word);
+    word.clear();
+  };
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line.compare(i, kHardSpace.size(), kHardSpace) == 0) {
+      end();
+      ++i;
+    } else if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+      end();
+    } else {
+      word += line[i];
+    }
+  }
+  end();
+  return words;
+}
+
+// I. A. 1. a. (1) (a) i) a) (i): letters or digits of one kind, a full stop
+// or a closing bracket, and an opening bracket only with a closing one.
+bool HasLabelForm(const std::string& word) {
+  if (word.size() < 2) return false;
+  const bool bracketed = word.front() == '(';
+  const char close = word.back();
+  if (bracketed ? close != ')' : close != '.' && close != ')') return false;
+  const std::string inner = word.substr(bracketed ? 1 : 0, word.size() - (bracketed ? 2 : 1));
+  if (inner.empty()) return false;
+  auto all = [&](int (*is)(int)) {
+    return std::all_of(inner.begin(), inner.end(), [&](char c) { return is(static_cast<unsigned char>(c)) != 0; });
+  };
+  return all(isdigit) || all(isupper) || all(islower);
+}
+
+// The height of most words on each word's page: a raised word is smaller.
+std::vector<double> PageHeights(const std::vector<PdfWord>& words) {
+  std::vector<double> heights(words.size(), 0);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= words.size(); ++i) {
+    if (i < words.size() && words[i].page == words[start].page) continue;
+    std::vector<double> page;
+    for (std::size_t k = start; k < i; ++k) page.push_back(words[k].yMax - words[k].yMin);
+    std::nth_element(page.begin(), page.begin() + static_cast<std::ptrdiff_t>(page.size() / 2), page.end());
+    std::fill(heights.begin() + static_cast<std::ptrdiff_t>(start), heights.begin() + static_cast<std::ptrdiff_t>(i),
+              page.empty() ? 0 : page[page.size() / 2]);
+    start = i;
+  }
+  return heights;
+}
+
+// Smaller than most words, with its top level with a full-sized word beside
+// it: a superscript or a footnote's citation, not a subscript.
+bool Raised(const std::vector<PdfWord>& words, const std::vector<double>& pageHeights, std::size_t i) {
+  const PdfWord& w = words[i];
+  auto small = [&](std::size_t k) { return words[k].yMax - words[k].yMin < kRaisedShare * pageHeights[k]; };
+  if (!small(i)) return false;
+  for (std::size_t k : {i - 1, i + 1}) {
+    if (k >= words.size() || words[k].page != w.page || small(k)) continue;
+    if (std::abs(words[k].yMin - w.yMin) < kLevel) return true;
+  }
+  return false;
+}
+
+std::string Context(const std::vector<ShownWord>& words, std::size_t at) {
+  std::string s;
+  const std::size_t from = at > 6 ? at - 6 : 0;
+  for (std::size_t i = from; i < std::min(words.size(), at + 6); ++i) {
+    s += (i == at ? "[" : "") + words[i].text + (i == at ? "] " : " ");
+  }
+  return s;
+}
+
+}  // namespace
+
+ShownWords WordsOfPdf(const std::vector<PdfWord>& words) {
+  ShownWords out;
+  const std::vector<double> pageHeights = PageHeights(words);
+  int cited = 0;
+  int noted = 0;
+  int page = 0;
+  bool inNotes = false;
+  // The right edge of the last word kept on this line, for a word that
+  // touches it; a citation between them is passed over.
+  double lastRight = -1;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const PdfWord& w = words[i];
+    if (w.page != page) {
+      page = w.page;
+      inNotes = false;
+    }
+    if (w.lineStart) lastRight = -1;
+    const bool raised = Raised(words, pageHeights, i);
+    const bool touches = lastRight >= 0 && w.xMin - lastRight < kTouching;
+    if (!inNotes && raised && w.text == std::to_string(cited + 1)) {
+      ++cited;
+      if (touches) lastRight = w.xMax;
+      continue;
+    }
+    if (w.lineStart && !raised && noted < cited && w.text == std::to_string(noted + 1)) {
+      ++noted;
+      inNotes = true;
+      continue;
+    }
+    std::vector<ShownWord>& to = inNotes ? out.notes : out.text;
+    const std::vector<std::string> parts = SplitWords(w.text);
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+      if (p == 0 && touches && !to.empty()) {
+        to.back().text += parts[p];
+      } else {
+        to.push_back({parts[p], false, w.lineStart && p == 0 && HasLabelForm(parts[p])});
+      }
+    }
+    if (!parts.empty()) to.back().endsLine = i + 1 == words.size() || words[i + 1].lineStart;
+    lastRight = w.xMax;
+  }
+  return out;
+}
+
+ShownWords WordsOfWpdText(const std::string& text) {
+  ShownWords out;
+  int cited = 0;
+  int noted = 0;
+  bool inNotes = false;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (inNotes) {
+      const std::string mark = "[" + std::to_string(noted + 1) + "] ";
+      if (noted < cited && line.rfind(mark, 0) == 0) {
+        ++noted;
+        line.erase(0, mark.size());
+      } else if (line.empty() && noted == cited) {
+        inNotes = false;
+        continue;
+      }
+      for (std::string& word : SplitWords(line)) out.notes.push_back({word});
+      continue;
+    }
+    for (std::size_t at; (at = line.find("[" + std::to_string(cited + 1) + "]")) != std::string::npos;) {
+      line.erase(at, std::to_string(cited + 1).size() + 2);
+      ++cited;
+    }
+    if (line.empty() && noted < cited) {
+      inNotes = true;
+      continue;
+    }
+    for (std::string& word : SplitWords(line)) out.text.push_back({word});
+  }
+  return out;
+}
+
+std::string WordDifference(const std::vector<ShownWord>& rendered, const std::vector<ShownWord>& read) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < rendered.size()) {
+    if (j < read.size()) {
+      const std::string& want = read[j].text;
+      std::string got = rendered[i].text;
+      std::size_t k = i;
+      while (got != want && rendered[k].endsLine && k + 1 < rendered.size()) {
+        const std::string& next = rendered[k + 1].text;
+        if (want.rfind(got + next, 0) == 0) {
+          got += next;
+        } else if (!got.empty() && got.back() == '-' && want.rfind(got.substr(0, got.size() - 1) + next, 0) == 0) {
+          got = got.substr(0, got.size() - 1) + next;
+        } else {
+          break;
+        }
+        ++k;
+      }
+      if (got == want) {
+        i = k + 1;
+        ++j;
+        continue;
+      }
+    }
+    if (rendered[i].label) {
+      ++i;
+      continue;
+    }
+    return "rendered: " + Context(rendered, i) + "\nread:     " + Context(read, j);
+  }
+  if (j < read.size()) return "rendered ends; read: " + Context(read, j);
+  return "";
+}
