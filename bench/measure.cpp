@@ -59,8 +59,12 @@ Timing Measure(const std::vector<std::string>& argv, const std::string& folder, 
     const Run run = RunOnce(argv, folder, "/dev/null");
     t.ok = t.ok && run.ok;
     seconds.push_back(run.seconds);
-    t.peakMb = std::max(t.peakMb, static_cast<double>(run.peakKb) / 1024);
   }
+  // A started program's peak memory counts the memory of the process that
+  // started it: a small program in between keeps the benchmark's own out.
+  std::vector<std::string> viaEnv = {"/usr/bin/env"};
+  viaEnv.insert(viaEnv.end(), argv.begin(), argv.end());
+  t.peakMb = static_cast<double>(RunOnce(viaEnv, folder, "/dev/null").peakKb) / 1024;
   std::sort(seconds.begin(), seconds.end());
   t.medianSeconds = seconds[seconds.size() / 2];
   return t;

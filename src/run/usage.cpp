@@ -3,6 +3,7 @@
 #include "run/usage.h"
 
 #include "run/run_context.h"
+#include "writer/make_writer.h"
 
 namespace {
 
@@ -56,12 +57,24 @@ See zirno(1) and zirno-all --help.
 
 constexpr const char* kHelpNames[] = {"--help", "-h", "/?"};
 
+// A build without the package library says so where the usage names the format.
+std::string Usage() {
+  std::string usage(kUsage);
+  if (!CanWrite(DocumentFormat::Odt)) {
+    const std::string odt = "OUTPUT ending in .ODT gets an OpenDocument text document.";
+    usage.replace(usage.find(odt), odt.size(),
+                  std::string("OUTPUT ending in .ODT is refused: this build has no OpenDocument (") +
+                      PackageFor(DocumentFormat::Odt) + ").");
+  }
+  return usage;
+}
+
 }  // namespace
 
 std::optional<std::string> InfoRequested(const std::vector<std::string>& params) {
   if (params.size() != 1) return std::nullopt;
   for (const char* name : kHelpNames)
-    if (params[0] == name) return std::string(kUsage);
+    if (params[0] == name) return Usage();
   if (params[0] == "--version") return std::string("ZIRNO ") + kVersionText + "\n";
   return std::nullopt;
 }

@@ -15,6 +15,12 @@
 
 namespace {
 
+struct NameCase {
+  const char* dosName;
+  const char* hostPath;  // below root; "" for the root itself
+  int failure;
+};
+
 struct DriveTree : ::testing::Test {
   TempDir tmp;
   std::string root;
@@ -37,13 +43,19 @@ struct DriveTree : ::testing::Test {
     drives.folder['E' - 'A'] = root;
     drives.hostCwd = root + "/Work";
   }
+
+  template <std::size_t N>
+  void ExpectResolved(const NameCase (&cases)[N], HostName (*resolve)(const Drives&, std::string_view)) {
+    for (const NameCase& c : cases) {
+      HostName found = resolve(drives, c.dosName);
+      EXPECT_EQ(found.failure, c.failure) << c.dosName;
+      if (c.hostPath) {
+        EXPECT_EQ(found.path, root + c.hostPath) << c.dosName;
+      }
+    }
+  }
 };
 
-struct NameCase {
-  const char* dosName;
-  const char* hostPath;  // below root; "" for the root itself
-  int failure;
-};
 
 TEST_F(DriveTree, ResolveExistingFindsEntriesWhateverTheirCase) {
   const NameCase cases[] = {
@@ -74,13 +86,7 @@ TEST_F(DriveTree, ResolveExistingFindsEntriesWhateverTheirCase) {
       {"Q:\\A.TXT", nullptr, 3},  // a drive without a folder
       {"1:\\A.TXT", nullptr, 3},
   };
-  for (const NameCase& c : cases) {
-    HostName found = ResolveExisting(drives, c.dosName);
-    EXPECT_EQ(found.failure, c.failure) << c.dosName;
-    if (c.hostPath) {
-      EXPECT_EQ(found.path, root + c.hostPath) << c.dosName;
-    }
-  }
+  ExpectResolved(cases, ResolveExisting);
 }
 
 TEST_F(DriveTree, ResolveNewLowerCasesOnlyWhatDoesNotExist) {
@@ -96,13 +102,7 @@ TEST_F(DriveTree, ResolveNewLowerCasesOnlyWhatDoesNotExist) {
       {"C:\\SUB\\...", nullptr, 3},
       {"Q:\\NEW.TXT", nullptr, 3},
   };
-  for (const NameCase& c : cases) {
-    HostName target = ResolveNew(drives, c.dosName);
-    EXPECT_EQ(target.failure, c.failure) << c.dosName;
-    if (c.hostPath) {
-      EXPECT_EQ(target.path, root + c.hostPath) << c.dosName;
-    }
-  }
+  ExpectResolved(cases, ResolveNew);
 }
 
 // A large folder is not read: its names' other spellings are tried one by
@@ -119,13 +119,7 @@ TEST_F(DriveTree, ALargeFolderFindsTheSameEntriesWithoutBeingRead) {
       {"C:\\BIG\\MIXED.DOC", "/big/MiXeD.Doc", 0},
       {"C:\\BIG\\ABSENT.TXT", nullptr, 2},
   };
-  for (const NameCase& c : cases) {
-    HostName found = ResolveExisting(drives, c.dosName);
-    EXPECT_EQ(found.failure, c.failure) << c.dosName;
-    if (c.hostPath) {
-      EXPECT_EQ(found.path, root + c.hostPath) << c.dosName;
-    }
-  }
+  ExpectResolved(cases, ResolveExisting);
   EXPECT_TRUE(drives.listings.empty());
 }
 
