@@ -7,6 +7,8 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
+
 #include "conversion/conversion_context.h"
 #include "conversion/marks.h"
 
@@ -178,24 +180,41 @@ int SpecialBits(const TransformState& t, const std::uint8_t* at) {
 }
 #endif
 
-// The first byte from j on that is not plain text; runs of text are most of
-// an outline, so this is the loop that counts.
-int SkipText(const TransformState& t, const std::uint8_t* b, int j, int n) {
-  for (;;) {
+// A bit for every byte of the line that may not be plain text, found for the
+// whole line at once: runs of text are most of an outline, and the pass then
+// jumps from one such byte to the next.
+struct LineBits {
+  std::uint64_t words[4] = {0, 0, 0, 0};
+  void Set(int i) { words[i >> 6] |= std::uint64_t{1} << (i & 63); }
+};
+
+LineBits FindSpecials(const TransformState& t, const std::uint8_t* b, int n) {
+  LineBits bits;
+  int j = 0;
 #if defined(__SSE2__)
-    if (j + 16 <= n) {
-      const int bits = SpecialBits(t, b + j);
-      if (bits == 0) {
-        j += 16;
-        continue;
-      }
-      j += __builtin_ctz(static_cast<unsigned>(bits));
-    }
+  for (; j + 16 <= n; j += 16)
+    bits.words[j >> 6] |= static_cast<std::uint64_t>(static_cast<unsigned>(SpecialBits(t, b + j))) << (j & 63);
 #endif
+  for (; j < n; ++j)
+    if (t.Classes[b[j]] != ByteClass::Text) bits.Set(j);
+  return bits;
+}
+
+// The first byte from j on that is not plain text.
+int NextSpecial(const TransformState& t, const LineBits& bits, const std::uint8_t* b, int j, int n) {
+  while (j < n) {
+    int w = j >> 6;
+    std::uint64_t word = bits.words[w] & (~std::uint64_t{0} << (j & 63));
+    while (word == 0) {
+      if (++w == 4) return n;
+      word = bits.words[w];
+    }
+    j = w * 64 + __builtin_ctzll(word);
     // A control byte such as a tab may be text after all.
-    if (j >= n || t.Classes[b[j]] != ByteClass::Text) return j;
+    if (j >= n || t.Classes[b[j]] != ByteClass::Text) return std::min(j, n);
     ++j;
   }
+  return n;
 }
 
 }  // namespace
@@ -204,7 +223,8 @@ void TransformLine(ConversionContext& cc, const ShortString& line) {
   TransformState& t = cc.transform;
   if (!t.ClassesReady) PrepareClasses(t, cc.settings);
   Pass p{cc, line.s + 1, line.Len()};
-  for (int j = SkipText(t, p.b, 0, p.n); j < p.n; j = SkipText(t, p.b, j, p.n)) {
+  const LineBits bits = FindSpecials(t, p.b, p.n);
+  for (int j = NextSpecial(t, bits, p.b, 0, p.n); j < p.n; j = NextSpecial(t, bits, p.b, j, p.n)) {
     const ByteClass c = t.Classes[p.b[j]];
     if (c == ByteClass::Dash) {
       ReadDashes(p, j);
