@@ -35,10 +35,33 @@ struct OutputBuffer {
 // Makes room for n more bytes when the buffer is full; see Append.
 void MakeRoom(OutputBuffer& out, std::size_t n);
 
+// Copies n bytes; the few bytes of most text runs and codes without a call.
+// Two copies that may overlap cover any length up to twice their size and
+// read and write nothing outside the n bytes.
+inline void CopyBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+
 // Inline, so that a code of known length is copied without a call.
 inline void Append(OutputBuffer& out, const std::uint8_t* data, std::size_t n) {
   if (out.pending + n > out.roomEnd) MakeRoom(out, n);
-  std::memcpy(out.bytes.data() + out.pending, data, n);
+  CopyBytes(out.bytes.data() + out.pending, data, n);
   out.pending += n;
 }
 inline void Append(OutputBuffer& out, std::uint8_t byte) {
