@@ -216,11 +216,13 @@ void BeginOutput(ByteFile& f) {
 }
 
 void AbandonOutput(ByteFile& f) {
-  const bool remove = f.open && f.fd >= 0 && !f.begun && f.createdNew;
+  const bool remove = f.open && f.fd >= 0 && ((!f.begun && f.createdNew) || f.broken);
   const std::string path = f.hostPath;
   CloseByteFileQuietly(f);
   if (remove) ::unlink(path.c_str());
 }
+
+void MarkOutputBroken(ByteFile& f) { f.broken = f.begun; }
 
 void UseMemoryFile(ByteFile& f, std::string* data) {
   f = ByteFile{};

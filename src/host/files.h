@@ -48,6 +48,8 @@ struct ByteFile {
   // begins writing it: a run refused before then leaves no trace.
   bool begun = true;
   bool createdNew = false;
+  // The writer found the output cannot be made readable any more.
+  bool broken = false;
   std::string hostPath;
 };
 
@@ -61,7 +63,11 @@ bool CreateByteFile(ByteFile& f, const Drives& drives, std::string_view dosName,
 void BeginOutput(ByteFile& f);
 // Closes the output quietly; when its run ended before BeginOutput, a file
 // this run created is removed, and an existing one is left exactly as it was.
+// An output marked broken is removed whatever it held.
 void AbandonOutput(ByteFile& f);
+// For a format that no reader opens once it is cut short (a package whose
+// directory never reached the disk): the run leaves no such file behind.
+void MarkOutputBroken(ByteFile& f);
 void UseMemoryFile(ByteFile& f, std::string* data);
 // Failures of these end the run with their failure number: a short read is
 // 100, a short write or a full disk 101.

@@ -362,7 +362,9 @@ void OdtWriter::CompleteAtEnd() {
   try {
     Complete();
   } catch (...) {
-    // The file takes no more: what it holds is what it keeps.
+    // The exit code already tells of the failure that stopped the package.
   }
+  // A package cut short has no directory, and no reader opens it.
+  if (package_.broken) MarkOutputBroken(file_);
   DiscardPackage(package_);
 }

@@ -5,6 +5,7 @@
 // changes nothing at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <set>
@@ -13,6 +14,7 @@
 
 #include "support/conversion_harness.h"
 #include "support/fault_shim.h"
+#include "support/odt_reader.h"
 #include "support/process_runner.h"
 
 namespace {
@@ -27,6 +29,9 @@ struct Scenario {
   std::vector<std::string> args;
   std::vector<FileContents> files;  // the input and whatever else is there before the run
   std::string output;               // the host name the output gets
+  // An OpenDocument package is completed at a stop that leaves the file
+  // writable, and removed when the file failed to take it whole.
+  bool package = false;
 };
 
 // Paragraphs that end in several blocks of the output, a footnote and a
@@ -63,6 +68,13 @@ const std::vector<Scenario>& Scenarios() {
        {{"in.txt", Outline()}, {"out.wp", "an older document that the run replaces"}},
        "out.wp"},
       {"PcoCopy", {"2", "SMALL.PCO", "COPY.PCO"}, {{"small.pco", Pco()}}, "copy.pco"},
+#ifdef ZIRNO_HAVE_ODT
+      {"OpenDocument",
+       {"1", "IN.TXT", "OUT.ODT", "/TI=N", "/IH=N", "/ST=1"},
+       {{"in.txt", Outline()}, {"out.odt", "an older document that the run replaces"}},
+       "out.odt",
+       true},
+#endif
   };
   return scenarios;
 }
@@ -89,6 +101,13 @@ struct Tree {
     return RunZirnoWith(s.args, setup);
   }
 };
+
+// The package lists its parts and its text is well-formed XML.
+bool WholePackage(const std::string& path) {
+  const std::vector<std::string> entries = PackageEntries(path);
+  return std::find(entries.begin(), entries.end(), "META-INF/manifest.xml") != entries.end() &&
+         WellFormedXml(PackagePart(path, "content.xml"));
+}
 
 bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -201,10 +220,15 @@ TEST_P(FaultMatrix, EveryCallNumberEndsSoundly) {
       EXPECT_EQ(r.exitCode, 0) << r.out;
       EXPECT_EQ(r.out, clean.out);
       EXPECT_EQ(Difference(after, right), "");
+    } else if (s.package && call == "write") {
+      EXPECT_FALSE(exists) << "a package cut short is left behind";
     } else if (existedBefore && !exists) {
       ADD_FAILURE() << "the existing output is gone";
     } else if (exists && !(existedBefore && after == before)) {
-      EXPECT_EQ(Difference(after, right.substr(0, after.size())), "") << "the output is no prefix of the right one";
+      if (s.package)
+        EXPECT_TRUE(WholePackage(tree.Work(s.output))) << "the stopped run left no whole document";
+      else
+        EXPECT_EQ(Difference(after, right.substr(0, after.size())), "") << "the output is no prefix of the right one";
     }
   }
 }

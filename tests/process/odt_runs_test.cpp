@@ -249,10 +249,9 @@ TEST(OdtRuns, AFullDiskEndsWith101) {
                                    {{"ZIRNO_DRIVE_C", c.path}, {"ZIRNO_DRIVE_D", small.dir.path}}, c.path);
   EXPECT_EQ(r.exitCode, 101);
   EXPECT_EQ(AfterStart(r), "\n\aUnrecognized error. Aborting.\nError code is 101\n");
-  // What fitted: the package's start, its mimetype first.
-  const std::string written = ReadFile(small.dir / "out.odt");
-  EXPECT_GE(written.size(), 1024u);
-  EXPECT_EQ(written.substr(30, 47), "mimetypeapplication/vnd.oasis.opendocument.text");
+  // No package cut short is left where the disk filled.
+  EXPECT_FALSE(FileExists(small.dir / "out.odt"));
+  EXPECT_TRUE(FileExists(small.dir / "other"));
 }
 
 }  // namespace
