@@ -35,6 +35,10 @@ struct ParagraphCase {
   std::string body;  // what follows ".HEAD 1  h" and a blank line
   std::string wp42;  // the document after the heading
   std::string wp5;   // the document after the prefix and the heading
+  // What libwpd's wpd2text shows after the heading: the paragraphs as a
+  // reader sees them (it drops 4.2 footnotes, and shows a 5.0 note as [n]).
+  std::string reader42;
+  std::string reader5;
 };
 
 void PrintTo(const ParagraphCase& c, std::ostream* os) { *os << c.name; }
@@ -62,6 +66,9 @@ TEST_P(DocumentParagraphs, AreKeptInBothVersions) {
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const std::string body = wp5 ? doc.substr(std::min<std::size_t>(66, doc.size())) : doc;
     EXPECT_EQ(Difference(body, wp5 ? kHead5 + c.wp5 : kHead42 + c.wp42), "");
+    const WpdResult text = RunWpdTool("wpd2text", dir / (wp5 ? "out.wp5" : "out.wp"));
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_EQ(text.out, "h\n\n" + (wp5 ? c.reader5 : c.reader42));
   }
 }
 
@@ -73,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParagraphCase{"FootnoteClosingAtTheLineEnd", "Intro x@** note\\\r\nand the sentence goes on.\r\n",
                       Bytes("'Intro x'") + kNoteStart42 + Bytes("'note' E2 0D 'and the sentence goes on.' 0A"),
                       Bytes("'Intro x'") + NoteStart5("18 00") + Bytes("'note'") + NoteEnd5("18 00") +
-                          Bytes("0D 'and the sentence goes on.' 0A")},
+                          Bytes("0D 'and the sentence goes on.' 0A"),
+                      "Intro x and the sentence goes on.\n", "Intro x[1] and the sentence goes on.\n\n[1] note\n\n"},
         // The main paragraph's end of indent follows the footnote, not the
         // footnote's first paragraph.
         ParagraphCase{"MainTextIndentEndsAfterTheFootnote",
@@ -81,23 +89,27 @@ INSTANTIATE_TEST_SUITE_P(
                       kIndent42 + Bytes("'main text '") + kNoteStart42 +
                           Bytes("'note one' 0A 0A 'note two' E2 ' main again' 0A") + kIndentEnd42,
                       kIndent5 + Bytes("'main text '") + NoteStart5("26 00") + Bytes("'note one' 0A 0A 'note two'") +
-                          NoteEnd5("26 00") + Bytes("' main again' 0A") + kIndentEnd5},
+                          NoteEnd5("26 00") + Bytes("' main again' 0A") + kIndentEnd5,
+                      "main text  main again\n", "main text [1] main again\n\n[1] note one\n\nnote two\n\n"},
         // After a footnote that ended with a paragraph, main text goes on in
         // its own paragraph: no start codes.
         ParagraphCase{"MainTextGoesOnInItsParagraph", "@L1\r\ntext @** note\r\n\r\n\\ after\r\n",
                       kIndent42 + Bytes("'text '") + kNoteStart42 + Bytes("'note' 0A 0A E2 ' after' 0A") + kIndentEnd42,
                       kIndent5 + Bytes("'text '") + NoteStart5("1A 00") + Bytes("'note' 0A 0A") + NoteEnd5("1A 00") +
-                          Bytes("' after' 0A") + kIndentEnd5},
+                          Bytes("' after' 0A") + kIndentEnd5,
+                      "text  after\n", "text [1] after\n\n[1] note\n\n\n"},
         // A paragraph that begins with a footnote gets its start codes after
         // it; the blank after the footnote is a leading blank and goes.
         ParagraphCase{"ParagraphBeginsWithAFootnote", "@L1\r\n@** note\\ text\r\n",
                       kNoteStart42 + Bytes("'note' E2") + kIndent42 + Bytes("'text' 0A") + kIndentEnd42,
                       NoteStart5("18 00") + Bytes("'note'") + NoteEnd5("18 00") + kIndent5 + Bytes("'text' 0A") +
-                          kIndentEnd5},
+                          kIndentEnd5,
+                      "text\n", "[1]\ttext\n\n[1] note\n\n"},
         ParagraphCase{"FootnoteAloneOnTheFirstLineOfAParagraph", "@L1\r\n@** note\\\r\nnext\r\n",
                       kNoteStart42 + Bytes("'note' E2") + kIndent42 + Bytes("0D 'next' 0A") + kIndentEnd42,
                       NoteStart5("18 00") + Bytes("'note'") + NoteEnd5("18 00") + kIndent5 + Bytes("0D 'next' 0A") +
-                          kIndentEnd5},
+                          kIndentEnd5,
+                      " next\n", "[1]\t next\n\n[1] note\n\n"},
         // A footnote's first line goes on in the paragraph that holds it, even
         // after an earlier footnote ended with a paragraph of its own: its
         // blanks are text.
@@ -105,12 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Bytes("'a'") + kNoteStart42 + Bytes("'one' 0A 0A E2 ' b'") + kNoteStart42 +
                           Bytes("'     c' E2 ' d' 0A"),
                       Bytes("'a'") + NoteStart5("19 00") + Bytes("'one' 0A 0A") + NoteEnd5("19 00") + Bytes("' b'") +
-                          NoteStart5("1A 00") + Bytes("'     c'") + NoteEnd5("1A 00") + Bytes("' d' 0A")},
+                          NoteStart5("1A 00") + Bytes("'     c'") + NoteEnd5("1A 00") + Bytes("' d' 0A"),
+                      "a b d\n", "a[1] b[2] d\n\n[1] one\n\n[2]      c\n\n"},
         // Five blanks after the footnote at a paragraph's start give a tab.
         ParagraphCase{"BlanksAfterAFootnoteAtAParagraphStart", "@** n\\      tabbed\r\n",
                       kNoteStart42 + Bytes("'n' E2 09 'tabbed' 0A"),
                       NoteStart5("15 00") + Bytes("'n'") + NoteEnd5("15 00") + Bytes("C1 00 00 00 00 00 00 00 C1") +
-                          Bytes("'tabbed' 0A")}));
+                          Bytes("'tabbed' 0A"),
+                      "\ttabbed\n", "[1]\ttabbed\n\n[1] n\n\n"}));
 
 const std::string kLongWord(300, 'W');
 
@@ -121,7 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParagraphCase{"IndentedLongWord", "       " + kLongWord + "\r\n",
                       Bytes("09") + kLongWord.substr(0, 247) + Bytes("0D") + kLongWord.substr(247) + Bytes("0A"),
                       Bytes("C1 00 00 00 00 00 00 00 C1") + kLongWord.substr(0, 247) + Bytes("0D") +
-                          kLongWord.substr(247) + Bytes("0A")}));
+                          kLongWord.substr(247) + Bytes("0A"),
+                      "\t" + kLongWord.substr(0, 247) + " " + kLongWord.substr(247) + "\n",
+                      // 5.0's tab at a paragraph's start is read as its first-line indent.
+                      kLongWord.substr(0, 247) + " " + kLongWord.substr(247) + "\n"}));
 
 // A heading of one long word keeps its text right after its indent code.
 TEST(DocumentParagraphs, LongHeadingWordStartsAfterTheIndent) {
@@ -139,18 +156,26 @@ TEST(DocumentParagraphs, LongHeadingWordStartsAfterTheIndent) {
   }
 }
 
-// A title longer than a line, without a blank, stays a centred title.
+// A title longer than a line, without a blank, stays a centred title: two
+// centred lines in 4.2, and two paragraphs that libwpd centres in 5.0.
 TEST(DocumentParagraphs, LongTitleStaysCentred) {
+  const std::string title(245, 'T');
+  const std::string outline = ".HEAD 0   " + title + "\r\n\r\n.HEAD 1  h\r\n";
+  const std::vector<std::string> layout = {"/TI=Y", "/CN=Y", "/IH=N", "/ST=1"};
   TempDir dir;
   ProcessResult run;
-  const std::string title(245, 'T');
-  const std::string doc =
-      Convert(".HEAD 0   " + title + "\r\n\r\n.HEAD 1  h\r\n", {"/TI=Y", "/CN=Y", "/IH=N", "/ST=1"}, false, run, dir);
+  const std::string doc = Convert(outline, layout, false, run, dir);
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::string centre = Bytes("C3 00 00 00 C3");
   EXPECT_EQ(Difference(doc.substr(0, 264), centre + title.substr(0, 244) + Bytes("0A 83") + centre +
                                                title.substr(244) + Bytes("0A 83 0A")),
             "");
+
+  Convert(outline, layout, true, run, dir);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const WpdResult raw = RunWpdTool("wpd2raw", dir / "out.wp5");
+  EXPECT_NE(ParagraphOf(raw.out, title.substr(0, 244) + ")").find("fo:text-align: center"), std::string::npos);
+  EXPECT_NE(ParagraphOf(raw.out, "T)").find("fo:text-align: center"), std::string::npos);
 }
 
 // A heading whose footnote closes its line: the heading, its end of indent
