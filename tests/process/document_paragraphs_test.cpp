@@ -195,6 +195,14 @@ TEST(DocumentParagraphs, HeadingWithAFootnoteAtItsEndClosesItself) {
   ASSERT_GE(doc.size(), after.size());
   EXPECT_EQ(Difference(doc.substr(doc.size() - after.size()), after), "");
 
+  // 4.2 always closed the heading at its own end; it stays so.
+  const std::string doc42 = Convert(outline, layout, false, run, dir);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::string after42 = Bytes("'The note.' E2 0A") + kIndentEnd42 + Bytes("EC 01 00 EC 0A C1 00 04 C1 09") +
+                              kIndent42 + Bytes("'Body paragraph.' 0A") + kIndentEnd42;
+  ASSERT_GE(doc42.size(), after42.size());
+  EXPECT_EQ(Difference(doc42.substr(doc42.size() - after42.size()), after42), "");
+
   // libwpd sees the body paragraph double-spaced and indented one step.
   WpdResult raw = RunWpdTool("wpd2raw", dir / "out.wp5");
   ASSERT_EQ(raw.exitCode, 0);
