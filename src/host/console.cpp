@@ -146,8 +146,6 @@ void ConsoleWriteLine(Console& con, std::string_view text) {
   ConsoleWrite(con, "\n");
 }
 
-void ConsoleBell(Console& con) { ConsoleWrite(con, "\a"); }
-
 void ConsoleClearScreen(Console& con) {
   CheckBreak(con);
   if (con.mode == ConsoleMode::Terminal) TerminalClearScreen(con);

@@ -51,7 +51,6 @@ void ConsoleStartMemory(Console& con, std::string typed);
 // and a line end and ends the run with exit code 255.
 void ConsoleWrite(Console& con, std::string_view text);
 void ConsoleWriteLine(Console& con, std::string_view text = {});
-void ConsoleBell(Console& con);
 
 void ConsoleClearScreen(Console& con);
 // Confines output to rows top..bottom and puts the cursor at the window's top.
@@ -73,6 +72,6 @@ std::uint8_t ConsoleReadKey(Console& con);
 std::string ConsoleReadLine(Console& con);
 void ConsoleWait(Console& con, int ms);
 
-// Marks a Ctrl-Break; the signal handler's only action, also used by tests.
+// Marks a Ctrl-Break as the signal handler does, for a run driven in-process.
 void RequestBreak();
 void ClearBreak();

@@ -78,7 +78,7 @@ TEST_F(PipeConsole, PlainModeWritesExactlyTheTextAndNoSequences) {
   ConsoleLowIntensity(con);
   ConsoleSetWindow(con, 10, 25);
   ConsoleWrite(con, "ab");
-  ConsoleBell(con);
+  ConsoleWrite(con, "\a");
   ConsoleWriteLine(con, "cd");
   ConsoleBlink(con, true);
   ConsoleWriteLine(con, "\aWARNING!");
