@@ -91,7 +91,8 @@ TEST(SettingsScreen, EachQuestionStartsOnAClearedWindow) {
   EXPECT_EQ(Window(rows).find("headings indented?"), std::string::npos) << Window(rows);
 
   screen.Type("n");
-  rows = screen.WaitFor("TEXT single");
+  // The question's last line: the screen is then whole.
+  rows = screen.WaitFor("choose 1 for single, 2 for double.");
   EXPECT_EQ(rows[10], "Do you want your TEXT single or double spaced?");
   EXPECT_EQ(rows[11], "choose 1 for single, 2 for double.");
   EXPECT_EQ(Window(rows).find("text indented"), std::string::npos) << Window(rows);
