@@ -200,21 +200,17 @@ LineBits FindSpecials(const TransformState& t, const std::uint8_t* b, int n) {
   return bits;
 }
 
-// The first byte from j on that is not plain text.
-int NextSpecial(const TransformState& t, const LineBits& bits, const std::uint8_t* b, int j, int n) {
-  while (j < n) {
-    int w = j >> 6;
-    std::uint64_t word = bits.words[w] & (~std::uint64_t{0} << (j & 63));
-    while (word == 0) {
-      if (++w == 4) return n;
-      word = bits.words[w];
-    }
-    j = w * 64 + __builtin_ctzll(word);
-    // A control byte such as a tab may be text after all.
-    if (j >= n || t.Classes[b[j]] != ByteClass::Text) return std::min(j, n);
-    ++j;
+// The first byte from j on that may not be plain text, or n. A control byte
+// such as a tab is found too, and the pass leaves it in the text.
+int NextSpecial(const LineBits& bits, int j, int n) {
+  if (j >= n) return n;
+  int w = j >> 6;
+  std::uint64_t word = bits.words[w] & (~std::uint64_t{0} << (j & 63));
+  while (word == 0) {
+    if (++w == 4) return n;
+    word = bits.words[w];
   }
-  return n;
+  return w * 64 + __builtin_ctzll(word);
 }
 
 }  // namespace
@@ -224,7 +220,7 @@ void TransformLine(ConversionContext& cc, const ShortString& line) {
   if (!t.ClassesReady) PrepareClasses(t, cc.settings);
   Pass p{cc, line.s + 1, line.Len()};
   const LineBits bits = FindSpecials(t, p.b, p.n);
-  for (int j = NextSpecial(t, bits, p.b, 0, p.n); j < p.n; j = NextSpecial(t, bits, p.b, j, p.n)) {
+  for (int j = NextSpecial(bits, 0, p.n); j < p.n; j = NextSpecial(bits, j, p.n)) {
     const ByteClass c = t.Classes[p.b[j]];
     if (c == ByteClass::Dash) {
       ReadDashes(p, j);

@@ -2,6 +2,10 @@
 // files in blocks, and the read-only rule.
 #include "host/files.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,11 +96,22 @@ std::string_view Available(TextInput& in) {
 }
 
 // Where the first byte that ends a line or the input stands among n bytes;
-// n when none does.
+// n when none does. One look at each byte finds all three, sixteen at a time.
 std::size_t LineStop(const char* p, std::size_t n) {
-  for (const char stop : {static_cast<char>(kCr), static_cast<char>(kLf), static_cast<char>(kCtrlZ)}) {
-    if (const void* at = std::memchr(p, stop, n)) n = static_cast<std::size_t>(static_cast<const char*>(at) - p);
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8(static_cast<char>(kCr));
+  const __m128i lf = _mm_set1_epi8(static_cast<char>(kLf));
+  const __m128i ctrlZ = _mm_set1_epi8(static_cast<char>(kCtrlZ));
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i stop =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, ctrlZ));
+    if (const int bits = _mm_movemask_epi8(stop)) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(bits)));
   }
+#endif
+  for (; i < n; ++i)
+    if (p[i] == static_cast<char>(kCr) || p[i] == static_cast<char>(kLf) || p[i] == static_cast<char>(kCtrlZ)) return i;
   return n;
 }
 
