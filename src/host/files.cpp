@@ -59,8 +59,8 @@ int OpenExisting(const Drives& drives, std::string_view dosName, int flags, int&
   return -1;
 }
 
-// The next byte of the text, or -1 at Ctrl-Z or the end of the data.
-int PeekText(TextInput& in) {
+// PeekText when the buffer is used up, or the text is in memory or ended.
+[[gnu::noinline]] int PeekTextRefilling(TextInput& in) {
   if (in.ended) return -1;
   if (in.fd < 0) {
     if (in.memoryPos >= in.memory.size()) in.ended = true;
@@ -78,6 +78,13 @@ int PeekText(TextInput& in) {
     return -1;
   }
   return c;
+}
+
+// The next byte of the text, or -1 at Ctrl-Z or the end of the data. Asked
+// several times a line, so a byte at hand in the buffer is a quick look.
+inline int PeekText(TextInput& in) {
+  if (!in.ended && in.bufferPos < in.bufferLen && in.buffer[in.bufferPos] != kCtrlZ) return in.buffer[in.bufferPos];
+  return PeekTextRefilling(in);
 }
 
 void Advance(TextInput& in, std::size_t n) {
