@@ -126,6 +126,12 @@ void ConsoleStart(Console& con) {
 
 void ConsoleRestore(Console& con) {
   if (con.mode == ConsoleMode::Terminal) TerminalRestore(con);
+  // Input read ahead in a block but never taken goes back to a seekable
+  // standard input, so that a command after this one reads on from there.
+  if (con.mode != ConsoleMode::Memory && con.inBlockPos < con.inBlockLen) {
+    ::lseek(con.inFd, -static_cast<off_t>(con.inBlockLen - con.inBlockPos), SEEK_CUR);
+    con.inBlockPos = con.inBlockLen;
+  }
 }
 
 void ConsoleStartMemory(Console& con, std::string typed) {

@@ -41,8 +41,10 @@ struct Console {
 // ZIRNO_PAUSE_MS and installs the Ctrl-C handler.
 void ConsoleStart(Console& con);
 // Gives the terminal back as it was found: its mode, no scrolling region,
-// attributes reset, the cursor below the last line written. Safe to call more
-// than once; a terminating signal or a stop (Ctrl-Z) does the same.
+// attributes reset, the cursor below the last line written; and standard
+// input, when it is a file, at the first byte the run did not take. Safe to
+// call more than once; a terminating signal or a stop (Ctrl-Z) gives the
+// terminal back the same way.
 void ConsoleRestore(Console& con);
 // A console that reads the typed input from text and writes into con.output.
 void ConsoleStartMemory(Console& con, std::string typed);

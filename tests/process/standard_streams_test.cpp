@@ -81,6 +81,17 @@ TEST(StandardStreams, ClosedInputIsTheEndOfInputAtTheFirstQuestion) {
   EXPECT_TRUE(output == "" || output == "(none)") << output;
 }
 
+// Answers read ahead in a block but not taken stay in a file given as
+// standard input, for the command after this one.
+TEST(StandardStreams, AnswersFromAFileLeaveTheRestForTheNextCommand) {
+  Folder f;
+  WriteFile(f.c / "answers", "n\nREST OF THE INPUT\n");
+  const ProcessResult r = RunTool({"sh", "-c",
+                                   "cd '" + f.c.path + "' && (ZIRNO_PAUSE_MS=0 ZIRNO_DRIVE_C=. '" + ZIRNO_BINARY +
+                                       "' 1 GUIDE.TXT OUT.WP /IH=N /ST=1 /SH=1 >/dev/null; echo \"exit $?\"; cat) < answers"});
+  EXPECT_EQ(r.out, "exit 0\n\nREST OF THE INPUT\n");
+}
+
 // A console that cannot be written to: a full disk, a reader gone away.
 struct BrokenConsole {
   const char* what;
