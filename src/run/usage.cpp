@@ -14,7 +14,13 @@ constexpr const char* kUsage = R"(Usage: zirno                              the 
        zirno --version                    the version
 
 Run mode 1 writes WordPerfect 4.2 (the default) or 5.0 (option /xR=50); an
-OUTPUT ending in .ODT gets an OpenDocument text document. Names are DOS
+)";
+
+// Where the build cannot write OpenDocument, the usage says so instead.
+constexpr const char* kOdtBuilt = "OUTPUT ending in .ODT gets an OpenDocument text document.";
+constexpr const char* kOdtUnbuilt = "OUTPUT ending in .ODT is refused: this build has no OpenDocument (";
+
+constexpr const char* kUsageRest = R"( Names are DOS
 names: an optional drive letter and colon, folders, a base of at most 8 and
 an extension of at most 3 characters, any case, "/" read as "\"; a name
 completed from the current directory holds at most 64 characters. An
@@ -57,16 +63,11 @@ See zirno(1) and zirno-all --help.
 
 constexpr const char* kHelpNames[] = {"--help", "-h", "/?"};
 
-// A build without the package library says so where the usage names the format.
 std::string Usage() {
-  std::string usage(kUsage);
-  if (!CanWrite(DocumentFormat::Odt)) {
-    const std::string odt = "OUTPUT ending in .ODT gets an OpenDocument text document.";
-    usage.replace(usage.find(odt), odt.size(),
-                  std::string("OUTPUT ending in .ODT is refused: this build has no OpenDocument (") +
-                      PackageFor(DocumentFormat::Odt) + ").");
-  }
-  return usage;
+  const std::string odt = CanWrite(DocumentFormat::Odt)
+                              ? kOdtBuilt
+                              : std::string(kOdtUnbuilt) + PackageFor(DocumentFormat::Odt) + ").";
+  return kUsage + odt + kUsageRest;
 }
 
 }  // namespace

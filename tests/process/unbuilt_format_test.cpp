@@ -24,4 +24,14 @@ TEST(UnbuiltFormat, AnOdtOutputIsRefusedNamingThePackage) {
   }
 }
 
+TEST(UnbuiltFormat, TheUsageSaysAnOdtOutputIsRefused) {
+  if (kOdtAvailable) GTEST_SKIP() << "this build writes OpenDocument";
+  const ProcessResult r = RunZirno({"--help"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.out.find("(option /xR=50); an\nOUTPUT ending in .ODT is refused: this build has no OpenDocument "
+                       "(libminizip-dev). Names are DOS\nnames:"),
+            std::string::npos)
+      << r.out;
+}
+
 }  // namespace
