@@ -13,15 +13,9 @@ constexpr std::array<std::string_view, 11> kDeviceNames = {
     "CON", "PRN", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4", "LPT1", "LPT2", "LPT3",
 };
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool IsDeviceName(std::string_view base) {
-  for (std::string_view device : kDeviceNames) {
-    if (device.size() != base.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < base.size() && same; ++i) same = UpperAscii(base[i]) == device[i];
-    if (same) return true;
-  }
+  for (std::string_view device : kDeviceNames)
+    if (EqualIgnoringCase(base, device)) return true;
   return false;
 }
 

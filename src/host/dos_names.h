@@ -4,6 +4,16 @@
 
 #include <string_view>
 
+// DOS names ignore the case of ASCII letters, and only of those.
+inline char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+inline bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+  return true;
+}
+
 // True for a component with a wildcard, a reserved character (* ? < > | " +
 // = ; , [ ]), a control character or a colon, and for the device names
 // CON, PRN, AUX, NUL, COM1-COM4 and LPT1-LPT3, with any extension.

@@ -22,16 +22,6 @@
 
 namespace {
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-  return true;
-}
-
 int DriveIndex(char letter) {
   letter = UpperAscii(letter);
   return (letter >= 'A' && letter <= 'Z') ? letter - 'A' : -1;
@@ -131,6 +121,13 @@ struct Entry {
   int failure = 0;  // 0, kFileNotFound, or why the folder could not be read
 };
 
+// A name longer than a length byte holds is no DOS name, and is left out.
+void AddName(FolderListing& listing, std::string_view name) {
+  if (name.size() > 255) return;
+  listing.names.push_back(static_cast<char>(name.size()));
+  listing.names.append(name);
+}
+
 // A folder that cannot be listed is a failure, not an absent entry: taking it
 // for one would create a second file beside one that differs only in case.
 int ReadListing(FolderListing& listing) {
@@ -140,9 +137,7 @@ int ReadListing(FolderListing& listing) {
   errno = 0;
   while (dirent* entry = RetryInterrupted([&] { return readdir(dir); })) {
     std::string_view name(entry->d_name);
-    if (name == "." || name == ".." || name.size() > 255) continue;
-    listing.names.push_back(static_cast<char>(name.size()));
-    listing.names.append(name);
+    if (name != "." && name != "..") AddName(listing, name);
   }
   const int listingError = errno;
   closedir(dir);
@@ -225,9 +220,12 @@ Entry SearchListing(const FolderListing& listing, std::string_view part, std::st
 Entry FindEntry(const Drives& drives, const std::string& folder, std::string_view part) {
   std::string_view key = WithoutEmptyExtension(part);
   const std::string lower = LowerCase(key);
-  for (std::string_view spelling : {part, key, std::string_view(lower)}) {
-    int state = LookUpEntry(Join(folder, spelling));
-    if (state != kFileNotFound) return {state == 0 ? std::string(spelling) : std::string(), state};
+  const std::string_view spellings[] = {part, key, lower};
+  for (std::size_t i = 0; i < std::size(spellings); ++i) {
+    // A spelling tried already is not looked up again.
+    if (std::find(spellings, spellings + i, spellings[i]) != spellings + i) continue;
+    int state = LookUpEntry(Join(folder, spellings[i]));
+    if (state != kFileNotFound) return {state == 0 ? std::string(spellings[i]) : std::string(), state};
   }
   struct stat st;
   if (RetryInterrupted([&] { return stat(folder.c_str(), &st); }) != 0)
@@ -352,9 +350,7 @@ HostName ResolveExisting(const Drives& drives, std::string_view dosName) {
 HostName ResolveNew(const Drives& drives, std::string_view dosName) {
   Walk walk = WalkDosName(drives, dosName);
   if (walk.failure == kFileNotFound && !walk.missingLast.empty()) {
-    std::string name(WithoutEmptyExtension(walk.missingLast));
-    for (char& c : name) c = LowerAscii(c);
-    return {Join(walk.path, name), 0};
+    return {Join(walk.path, LowerCase(WithoutEmptyExtension(walk.missingLast))), 0};
   }
   if (walk.failure != 0) return {"", walk.failure};
   return {walk.path, 0};
@@ -364,20 +360,17 @@ void NoteCreatedFile(const Drives& drives, const std::string& hostPath) {
   const std::size_t slash = hostPath.rfind('/');
   if (slash == std::string::npos) return;
   const std::string folder = hostPath.substr(0, slash);
+  auto l = std::find_if(drives.listings.begin(), drives.listings.end(),
+                        [&](const FolderListing& listing) { return listing.folder == folder; });
+  if (l == drives.listings.end()) return;
   struct stat st;
-  for (FolderListing& l : drives.listings) {
-    if (l.folder != folder) continue;
-    if (RetryInterrupted([&] { return stat(folder.c_str(), &st); }) != 0) {
-      l.folder.clear();
-      return;
-    }
-    const std::size_t length = hostPath.size() - slash - 1;
-    if (length > 255) continue;
-    l.names.push_back(static_cast<char>(length));
-    l.names.append(hostPath, slash + 1);
-    l.changedSeconds = st.st_mtim.tv_sec;
-    l.changedNanoseconds = st.st_mtim.tv_nsec;
+  if (RetryInterrupted([&] { return stat(folder.c_str(), &st); }) != 0) {
+    l->folder.clear();
+    return;
   }
+  AddName(*l, std::string_view(hostPath).substr(slash + 1));
+  l->changedSeconds = st.st_mtim.tv_sec;
+  l->changedNanoseconds = st.st_mtim.tv_nsec;
 }
 
 bool SameExistingFile(const Drives& drives, std::string_view a, std::string_view b) {

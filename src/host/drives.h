@@ -52,7 +52,8 @@ struct HostName {
   int failure = 0;
 };
 // The existing entry the name leads to, each component matched whatever its
-// case (an exact match first).
+// case: an exact match first, then the lower-case spelling, then the first
+// other spelling in byte order.
 HostName ResolveExisting(const Drives& drives, std::string_view dosName);
 // As ResolveExisting when the entry exists; otherwise the path at which a new
 // file of that name is created, its last component in lower case.

@@ -12,6 +12,8 @@ enum DosFailure : int {
   kGeneralFailure = 31,
   kShortRead = 100,
   kShortWrite = 101,
+  // A fault that is no input/output failure: memory ran out.
+  kOutOfMemory = 203,
 };
 
 // The DOS failure number for a host error number; otherwise for the errors

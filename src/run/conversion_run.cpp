@@ -23,12 +23,12 @@ bool NamesOpenDocument(const ShortString& outputName) {
   return extension.View() == "ODT";
 }
 
-// A format this build cannot write is refused before any file is touched.
+// OpenDocument in a build without it is refused before any file is touched;
+// the name alone decides that, before the settings are settled.
 void RefuseUnbuiltFormat(RunContext& ctx) {
-  const DocumentFormat format = FormatFor(ctx.settings, ctx.OutputName);
-  if (CanWrite(format)) return;
+  if (!NamesOpenDocument(ctx.OutputName) || CanWrite(DocumentFormat::Odt)) return;
   ConsoleWriteLine(ctx.console, std::string("\aThis ZIRNO was built without OpenDocument output; install ") +
-                                    PackageFor(format) + " and build it again.");
+                                    PackageFor(DocumentFormat::Odt) + " and build it again.");
   Abort(ctx.console);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "host/failures.h"
 #include "host/run_end.h"
 #include "run/conversion_run.h"
 #include "run/dialogue.h"
@@ -16,10 +17,6 @@
 #include "underline/pco_changer.h"
 
 namespace {
-
-// Numbers of the fatal faults that are not input/output failures.
-constexpr int kOutOfMemory = 203;
-constexpr int kGeneralFailure = 31;
 
 // The normal end of either job returns; every other end is a RunEnd thrown.
 void RunJobs(RunContext& ctx) {

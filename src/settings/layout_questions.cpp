@@ -1,14 +1,20 @@
-// Asks the open layout questions and sets the settings from the answers; a
-// yes is Y or y, any other answer AskYesNo gives is a no.
+// Asks the open layout questions and sets the settings from the answers.
 #include "settings/layout_questions.h"
 
 #include <string>
 
 namespace {
 
+// " Answer Y,N : " until one of Y, y, N or n is typed.
 bool AnsweredYes(Console& con) {
-  char key = AskYesNo(con);
-  return key == 'Y' || key == 'y';
+  for (;;) {
+    ConsoleWrite(con, " Answer Y,N : ");
+    char key = static_cast<char>(ConsoleReadKey(con));
+    ConsoleWrite(con, std::string_view(&key, 1));
+    ConsoleWriteLine(con);
+    if (key == 'y' || key == 'Y') return true;
+    if (key == 'n' || key == 'N') return false;
+  }
 }
 
 }  // namespace
@@ -21,16 +27,6 @@ void AskOpenQuestions(Console& con, ConversionSettings& s) {
   if (!s.TextSpacingGiven) AskSpacing(con, "TEXT", s.TextSpacing[0]);
   // The bell in the label sounds as the headings question appears.
   if (s.TextSpacing[0] == 2 && !s.HeadingSpacingGiven) AskSpacing(con, "\aHEADINGS", s.HeadingSpacing);
-}
-
-char AskYesNo(Console& con) {
-  for (;;) {
-    ConsoleWrite(con, " Answer Y,N : ");
-    char key = static_cast<char>(ConsoleReadKey(con));
-    ConsoleWrite(con, std::string_view(&key, 1));
-    ConsoleWriteLine(con);
-    if (key == 'y' || key == 'Y' || key == 'n' || key == 'N') return key;
-  }
 }
 
 void AskTitle(Console& con, ConversionSettings& s) {

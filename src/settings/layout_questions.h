@@ -13,8 +13,6 @@
 // spacing, headings spacing.
 void AskOpenQuestions(Console& con, ConversionSettings& settings);
 
-// " Answer Y,N : " until one of Y, y, N or n is typed; the key as typed.
-char AskYesNo(Console& con);
 void AskTitle(Console& con, ConversionSettings& settings);
 void AskCenterTitle(Console& con, ConversionSettings& settings);
 void AskHeadingsIndented(Console& con, ConversionSettings& settings);

@@ -50,13 +50,6 @@ std::uint16_t HeaderWord(const std::vector<std::uint8_t>& buf, std::size_t pos) 
   Abort(con);
 }
 
-// The input is closed before the stop; the run's end leaves an output not
-// yet begun as it was before the run.
-[[noreturn]] void RefuseClosing(Console& con, ByteFile& in, const char* message) {
-  CloseByteFile(in);
-  Refuse(con, message);
-}
-
 bool TakeWorkingBuffer(std::vector<std::uint8_t>& buf) {
   try {
     buf.resize(kPcoBufferSize);
@@ -78,11 +71,11 @@ bool HasPcoExtension(const ShortString& name) {
 void CopyWithChangedCodes(Console& con, const Drives& drives, const ShortString& outputName, ByteFile& in,
                           ByteFile& out, std::vector<std::uint8_t>& buf) {
   int failure = 0;
-  if (!CreateByteFile(out, drives, outputName.View(), failure)) RefuseClosing(con, in, "Cannot create output file.");
+  if (!CreateByteFile(out, drives, outputName.View(), failure)) Refuse(con, "Cannot create output file.");
   std::int64_t size = ByteFileSize(in);
-  if (size > static_cast<std::int64_t>(kPcoBufferSize)) RefuseClosing(con, in, "Sorry. File is bigger than 65536 bytes.");
+  if (size > static_cast<std::int64_t>(kPcoBufferSize)) Refuse(con, "Sorry. File is bigger than 65536 bytes.");
   if (size < static_cast<std::int64_t>(kPcoHeaderSize))
-    RefuseClosing(con, in, "Sorry. File is too short to be a .PCO file.");
+    Refuse(con, "Sorry. File is too short to be a .PCO file.");
   BeginOutput(out);
   auto n = static_cast<std::size_t>(size);
   ConsoleWriteLine(con, "Reading input file");
@@ -115,7 +108,8 @@ void ChangeUnderlineCodes(Console& con, const Drives& drives, const ShortString&
   try {
     CopyWithChangedCodes(con, drives, outputName, in, out, buf);
   } catch (const RunEnd&) {
-    // The exit handler closes the output file; the input is known only here.
+    // The exit handler closes the output file, and leaves one not yet begun
+    // as it was; the input is known only here.
     if (in.open) CloseByteFileQuietly(in);
     throw;
   }
