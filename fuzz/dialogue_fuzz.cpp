@@ -13,6 +13,7 @@
 
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
+#include "support/pco_file.h"
 #include "host/drives.h"
 #include "run/program.h"
 #include "run/run_context.h"
@@ -20,9 +21,7 @@
 namespace {
 
 std::string Pco() {
-  std::string pco(200, 'x');
-  pco[0x86] = '\x90';
-  pco[0x8A] = '\xB0';
+  std::string pco = PcoFile(200, 0x90, 0xB0);
   pco[0x95] = '\x0F';
   pco[0xA0] = '\x10';
   return pco;

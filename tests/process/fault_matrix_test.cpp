@@ -16,6 +16,7 @@
 #include "support/fault_shim.h"
 #include "support/odt_reader.h"
 #include "support/process_runner.h"
+#include "support/pco_file.h"
 
 namespace {
 
@@ -48,10 +49,7 @@ std::string Outline() {
 }
 
 std::string Pco() {
-  std::string pco(400, 'a');
-  pco[0x86] = '\x90';
-  pco[0x8A] = '\x80';
-  pco[0x8B] = '\x01';
+  std::string pco = PcoFile(400, 0x90, 0x180, 'a');
   for (std::size_t at = 0x90; at < 0x180; at += 7) pco[at] = '\x0F';
   for (std::size_t at = 0x94; at < 0x180; at += 11) pco[at] = '\x10';
   return pco;

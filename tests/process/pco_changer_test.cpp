@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/process_runner.h"
+#include "support/pco_file.h"
 
 namespace {
 
@@ -17,19 +18,14 @@ std::string Bytes(std::initializer_list<int> bytes) {
   return s;
 }
 
-void PutWord(std::string& file, std::size_t pos, std::size_t value) {
-  file[pos] = static_cast<char>(value & 0xFF);
-  file[pos + 1] = static_cast<char>((value >> 8) & 0xFF);
-}
-
 // A header that holds code bytes of its own, which must never change, and
 // names the region it is given.
 std::string Header(std::size_t regionStart, std::size_t regionEnd) {
   std::string header(kHeaderSize, '\0');
   header.replace(0x10, 2, Bytes({0x0F, 'A'}));
   header.replace(0x20, 4, Bytes({0x10, 0, 0, 0}));
-  PutWord(header, 0x86, regionStart);
-  PutWord(header, 0x8A, regionEnd);
+  PutPcoWord(header, kPcoRegionStartField, regionStart);
+  PutPcoWord(header, kPcoRegionEndField, regionEnd);
   return header;
 }
 

@@ -9,17 +9,13 @@
 #include <vector>
 
 #include "support/process_runner.h"
+#include "support/pco_file.h"
 
 namespace {
 
 const std::string kOutline = ".HEAD 1  Names\r\n\r\nText.\r\n";
 
-std::string Pco() {
-  std::string pco(200, 'x');
-  pco[0x86] = '\x90';
-  pco[0x8A] = '\xA0';
-  return pco;
-}
+std::string Pco() { return PcoFile(200, 0x90, 0xA0); }
 
 // Drive C with an outline, a .PCO file and host files whose names DOS refuses.
 struct NameFolder {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/process_runner.h"
+#include "support/pco_file.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ const std::string kOld = "the user's other outline\r\n";
 
 // A .PCO file of header words only, whose region is the header itself.
 std::string PcoOfSize(std::size_t size) {
-  std::string pco(size, 'p');
-  if (size >= 0x8C) pco.replace(0x86, 6, std::string("\x00\x00\x00\x00\x10\x00", 6));
-  return pco;
+  return size > kPcoRegionEndField + 1 ? PcoFile(size, 0, 0x10, 'p') : std::string(size, 'p');
 }
 
 struct RefusedCase {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/process_runner.h"
+#include "support/pco_file.h"
 
 namespace {
 
@@ -152,12 +153,7 @@ TEST(RunCommandLine, ReplacesAnExistingOutputWithoutAQuestion) {
 }
 
 // A .PCO file whose header names a text region of three bytes.
-std::string SmallPco() {
-  std::string pco(0x90, '\0');
-  pco[0x86] = static_cast<char>(0x90);
-  pco[0x8A] = static_cast<char>(0x92);
-  return pco + "abc";
-}
+std::string SmallPco() { return PcoFile(0x90, 0x90, 0x92, '\0') + "abc"; }
 
 TEST(RunCommandLine, RunMode2EndsWithDone) {
   WorkFolder w;

@@ -12,6 +12,7 @@
 
 #include "support/conversion_harness.h"
 #include "support/process_runner.h"
+#include "support/pco_file.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ const std::vector<std::string> kConversion = {"1", "GUIDE.TXT", "OUT.WP", "/TI=N
 const std::vector<std::string> kPcoCopy = {"2", "SMALL.PCO", "OUT.PCO"};
 
 std::string SmallPco() {
-  std::string pco(300, 'x');
-  pco[0x86] = '\x90';
-  pco[0x8A] = '\x20';
-  pco[0x8B] = '\x01';
+  std::string pco = PcoFile(300, 0x90, 0x120);
   pco[0xA0] = '\x0F';
   pco[0xB0] = '\x10';
   return pco;
