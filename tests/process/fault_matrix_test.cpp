@@ -91,12 +91,7 @@ struct Tree {
     return names;
   }
   ProcessResult Run(const Scenario& s, const Fault& fault, const std::string& countsFile = {}) const {
-    ZirnoSetup setup;
-    setup.env = FaultEnvironment(fault, countsFile);
-    setup.program = ZIRNO_PRELOADABLE_BINARY;
-    setup.env["ZIRNO_DRIVE_C"] = c.path;
-    setup.cwd = c / "work";
-    return RunZirnoWith(s.args, setup);
+    return RunZirnoWith(s.args, FaultSetup(fault, c.path, c / "work", countsFile));
   }
 };
 

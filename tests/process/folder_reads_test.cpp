@@ -28,12 +28,7 @@ TEST_P(FolderReads, AreAsFewAsTheNamesNeed) {
   for (const std::string& file : c.files)
     WriteFile(dir / file, file == "zirno.cnf" ? " R 42\r\n" : ".HEAD 1  Folder\r\n\r\nText.\r\n");
   const std::string counts = dir / "counts.txt";
-  ZirnoSetup setup;
-  setup.program = ZIRNO_PRELOADABLE_BINARY;
-  setup.env = FaultEnvironment(Fault{}, counts);
-  setup.env["ZIRNO_DRIVE_C"] = dir.path;
-  setup.cwd = dir.path;
-  ProcessResult r = RunZirnoWith(c.args, setup);
+  ProcessResult r = RunZirnoWith(c.args, FaultSetup(Fault{}, dir.path, dir.path, counts));
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(ReadCallCounts(counts)["opendir"], c.listings);
 }

@@ -19,11 +19,7 @@ struct Folder {
   Folder() { WriteFile(c / "in.txt", kOutline); }
   ProcessResult Run(const std::vector<std::string>& args, const Fault& fault, const std::string& typed = {},
                     const std::string& countsFile = {}) const {
-    ZirnoSetup setup;
-    setup.env = FaultEnvironment(fault, countsFile);
-    setup.program = ZIRNO_PRELOADABLE_BINARY;
-    setup.env["ZIRNO_DRIVE_C"] = c.path;
-    setup.cwd = c.path;
+    ZirnoSetup setup = FaultSetup(fault, c.path, c.path, countsFile);
     setup.input = typed;
     return RunZirnoWith(args, setup);
   }

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 
+namespace {
+
+// The environment that preloads the library with the fault.
 std::map<std::string, std::string> FaultEnvironment(const Fault& fault, const std::string& countsFile) {
   std::map<std::string, std::string> env = {{"LD_PRELOAD", ZIRNO_FAULT_SHIM}};
   // AddressSanitizer wants to come first among the preloaded libraries; the
@@ -26,6 +29,18 @@ std::map<std::string, std::string> FaultEnvironment(const Fault& fault, const st
   if (!fault.path.empty()) env["FAULT_PATH"] = fault.path;
   if (!countsFile.empty()) env["FAULT_COUNTS"] = countsFile;
   return env;
+}
+
+}  // namespace
+
+ZirnoSetup FaultSetup(const Fault& fault, const std::string& driveC, const std::string& cwd,
+                      const std::string& countsFile) {
+  ZirnoSetup setup;
+  setup.program = ZIRNO_PRELOADABLE_BINARY;
+  setup.env = FaultEnvironment(fault, countsFile);
+  setup.env["ZIRNO_DRIVE_C"] = driveC;
+  setup.cwd = cwd;
+  return setup;
 }
 
 std::map<std::string, long> ReadCallCounts(const std::string& countsFile) {

@@ -18,26 +18,18 @@ extern char** environ;
 
 namespace {
 
-// How the child's standard streams and limits are set up.
-struct ChildSetup {
-  int inFd = -1;  // -1: standard input closed
-  bool closeOutput = false;
-  int outputFd = -1;  // -1 with closeOutput false: captured
-  long fileSizeLimit = -1;
-  std::string cwd;
-};
-
-// Standard error goes to /dev/null before 0 and 1 may be closed, so that
-// it cannot take one of their numbers.
-void SetUpChild(const ChildSetup& setup, int captureFd) {
+// Standard input from inFd, closed when it is -1. Standard error goes to
+// /dev/null before 0 and 1 may be closed, so that it cannot take one of
+// their numbers.
+void SetUpChild(const ZirnoSetup& setup, int inFd, int captureFd) {
   int devNull = open("/dev/null", O_WRONLY);
   if (devNull >= 0) dup2(devNull, 2);
-  if (setup.inFd >= 0) dup2(setup.inFd, 0);
+  if (inFd >= 0) dup2(inFd, 0);
   else close(0);
   if (captureFd >= 0) dup2(captureFd, 1);
   else if (setup.outputFd >= 0) dup2(setup.outputFd, 1);
   else close(1);
-  for (int fd : {devNull, setup.inFd, setup.outputFd, captureFd})
+  for (int fd : {devNull, inFd, setup.outputFd, captureFd})
     if (fd > 2) close(fd);
   if (setup.fileSizeLimit >= 0) {
     rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit), static_cast<rlim_t>(setup.fileSizeLimit)};
@@ -49,14 +41,15 @@ void SetUpChild(const ChildSetup& setup, int captureFd) {
 // Starts the program and captures its standard output, unless the setup
 // closes it or gives it a descriptor, and its exit code. env replaces the
 // environment when given; the program is looked up on the PATH otherwise.
-ProcessResult Spawn(const std::vector<std::string>& args, std::vector<std::string>* env, const ChildSetup& setup) {
+ProcessResult Spawn(const std::vector<std::string>& args, std::vector<std::string>* env, const ZirnoSetup& setup,
+                    int inFd) {
   const bool capture = !setup.closeOutput && setup.outputFd < 0;
   int pipeFd[2] = {-1, -1};
   if (capture && pipe(pipeFd) != 0) throw std::runtime_error("pipe");
   pid_t pid = fork();
   if (pid == 0) {
     if (capture) close(pipeFd[0]);
-    SetUpChild(setup, pipeFd[1]);
+    SetUpChild(setup, inFd, pipeFd[1]);
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -115,11 +108,7 @@ std::vector<std::string> ZirnoEnvironment(const std::map<std::string, std::strin
 
 ProcessResult RunZirno(const std::vector<std::string>& args, const std::string& input,
                        const std::map<std::string, std::string>& env, const std::string& cwd) {
-  ZirnoSetup setup;
-  setup.input = input;
-  setup.env = env;
-  setup.cwd = cwd;
-  return RunZirnoWith(args, setup);
+  return RunProgramFile({}, args, input, env, cwd);
 }
 
 ProcessResult RunProgramFile(const std::string& program, const std::vector<std::string>& args,
@@ -134,25 +123,19 @@ ProcessResult RunProgramFile(const std::string& program, const std::vector<std::
 }
 
 ProcessResult RunZirnoWith(const std::vector<std::string>& args, const ZirnoSetup& setup) {
-  ChildSetup child;
-  child.inFd = setup.closeInput ? -1 : InputFile(setup.input);
-  child.closeOutput = setup.closeOutput;
-  child.outputFd = setup.outputFd;
-  child.fileSizeLimit = setup.fileSizeLimit;
-  child.cwd = setup.cwd;
+  const int inFd = setup.closeInput ? -1 : InputFile(setup.input);
   std::vector<std::string> envStrings = ZirnoEnvironment(setup.env);
   std::vector<std::string> argv = {setup.program.empty() ? std::string(ZIRNO_BINARY) : setup.program};
   argv.insert(argv.end(), args.begin(), args.end());
-  ProcessResult result = Spawn(argv, &envStrings, child);
-  if (child.inFd >= 0) close(child.inFd);
+  ProcessResult result = Spawn(argv, &envStrings, setup, inFd);
+  if (inFd >= 0) close(inFd);
   return result;
 }
 
 ProcessResult RunTool(const std::vector<std::string>& argv) {
-  ChildSetup child;
-  child.inFd = open("/dev/null", O_RDONLY);
-  ProcessResult result = Spawn(argv, nullptr, child);
-  close(child.inFd);
+  const int inFd = open("/dev/null", O_RDONLY);
+  ProcessResult result = Spawn(argv, nullptr, ZirnoSetup{}, inFd);
+  close(inFd);
   return result;
 }
 
