@@ -142,26 +142,16 @@ int open(const char* path, int flags, ...) {
 
 ssize_t read(int fd, void* buf, size_t n) {
   static const auto real = Real<ssize_t (*)(int, void*, size_t)>("read");
-  switch (Next(kRead, CountsFd(fd))) {
-    case Outcome::Fail:
-      return Failed<ssize_t>(-1);
-    case Outcome::Short:
-      return real(fd, buf, ShortLength(n));
-    default:
-      return real(fd, buf, n);
-  }
+  const Outcome outcome = Next(kRead, CountsFd(fd));
+  if (outcome == Outcome::Fail) return Failed<ssize_t>(-1);
+  return real(fd, buf, outcome == Outcome::Short ? ShortLength(n) : n);
 }
 
 ssize_t write(int fd, const void* buf, size_t n) {
   static const auto real = Real<ssize_t (*)(int, const void*, size_t)>("write");
-  switch (Next(kWrite, CountsFd(fd))) {
-    case Outcome::Fail:
-      return Failed<ssize_t>(-1);
-    case Outcome::Short:
-      return real(fd, buf, ShortLength(n));
-    default:
-      return real(fd, buf, n);
-  }
+  const Outcome outcome = Next(kWrite, CountsFd(fd));
+  if (outcome == Outcome::Fail) return Failed<ssize_t>(-1);
+  return real(fd, buf, outcome == Outcome::Short ? ShortLength(n) : n);
 }
 
 // Linux releases the descriptor even when close reports a failure.
