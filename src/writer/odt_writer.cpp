@@ -25,9 +25,6 @@ constexpr char32_t kSoftHyphen = 0x00AD;
 constexpr char32_t kSectionSign = 0x00A7;
 constexpr char32_t kParagraphSign = 0x00B6;
 
-constexpr std::string_view kDoubleSubscript = "Double Subscripting.  Probable error. Check file.";
-constexpr std::string_view kDoubleSuperscript = "DoubleSuperscipring. Probably error. Check file.";
-
 // Looks, spacing, centring and protection go on from paragraph to paragraph;
 // everything else begins afresh.
 void ResetParagraph(OdtFlow& f) {
@@ -241,32 +238,15 @@ void OdtWriter::AttributeOff(Attribute attribute) {
   (attribute == Attribute::Underline ? look.underline : look.bold) = false;
 }
 
-// One script state for the whole document, deciding as the 5.0 codes do;
-// what opens or closes is the look of the text being written.
+// What opens or closes is the look of the text being written.
 void OdtWriter::Script(ScriptMark mark) {
   CharacterLook& look = Flow().look;
-  const bool raise = mark == ScriptMark::Raise;
-  switch (script_) {
-    case ScriptState::Subscript:
-      if (raise) {
-        look.subscript = false;
-        script_ = ScriptState::Normal;
-      } else {
-        ConsoleWriteLine(console_, kDoubleSubscript);
-      }
-      break;
-    case ScriptState::Superscript:
-      if (raise) {
-        ConsoleWriteLine(console_, kDoubleSuperscript);
-      } else {
-        look.superscript = false;
-        script_ = ScriptState::Normal;
-      }
-      break;
-    case ScriptState::Normal:
-      (raise ? look.superscript : look.subscript) = true;
-      script_ = raise ? ScriptState::Superscript : ScriptState::Subscript;
-      break;
+  switch (StepScript(script_, mark, console_)) {
+    case ScriptStep::SuperscriptOn: look.superscript = true; break;
+    case ScriptStep::SubscriptOn: look.subscript = true; break;
+    case ScriptStep::SuperscriptOff: look.superscript = false; break;
+    case ScriptStep::SubscriptOff: look.subscript = false; break;
+    case ScriptStep::Dropped: break;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "writer/document_writer.h"
 #include "writer/odt_package.h"
 #include "writer/odt_styles.h"
+#include "writer/script_state.h"
 #include "writer/xml_writer.h"
 
 struct ByteFile;
@@ -91,8 +92,6 @@ class OdtWriter final : public DocumentWriter {
   void ShowFinishNotice() override {}
 
  private:
-  enum class ScriptState : std::uint8_t { Normal, Subscript, Superscript };
-
   OdtFlow& Flow() { return inFootnote_ ? note_ : main_; }
   void WriteStartTag(OdtFlow& f);
   void BeforeText(OdtFlow& f);
@@ -102,7 +101,6 @@ class OdtWriter final : public DocumentWriter {
   void WriteChars(OdtFlow& f, std::string_view utf8);
   void WriteCodePoint(char32_t c);
   void EndParagraph(OdtFlow& f);
-  void CloseFootnote();
   void FlushIfFull();
   void Flush();
   void Complete();

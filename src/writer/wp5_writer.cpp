@@ -96,31 +96,13 @@ void Wp5Writer::AttributeOff(Attribute attribute) {
   Append(out_, attribute == Attribute::Underline ? Wp5UnderlineOff : Wp5BoldOff);
 }
 
-// Raise and lower open a super- or subscript, or close the one the other
-// opened. A second opening of the same kind is dropped with a warning.
 void Wp5Writer::Script(ScriptMark mark) {
-  const bool raise = mark == ScriptMark::Raise;
-  switch (script_) {
-    case ScriptState::InSubscript:
-      if (raise) {
-        Append(out_, Wp5SubscriptOff);
-        script_ = ScriptState::Normal;
-      } else {
-        ConsoleWriteLine(console_, "Double Subscripting.  Probable error. Check file.");
-      }
-      break;
-    case ScriptState::InSuperscript:
-      if (raise) {
-        ConsoleWriteLine(console_, "DoubleSuperscipring. Probably error. Check file.");
-      } else {
-        Append(out_, Wp5SuperscriptOff);
-        script_ = ScriptState::Normal;
-      }
-      break;
-    case ScriptState::Normal:
-      Append(out_, raise ? Wp5SuperscriptOn : Wp5SubscriptOn);
-      script_ = raise ? ScriptState::InSuperscript : ScriptState::InSubscript;
-      break;
+  switch (StepScript(script_, mark, console_)) {
+    case ScriptStep::SuperscriptOn: Append(out_, Wp5SuperscriptOn); break;
+    case ScriptStep::SubscriptOn: Append(out_, Wp5SubscriptOn); break;
+    case ScriptStep::SuperscriptOff: Append(out_, Wp5SuperscriptOff); break;
+    case ScriptStep::SubscriptOff: Append(out_, Wp5SubscriptOff); break;
+    case ScriptStep::Dropped: break;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "host/files.h"
 #include "writer/document_writer.h"
 #include "writer/output_buffer.h"
+#include "writer/script_state.h"
 
 class Wp5Writer final : public DocumentWriter {
  public:
@@ -47,8 +48,6 @@ class Wp5Writer final : public DocumentWriter {
   void ShowFinishNotice() override {}
 
  private:
-  enum class ScriptState { Normal, InSubscript, InSuperscript };
-
   // The size the open footnote's packet has once its end is appended now.
   std::size_t OpenFootnoteSize() const;
 
@@ -56,6 +55,5 @@ class Wp5Writer final : public DocumentWriter {
   Console& console_;
   // Where the open footnote's first size field stands in the buffer.
   std::size_t footnoteSizeAt_ = 0;
-  // One state for main text and footnotes alike.
   ScriptState script_ = ScriptState::Normal;
 };
