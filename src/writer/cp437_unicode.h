@@ -5,8 +5,7 @@
 #include <array>
 #include <cstdint>
 
-constexpr std::uint8_t kFirstCp437Character = 0x80;
-constexpr std::uint8_t kLastCp437Character = 0xFE;
+#include "writer/document_writer.h"
 
 // Entry i is the character of byte 0x80 + i.
 constexpr std::array<char32_t, 127> kCp437Unicode = {

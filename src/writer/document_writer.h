@@ -12,6 +12,11 @@ enum class Numbering : std::uint8_t { Automatic, Fixed };
 // keeps underline codes strictly alternating before they arrive here.
 enum class Attribute : std::uint8_t { Underline, Bold };
 
+// The code page 437 characters that Character takes (0xFF is the no-break
+// space, a hard space).
+constexpr std::uint8_t kFirstCp437Character = 0x80;
+constexpr std::uint8_t kLastCp437Character = 0xFE;
+
 // The outline's raise and lower marks. What they open or close depends on
 // the sub- or superscript already open, which only a writer with scripts
 // keeps (with its double-script warnings).
@@ -51,7 +56,8 @@ class DocumentWriter {
   virtual bool FootnoteFits() const = 0;
 
   // Text: bytes below 0x80 as they stand; a byte from 0x80 up that is no
-  // mark is a character of code page 437.
+  // mark is a character of code page 437, from kFirstCp437Character to
+  // kLastCp437Character.
   virtual void Text(std::string_view bytes) = 0;
   virtual void Character(std::uint8_t cp437) = 0;
   virtual void Hyphen() = 0;      // a hyphen inside a word

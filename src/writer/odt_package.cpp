@@ -6,12 +6,11 @@
 
 #include <cstring>
 
+#include "host/failures.h"
 #include "host/files.h"
 #include "host/run_end.h"
 
 namespace {
-
-constexpr int kWriteFault = 29;
 
 OdtPackage& PackageOf(voidpf opaque) { return *static_cast<OdtPackage*>(opaque); }
 

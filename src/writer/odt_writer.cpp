@@ -3,7 +3,6 @@
 // footnotes in place, all streamed into content.xml; the styles come last.
 #include "writer/odt_writer.h"
 
-#include <algorithm>
 #include <string>
 
 #include "host/console.h"
@@ -18,7 +17,6 @@ constexpr std::size_t kFlushSize = 64 * 1024;
 // How much of a footnote that begins a paragraph is held back while the
 // codes after it may still shape that paragraph.
 constexpr std::size_t kHoldLimit = 64 * 1024;
-constexpr int kDeepestLevel = 9;  // outline levels 1 to 10
 
 constexpr char32_t kNoBreakSpace = 0x00A0;
 constexpr char32_t kSoftHyphen = 0x00AD;
@@ -72,7 +70,7 @@ void OdtWriter::ParagraphNumber(int level, Numbering) {
     EndParagraph(f);
     f.position = tabs;
   }
-  f.level = std::clamp(level, 0, kDeepestLevel);
+  f.level = level;
   f.markAt = f.position;
   f.tabs = 0;
 }
@@ -219,8 +217,7 @@ void OdtWriter::WriteCodePoint(char32_t c) {
 }
 
 void OdtWriter::Character(std::uint8_t cp437) {
-  char32_t c = Cp437ToUnicode(cp437);
-  if (c != 0) WriteCodePoint(c);
+  WriteCodePoint(Cp437ToUnicode(cp437));
 }
 
 void OdtWriter::Hyphen() { WriteCodePoint(U'-'); }
@@ -314,14 +311,9 @@ void OdtWriter::FlushIfFull() {
 
 void OdtWriter::Flush() {
   if (main_.heldNote) return;
-  std::string pending;
-  pending.swap(xml_.out);
-  WritePart(package_, pending);
-  pending.clear();
-  pending.swap(xml_.out);
+  WritePart(package_, xml_.out);
+  xml_.out.clear();
 }
-
-void OdtWriter::ParagraphBoundary() { Flush(); }
 
 void OdtWriter::Complete() {
   // A run that ends before its conversion begins leaves no package at all.

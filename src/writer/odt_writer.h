@@ -80,7 +80,9 @@ class OdtWriter final : public DocumentWriter {
   void SoftReturn() override;
   void HardReturn() override;
 
-  void ParagraphBoundary() override;
+  // A stopped run completes the package with all it gathered, so a paragraph's
+  // end decides nothing; the XML is handed on by size alone.
+  void ParagraphBoundary() override {}
 
   // Finish completes the package; a write that fails ends the run with its
   // failure number, as every write does. At a stop or a failure the package

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::uint8_t kFirstCp437Character = 0x80;
-
 void Put16(std::uint8_t* at, std::size_t value) {
   at[0] = static_cast<std::uint8_t>(value & 0xFF);
   at[1] = static_cast<std::uint8_t>(value >> 8);

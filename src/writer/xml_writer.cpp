@@ -14,6 +14,24 @@ void EndStartTag(XmlWriter& x) {
 
 bool AllowedControl(unsigned char c) { return c == '\t' || c == '\n' || c == '\r'; }
 
+// Escapes &, <, > and " and drops the control characters that XML 1.0 does
+// not allow (every one below 0x20 except tab, line feed and carriage return).
+// The bytes between those are copied a run at a time.
+void AppendEscaped(std::string& out, std::string_view utf8) {
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if ((c >= 0x20 || AllowedControl(c)) && c != '&' && c != '<' && c != '>' && c != '"') continue;
+    out.append(utf8.substr(from, i - from));
+    from = i + 1;
+    if (c == '&') out += "&amp;";
+    else if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else if (c == '"') out += "&quot;";
+  }
+  out.append(utf8.substr(from));
+}
+
 }  // namespace
 
 void XmlOpen(XmlWriter& x, const char* name) {
@@ -90,27 +108,5 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-void AppendEscaped(std::string& out, std::string_view utf8) {
-  for (char ch : utf8) {
-    auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        if (c >= 0x20 || AllowedControl(c)) out += ch;
-    }
   }
 }

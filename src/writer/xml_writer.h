@@ -14,7 +14,9 @@ struct XmlWriter {
   bool startTagOpen = false;      // the innermost start tag still takes attributes
 };
 
-// Element and attribute names are the caller's literals and are not escaped.
+// Element and attribute names are the caller's literals and are not escaped;
+// values and text have &, <, > and " escaped, and the control characters
+// that XML 1.0 does not allow dropped.
 void XmlOpen(XmlWriter& x, const char* name);
 void XmlAttribute(XmlWriter& x, const char* name, std::string_view value);
 // Closes the innermost element: an empty one as "<name/>".
@@ -40,6 +42,3 @@ void XmlOpenAt(XmlWriter& x, std::size_t offset, std::size_t depth, const char* 
                std::initializer_list<XmlAttributeValue> attributes);
 
 void AppendUtf8(std::string& out, char32_t codePoint);
-// Escapes &, <, > and " and drops the control characters that XML 1.0 does
-// not allow (every one below 0x20 except tab, line feed and carriage return).
-void AppendEscaped(std::string& out, std::string_view utf8);

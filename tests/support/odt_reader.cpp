@@ -83,14 +83,14 @@ std::string OfficeConvert(const std::string& odtPath, const std::string& dir, co
 
 OfficeRender RenderWithOffice(const std::string& odtPath, const std::string& dir) {
   OfficeRender r;
-  r.pdfPath = OfficeConvert(odtPath, dir, "pdf", "pdf");
+  const std::string pdfPath = OfficeConvert(odtPath, dir, "pdf", "pdf");
   const std::string textPath = OfficeConvert(odtPath, dir, "txt:Text (encoded):UTF8", "txt");
-  r.converted = !r.pdfPath.empty() && !textPath.empty();
+  r.converted = !pdfPath.empty() && !textPath.empty();
   if (!r.converted) return r;
   r.text = ReadFile(textPath);
   if (r.text.rfind("\xEF\xBB\xBF", 0) == 0) r.text.erase(0, 3);
-  r.pdfText = RunTool({"pdftotext", "-layout", r.pdfPath, "-"}).out;
-  r.words = PdfWords(r.pdfPath);
+  r.pdfText = RunTool({"pdftotext", "-layout", pdfPath, "-"}).out;
+  r.words = PdfWords(pdfPath);
   return r;
 }
 

@@ -36,7 +36,6 @@ struct OfficeRender {
   std::string text;         // its text export, UTF-8, without the byte-order mark
   std::string pdfText;      // pdftotext of the PDF: footnotes included
   std::vector<PdfWord> words;  // pdftotext -bbox-layout
-  std::string pdfPath;      // the PDF, for a look at its pages
 };
 
 // Converts with LibreOffice through one of its filters ("html", "pdf") into
