@@ -5,7 +5,6 @@
 // changes nothing at all.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <set>
@@ -94,13 +93,6 @@ struct Tree {
     return RunZirnoWith(s.args, FaultSetup(fault, c.path, c / "work", countsFile));
   }
 };
-
-// The package lists its parts and its text is well-formed XML.
-bool WholePackage(const std::string& path) {
-  const std::vector<std::string> entries = PackageEntries(path);
-  return std::find(entries.begin(), entries.end(), "META-INF/manifest.xml") != entries.end() &&
-         WellFormedXml(PackagePart(path, "content.xml"));
-}
 
 bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -219,7 +211,7 @@ TEST_P(FaultMatrix, EveryCallNumberEndsSoundly) {
       ADD_FAILURE() << "the existing output is gone";
     } else if (exists && !(existedBefore && after == before)) {
       if (s.package)
-        EXPECT_TRUE(WholePackage(tree.Work(s.output))) << "the stopped run left no whole document";
+        EXPECT_EQ(PackageProblem(tree.Work(s.output)), "") << "the stopped run left no whole document";
       else
         EXPECT_EQ(Difference(after, right.substr(0, after.size())), "") << "the output is no prefix of the right one";
     }

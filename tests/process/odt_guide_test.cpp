@@ -13,12 +13,7 @@
 
 namespace {
 
-// A letter page with one-inch margins; the 5.0 document's stops every half
-// inch.
-constexpr double kMargin = 72;
-constexpr double kStop = 36;
 constexpr double kPageCentre = 306;
-constexpr double kSlack = 1.5;
 
 class OdtGuide : public testing::Test {
  protected:
@@ -45,9 +40,7 @@ class OdtGuide : public testing::Test {
   // The tops of the lines of the paragraph from first to last.
   static std::vector<double> LineTops(const std::string& first, const std::string& last) {
     std::set<double> tops;
-    const int from = FindWord(render_->words, first);
-    const int to = FindWord(render_->words, last, from);
-    for (int i = from; from >= 0 && i <= to; ++i) tops.insert(render_->words[static_cast<std::size_t>(i)].yMin);
+    for (const PdfWord& w : WordsBetween(render_->words, first, last)) tops.insert(w.yMin);
     return {tops.begin(), tops.end()};
   }
 
@@ -86,17 +79,17 @@ TEST_F(OdtGuide, NumbersAndTextStandAtTheirLevels) {
     double numberX;
   };
   int from = 0;
-  for (const Case& c : {Case{"I.", "Getting", kMargin}, Case{"A.", "Indented", kMargin + kStop},
-                        Case{"B.", "Spacing", kMargin + kStop}, Case{"II.", "Finishing", kMargin}}) {
+  for (const Case& c : {Case{"I.", "Getting", kPageMargin}, Case{"A.", "Indented", kPageMargin + kTabStop},
+                        Case{"B.", "Spacing", kPageMargin + kTabStop}, Case{"II.", "Finishing", kPageMargin}}) {
     SCOPED_TRACE(c.number);
     const int at = FindWord(render_->words, c.number, from);
     ASSERT_GE(at, 0);
     const PdfWord& number = render_->words[static_cast<std::size_t>(at)];
     const PdfWord& text = render_->words[static_cast<std::size_t>(at) + 1];
     EXPECT_EQ(text.text, c.text);
-    EXPECT_NEAR(number.xMin, c.numberX, kSlack);
-    EXPECT_NEAR(text.xMin, c.numberX + kStop, kSlack);
-    EXPECT_NEAR(text.yMin, number.yMin, kSlack);
+    EXPECT_NEAR(number.xMin, c.numberX, kRenderSlack);
+    EXPECT_NEAR(text.xMin, c.numberX + kTabStop, kRenderSlack);
+    EXPECT_NEAR(text.yMin, number.yMin, kRenderSlack);
     from = at + 1;
   }
 }
@@ -108,17 +101,17 @@ TEST_F(OdtGuide, TextIsIndentedToItsHeadingAndByItsCommands) {
     const char* after;  // the first word found after this one
     double x;
   };
-  for (const Case& c : {Case{"text before any heading", "This", "", kMargin},
-                        Case{"text of a first-level heading", "Run", "", kMargin + kStop},
-                        Case{"its second line", "and", "line", kMargin + kStop},
-                        Case{"@L1 under a second-level heading", "This", "Indented", kMargin + 3 * kStop},
-                        Case{"back after @E", "This", "command.", kMargin + 2 * kStop},
-                        Case{"text of the next heading", "Its", "", kMargin + 2 * kStop},
-                        Case{"text of the last heading", "The", "Finishing", kMargin + kStop}}) {
+  for (const Case& c : {Case{"text before any heading", "This", "", kPageMargin},
+                        Case{"text of a first-level heading", "Run", "", kPageMargin + kTabStop},
+                        Case{"its second line", "and", "line", kPageMargin + kTabStop},
+                        Case{"@L1 under a second-level heading", "This", "Indented", kPageMargin + 3 * kTabStop},
+                        Case{"back after @E", "This", "command.", kPageMargin + 2 * kTabStop},
+                        Case{"text of the next heading", "Its", "", kPageMargin + 2 * kTabStop},
+                        Case{"text of the last heading", "The", "Finishing", kPageMargin + kTabStop}}) {
     SCOPED_TRACE(c.what);
     const PdfWord w = Word(c.first, *c.after ? FindWord(render_->words, c.after) : 0);
     EXPECT_TRUE(w.lineStart);
-    EXPECT_NEAR(w.xMin, c.x, kSlack);
+    EXPECT_NEAR(w.xMin, c.x, kRenderSlack);
   }
 }
 
@@ -126,7 +119,7 @@ TEST_F(OdtGuide, TheFootnoteStandsAtTheFootOfThePage) {
   EXPECT_EQ(render_->text.find("Footnotes are written inline."), std::string::npos);
   const PdfWord citation = Word("1", FindWord(render_->words, "sentence"));
   const PdfWord sentence = Word("sentence");
-  EXPECT_NEAR(citation.xMin, sentence.xMax, kSlack);
+  EXPECT_NEAR(citation.xMin, sentence.xMax, kRenderSlack);
   EXPECT_LT(citation.yMax, sentence.yMax - 3) << "the citation is raised";
   const PdfWord note = Word("Footnotes");
   EXPECT_GT(note.yMin, Word("example.").yMin) << "below the last line of text";

@@ -15,8 +15,6 @@
 namespace {
 
 const std::vector<std::string> kLayout = {"/TI=N", "/IH=N", "/ST=1"};
-const std::vector<std::string> kParts = {"mimetype", "content.xml", "styles.xml", "meta.xml",
-                                         "META-INF/manifest.xml"};
 const std::string kStart = "Beginning to read Structured File\n";
 const std::string kAbort = "\a\a\a\n";
 
@@ -34,24 +32,6 @@ std::vector<std::string> With(std::vector<std::string> options, const std::strin
 std::string AfterStart(const ProcessResult& r) {
   const std::size_t at = r.out.find(kStart);
   return at == std::string::npos ? "no start in: " + r.out : r.out.substr(at + kStart.size());
-}
-
-// The package whole, each XML part well formed and listed in the manifest.
-void ExpectWholePackage(const std::string& odt) {
-  EXPECT_EQ(PackageEntries(odt), kParts);
-  EXPECT_EQ(RunTool({"unzip", "-tq", odt}).exitCode, 0);
-  const std::string manifest = PackagePart(odt, "META-INF/manifest.xml");
-  for (const std::string& part : kParts) {
-    if (part == "mimetype") continue;
-    const std::string xml = PackagePart(odt, part);
-    EXPECT_TRUE(WellFormedXml(xml)) << part << ":\n" << xml;
-    if (part == "META-INF/manifest.xml") continue;
-    EXPECT_EQ(XPathString(manifest, "count(//*[local-name()='file-entry'][@*[local-name()='full-path']='" + part +
-                                        "'])"),
-              "1")
-        << part;
-  }
-  EXPECT_EQ(PackagePart(odt, "mimetype"), "application/vnd.oasis.opendocument.text");
 }
 
 struct ConsoleCase {
@@ -127,7 +107,7 @@ TEST(OdtRuns, AStoppedConversionLeavesADocumentWithWhatItConverted) {
   const ProcessResult r = Convert(dir, "OUT.ODT");
   ASSERT_EQ(r.exitCode, 3);
   EXPECT_NE(AfterStart(r).find("Missing footnote delimiter at or before\nline 7"), std::string::npos) << r.out;
-  ExpectWholePackage(dir / "out.odt");
+  EXPECT_EQ(PackageProblem(dir / "out.odt"), "");
   const OfficeRender render = RenderWithOffice(dir / "out.odt", dir.path);
   ASSERT_TRUE(render.converted);
   EXPECT_NE(render.text.find("I. Kept heading\n\nFirst paragraph kept.\n\nSecond paragraph kept.\n"),
@@ -178,7 +158,7 @@ TEST(OdtRuns, TheSameNameFromTheMenuGivesOpenDocument) {
   const ProcessResult r = RunZirno({}, "1\nIN.TXT\nout.odt\n", {}, dir.path);
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(AfterStart(r), "\aDONE\n");
-  EXPECT_EQ(PackageEntries(dir / "out.odt"), kParts);
+  EXPECT_EQ(PackageEntries(dir / "out.odt"), kOdtParts);
 }
 
 TEST(OdtRuns, ThePackageOfAnExampleIsWhole) {
@@ -187,7 +167,7 @@ TEST(OdtRuns, ThePackageOfAnExampleIsWhole) {
   WriteFile(dir / "IN.TXT", ReadFile(examples + "marks.txt"));
   WriteFile(dir / "marks.cnf", ReadFile(examples + "marks.cnf"));
   ASSERT_EQ(Convert(dir, "OUT.ODT", {"/xF=MARKS.CNF"}).exitCode, 0);
-  ExpectWholePackage(dir / "out.odt");
+  EXPECT_EQ(PackageProblem(dir / "out.odt"), "");
 }
 
 struct RefusedCase {

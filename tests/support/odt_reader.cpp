@@ -72,6 +72,21 @@ std::string XPathString(const std::string& xml, const std::string& expression) {
   return value;
 }
 
+std::string PackageProblem(const std::string& odtPath) {
+  if (PackageEntries(odtPath) != kOdtParts) return "the parts are not those of a whole package";
+  if (RunTool({"unzip", "-tq", odtPath}).exitCode != 0) return "unzip finds the package damaged";
+  const std::string manifest = PackagePart(odtPath, "META-INF/manifest.xml");
+  for (const std::string& part : kOdtParts) {
+    if (part == "mimetype") continue;
+    if (!WellFormedXml(PackagePart(odtPath, part))) return part + " is not well formed";
+    if (part == "META-INF/manifest.xml") continue;
+    const std::string entries = "count(//*[local-name()='file-entry'][@*[local-name()='full-path']='" + part + "'])";
+    if (XPathString(manifest, entries) != "1") return part + " is not listed once in the manifest";
+  }
+  if (PackagePart(odtPath, "mimetype") != "application/vnd.oasis.opendocument.text") return "the media type is wrong";
+  return "";
+}
+
 std::string OfficeConvert(const std::string& odtPath, const std::string& dir, const std::string& filter,
                           const std::string& extension) {
   // Each profile serves one soffice at a time; two sharing one would clash.
@@ -96,6 +111,14 @@ OfficeRender RenderWithOffice(const std::string& odtPath, const std::string& dir
 
 std::vector<PdfWord> PdfWords(const std::string& pdfPath) {
   return ParseBoxes(RunTool({"pdftotext", "-bbox-layout", pdfPath, "-"}).out);
+}
+
+std::vector<PdfWord> WordsBetween(const std::vector<PdfWord>& words, const std::string& first,
+                                  const std::string& last) {
+  const int from = FindWord(words, first);
+  const int to = FindWord(words, last, from);
+  if (from < 0 || to < 0) return {};
+  return {words.begin() + from, words.begin() + to + 1};
 }
 
 int FindWord(const std::vector<PdfWord>& words, const std::string& text, int from) {

@@ -18,6 +18,14 @@ bool WellFormedXml(const std::string& xml);
 // name elements with local-name() as the parts use namespaces.
 std::string XPathString(const std::string& xml, const std::string& expression);
 
+// The parts of a package that ZIRNO writes, in their order.
+inline const std::vector<std::string> kOdtParts = {"mimetype", "content.xml", "styles.xml", "meta.xml",
+                                                   "META-INF/manifest.xml"};
+// What keeps the file from being a whole package: its parts, unzip's test,
+// each XML part well formed and listed once in the manifest, the media type.
+// Empty when it is whole.
+std::string PackageProblem(const std::string& odtPath);
+
 // A word of the rendered PDF and its box in points, pages counted from 1.
 // pdftotext splits words where the font changes, so a superscript stands
 // apart from the word it follows, and a tab's gap begins a new line.
@@ -49,6 +57,18 @@ std::vector<PdfWord> PdfWords(const std::string& pdfPath);
 // Renders with a LibreOffice profile of its own below dir, so that renders
 // may run at the same time.
 OfficeRender RenderWithOffice(const std::string& odtPath, const std::string& dir);
+
+// A letter page with one-inch margins and tab stops every half inch, in the
+// PDF's points; a rendered position agrees with one worked out by hand to
+// within the slack.
+constexpr double kPageMargin = 72;
+constexpr double kTabStop = 36;
+constexpr double kRenderSlack = 1.5;
+
+// The words from the first with the text first to the next with the text
+// last; none when either is missing.
+std::vector<PdfWord> WordsBetween(const std::vector<PdfWord>& words, const std::string& first,
+                                  const std::string& last);
 
 // The first word with this text at or after the word index from, or -1.
 int FindWord(const std::vector<PdfWord>& words, const std::string& text, int from = 0);

@@ -18,9 +18,6 @@
 
 namespace {
 
-const std::vector<std::string> kParts = {"mimetype", "content.xml", "styles.xml", "meta.xml",
-                                         "META-INF/manifest.xml"};
-
 std::string ManifestCount(const std::string& manifest, const std::string& path) {
   return XPathString(manifest, "count(//*[local-name()='file-entry'][@*[local-name()='full-path']='" + path + "'])");
 }
@@ -37,17 +34,8 @@ TEST(OdtPackage, MimetypeFirstStoredAndEveryPartListed) {
   EXPECT_EQ(b.substr(30, 8), "mimetype");
   EXPECT_EQ(b.substr(38, 39), "application/vnd.oasis.opendocument.text");
 
-  EXPECT_EQ(PackageEntries(run->path), kParts);
-  EXPECT_EQ(RunTool({"unzip", "-tq", run->path}).exitCode, 0);
-  const std::string manifest = PackagePart(run->path, "META-INF/manifest.xml");
-  for (const std::string& part : kParts) {
-    if (part == "mimetype") continue;
-    EXPECT_TRUE(WellFormedXml(PackagePart(run->path, part))) << part;
-    if (part != "META-INF/manifest.xml") {
-      EXPECT_EQ(ManifestCount(manifest, part), "1") << part;
-    }
-  }
-  EXPECT_EQ(ManifestCount(manifest, "/"), "1");
+  EXPECT_EQ(PackageProblem(run->path), "");
+  EXPECT_EQ(ManifestCount(PackagePart(run->path, "META-INF/manifest.xml"), "/"), "1");
 }
 
 // The calls of a small outline, one at a time, with the text each adds.

@@ -14,22 +14,10 @@
 
 namespace {
 
-// A letter page with one-inch margins; default tab stops every half inch.
-constexpr double kMargin = 72;
-constexpr double kStop = 36;
 constexpr double kRightEdge = 540;
-constexpr double kSlack = 1.5;
 
 const char* const kWrap =
     "with words enough to run past the right margin and wrap onto a second line of the page";
-
-// Words of the rendered page from a paragraph's first word to its last.
-std::vector<PdfWord> Paragraph(const OfficeRender& r, const std::string& first, const std::string& last) {
-  int from = FindWord(r.words, first);
-  int to = FindWord(r.words, last, from);
-  if (from < 0 || to < 0) return {};
-  return {r.words.begin() + from, r.words.begin() + to + 1};
-}
 
 double LeftmostX(const std::vector<PdfWord>& words) {
   double x = 1e9;
@@ -54,18 +42,18 @@ struct HeadingCase {
 };
 
 const std::vector<HeadingCase> kHeadings = {
-    {0, true, "I.", kMargin, kMargin + kStop},
-    {1, true, "A.", kMargin + kStop, kMargin + 2 * kStop},
-    {2, true, "1.", kMargin + 2 * kStop, kMargin + 3 * kStop},
-    {3, true, "a.", kMargin + 3 * kStop, kMargin + 4 * kStop},
-    {4, true, "(1)", kMargin + 4 * kStop, kMargin + 5 * kStop},
-    {5, true, "(a)", kMargin + 5 * kStop, kMargin + 6 * kStop},
-    {6, true, "i)", kMargin + 6 * kStop, kMargin + 7 * kStop},
-    {7, true, "a)", kMargin + 7 * kStop, kMargin + 8 * kStop},
-    {8, true, "(i)", kMargin + 8 * kStop, kMargin + 9 * kStop},
-    {0, false, "II.", kMargin, kMargin + kStop},
-    {1, false, "A.", kMargin, kMargin + kStop},
-    {2, false, "1.", kMargin, kMargin + kStop},
+    {0, true, "I.", kPageMargin, kPageMargin + kTabStop},
+    {1, true, "A.", kPageMargin + kTabStop, kPageMargin + 2 * kTabStop},
+    {2, true, "1.", kPageMargin + 2 * kTabStop, kPageMargin + 3 * kTabStop},
+    {3, true, "a.", kPageMargin + 3 * kTabStop, kPageMargin + 4 * kTabStop},
+    {4, true, "(1)", kPageMargin + 4 * kTabStop, kPageMargin + 5 * kTabStop},
+    {5, true, "(a)", kPageMargin + 5 * kTabStop, kPageMargin + 6 * kTabStop},
+    {6, true, "i)", kPageMargin + 6 * kTabStop, kPageMargin + 7 * kTabStop},
+    {7, true, "a)", kPageMargin + 7 * kTabStop, kPageMargin + 8 * kTabStop},
+    {8, true, "(i)", kPageMargin + 8 * kTabStop, kPageMargin + 9 * kTabStop},
+    {0, false, "II.", kPageMargin, kPageMargin + kTabStop},
+    {1, false, "A.", kPageMargin, kPageMargin + kTabStop},
+    {2, false, "1.", kPageMargin, kPageMargin + kTabStop},
 };
 
 std::string Marker(const char* kind, std::size_t n) { return std::string(kind) + std::to_string(n); }
@@ -139,16 +127,16 @@ TEST_F(OdtOutlineRender, HeadingsStandAtTheirLevels) {
   for (std::size_t i = 0; i < kHeadings.size(); ++i) {
     const HeadingCase& h = kHeadings[i];
     SCOPED_TRACE(Marker("Hs", i));
-    std::vector<PdfWord> words = Paragraph(*render_, Marker("Hs", i), Marker("He", i));
+    std::vector<PdfWord> words = WordsBetween(render_->words, Marker("Hs", i), Marker("He", i));
     int start = FindWord(render_->words, Marker("Hs", i));
     ASSERT_GT(start, 0);
     const PdfWord& number = render_->words[static_cast<std::size_t>(start - 1)];
     EXPECT_EQ(number.text, h.number);
-    EXPECT_NEAR(number.xMin, h.numberX, kSlack);
-    EXPECT_NEAR(words.front().xMin, h.textX, kSlack);
+    EXPECT_NEAR(number.xMin, h.numberX, kRenderSlack);
+    EXPECT_NEAR(words.front().xMin, h.textX, kRenderSlack);
     // Wrapped lines align with the heading's text, not with its number.
     EXPECT_GE(LineTops(words).size(), 2u);
-    EXPECT_NEAR(LeftmostX(words), h.textX, kSlack);
+    EXPECT_NEAR(LeftmostX(words), h.textX, kRenderSlack);
   }
 }
 
@@ -160,24 +148,24 @@ TEST_F(OdtOutlineRender, ParagraphsIndentAsTheirCodes) {
     double firstX;
     double wrappedX;
   };
-  for (const Case& c : {Case{"Bodys", "Bodye", kMargin + 3 * kStop, kMargin + 3 * kStop},
-                        Case{"Lefts", "Lefte", kMargin + 2 * kStop, kMargin + 2 * kStop},
-                        Case{"Boths", "Bothe", kMargin + kStop, kMargin + kStop},
-                        Case{"Blanks", "Blanke", kMargin + kStop, kMargin},
-                        Case{"Leads", "Leade", kMargin + kStop, kMargin + kStop}}) {
+  for (const Case& c : {Case{"Bodys", "Bodye", kPageMargin + 3 * kTabStop, kPageMargin + 3 * kTabStop},
+                        Case{"Lefts", "Lefte", kPageMargin + 2 * kTabStop, kPageMargin + 2 * kTabStop},
+                        Case{"Boths", "Bothe", kPageMargin + kTabStop, kPageMargin + kTabStop},
+                        Case{"Blanks", "Blanke", kPageMargin + kTabStop, kPageMargin},
+                        Case{"Leads", "Leade", kPageMargin + kTabStop, kPageMargin + kTabStop}}) {
     SCOPED_TRACE(c.first);
-    std::vector<PdfWord> words = Paragraph(*render_, c.first, c.last);
+    std::vector<PdfWord> words = WordsBetween(render_->words, c.first, c.last);
     ASSERT_FALSE(words.empty());
-    EXPECT_NEAR(words.front().xMin, c.firstX, kSlack);
+    EXPECT_NEAR(words.front().xMin, c.firstX, kRenderSlack);
     EXPECT_GE(LineTops(words).size(), 2u);
-    EXPECT_NEAR(LeftmostX(words), c.wrappedX, kSlack);
+    EXPECT_NEAR(LeftmostX(words), c.wrappedX, kRenderSlack);
   }
 }
 
 TEST_F(OdtOutlineRender, LeftRightIndentKeepsClearOfTheRightMarginToo) {
   ASSERT_TRUE(render_->converted);
-  std::vector<PdfWord> both = Paragraph(*render_, "Boths", "Bothe");
-  std::vector<PdfWord> left = Paragraph(*render_, "Lefts", "Lefte");
+  std::vector<PdfWord> both = WordsBetween(render_->words, "Boths", "Bothe");
+  std::vector<PdfWord> left = WordsBetween(render_->words, "Lefts", "Lefte");
   ASSERT_FALSE(both.empty());
   ASSERT_FALSE(left.empty());
   auto rightmost = [](const std::vector<PdfWord>& words) {
@@ -185,21 +173,21 @@ TEST_F(OdtOutlineRender, LeftRightIndentKeepsClearOfTheRightMarginToo) {
     for (const PdfWord& w : words) x = std::max(x, w.xMax);
     return x;
   };
-  EXPECT_LE(rightmost(both), kRightEdge - kStop + kSlack);
-  EXPECT_GT(rightmost(left), kRightEdge - kStop + kSlack);
+  EXPECT_LE(rightmost(both), kRightEdge - kTabStop + kRenderSlack);
+  EXPECT_GT(rightmost(left), kRightEdge - kTabStop + kRenderSlack);
 }
 
 TEST_F(OdtOutlineRender, TitleIsCentred) {
   ASSERT_TRUE(render_->converted);
-  std::vector<PdfWord> title = Paragraph(*render_, "Centred", "Line");
+  std::vector<PdfWord> title = WordsBetween(render_->words, "Centred", "Line");
   ASSERT_EQ(title.size(), 3u);
-  EXPECT_NEAR((title.front().xMin + title.back().xMax) / 2, (kMargin + kRightEdge) / 2, 2.0);
+  EXPECT_NEAR((title.front().xMin + title.back().xMax) / 2, (kPageMargin + kRightEdge) / 2, 2.0);
 }
 
 TEST_F(OdtOutlineRender, DoubleSpacingDoublesTheLineGap) {
   ASSERT_TRUE(render_->converted);
-  std::set<double> single = LineTops(Paragraph(*render_, "Blanks", "Blanke"));
-  std::set<double> twice = LineTops(Paragraph(*render_, "Doubles", "Doublee"));
+  std::set<double> single = LineTops(WordsBetween(render_->words, "Blanks", "Blanke"));
+  std::set<double> twice = LineTops(WordsBetween(render_->words, "Doubles", "Doublee"));
   ASSERT_GE(single.size(), 2u);
   ASSERT_GE(twice.size(), 2u);
   double singleGap = *std::next(single.begin()) - *single.begin();
