@@ -116,6 +116,26 @@ TEST(OdtRuns, AStoppedConversionLeavesADocumentWithWhatItConverted) {
   EXPECT_EQ(render.text.find("never reached"), std::string::npos) << render.text;
 }
 
+// Block protection keeps a heading's lines on one page, and only a heading's.
+TEST(OdtRuns, ProtectionKeepsEachHeadingTogether) {
+  TempDir dir;
+  WriteFile(dir / "IN.TXT", ".HEAD 1  Kept heading\r\n\r\nBody text.\r\n");
+  for (const char* protect : {"/xP=Y", "/xP=N"}) {
+    SCOPED_TRACE(protect);
+    ASSERT_EQ(Convert(dir, "OUT.ODT", With(kLayout, protect)).exitCode, 0);
+    const std::string content = PackagePart(dir / "out.odt", "content.xml");
+    const std::string styles = PackagePart(dir / "out.odt", "styles.xml");
+    auto keepOf = [&](const std::string& element) {
+      const std::string style =
+          XPathString(content, "(//*[local-name()='" + element + "'])[last()]/@*[local-name()='style-name']");
+      return XPathString(styles, "//*[local-name()='style'][@*[local-name()='name']='" + style +
+                                     "']/*[local-name()='paragraph-properties']/@*[local-name()='keep-together']");
+    };
+    EXPECT_EQ(keepOf("h"), std::string(protect) == "/xP=Y" ? "always" : "");
+    EXPECT_EQ(keepOf("p"), "");
+  }
+}
+
 // The version is read and checked, but every version gives the same document.
 TEST(OdtRuns, TheVersionSettingChangesNothing) {
   TempDir dir;
