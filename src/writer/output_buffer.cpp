@@ -32,8 +32,9 @@ void HoldForPatch(OutputBuffer& out, bool hold) {
   UpdateRoom(out);
 }
 
+// A 5.0 footnote's packet must stay in the buffer until its size is known.
 void FlushAtParagraphEnd(OutputBuffer& out) {
-  if (out.pending - out.given < kFlushThreshold) return;
+  if (out.holdForPatch || out.pending - out.given < kFlushThreshold) return;
   out.given = out.pending;
   if (out.given >= kWriteSize) WriteGiven(out);
   UpdateRoom(out);

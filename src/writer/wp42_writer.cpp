@@ -1,10 +1,7 @@
 // Writes each call of the document interface as its WordPerfect 4.2 code.
 #include "writer/wp42_writer.h"
 
-#include "host/run_end.h"
 #include "writer/wp42_codes.h"
-
-Wp42Writer::Wp42Writer(ByteFile& file, Console& console) : console_(console) { out_.file = &file; }
 
 void Wp42Writer::Begin() { BeginOutput(*out_.file); }
 
@@ -32,10 +29,6 @@ void Wp42Writer::ProtectOff() { Append(out_, Wp42ProtectOff); }
 void Wp42Writer::FootnoteOpen() { Append(out_, Wp42FootnoteStart); }
 void Wp42Writer::FootnoteClose() { Append(out_, Wp42FootnoteEnd); }
 
-void Wp42Writer::Text(std::string_view bytes) {
-  Append(out_, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-}
-
 void Wp42Writer::Character(std::uint8_t cp437) {
   const std::uint8_t code[] = {Wp42ExtendedChar, cp437, Wp42ExtendedChar};
   Append(out_, code, sizeof code);
@@ -59,26 +52,6 @@ void Wp42Writer::Script(ScriptMark mark) { Append(out_, mark == ScriptMark::Rais
 
 void Wp42Writer::SoftReturn() { Append(out_, Wp42SoftReturn); }
 void Wp42Writer::HardReturn() { Append(out_, Wp42HardReturn); }
-// In 4.2 a block may be written in the middle of a footnote too.
-void Wp42Writer::ParagraphBoundary() { FlushAtParagraphEnd(out_); }
-void Wp42Writer::Finish() { WritePending(out_); }
-
-// A stop keeps the blocks given to the file at paragraph ends, not what was
-// gathered since.
-void Wp42Writer::Stopped() {
-  try {
-    WriteGiven(out_);
-  } catch (const RunEnd&) {
-  }
-}
-
-void Wp42Writer::Failed() {
-  try {
-    WritePending(out_);
-  } catch (const RunEnd&) {
-  }
-}
-
 void Wp42Writer::ShowFinishNotice() {
   ConsoleBlink(console_, true);
   ConsoleWriteLine(console_, "WARNING!");

@@ -2,14 +2,11 @@
 // the output buffer.
 #pragma once
 
-#include "host/console.h"
-#include "host/files.h"
-#include "writer/document_writer.h"
-#include "writer/output_buffer.h"
+#include "writer/wp_writer.h"
 
-class Wp42Writer final : public DocumentWriter {
+class Wp42Writer final : public WpWriter {
  public:
-  Wp42Writer(ByteFile& file, Console& console);
+  using WpWriter::WpWriter;
 
   void Begin() override;
   int MaxLevel() const override { return 6; }
@@ -26,7 +23,6 @@ class Wp42Writer final : public DocumentWriter {
   void FootnoteOpen() override;
   void FootnoteClose() override;
   bool FootnoteFits() const override { return true; }
-  void Text(std::string_view bytes) override;
   void Character(std::uint8_t cp437) override;
   void Hyphen() override;
   void SoftHyphen() override;
@@ -37,13 +33,7 @@ class Wp42Writer final : public DocumentWriter {
   void Script(ScriptMark mark) override;
   void SoftReturn() override;
   void HardReturn() override;
-  void ParagraphBoundary() override;
-  void Finish() override;
-  void Stopped() override;
-  void Failed() override;
   void ShowFinishNotice() override;
 
  private:
-  OutputBuffer out_;
-  Console& console_;
 };

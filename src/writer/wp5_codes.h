@@ -6,7 +6,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+// Puts a 16-bit value into a code or the prefix, low byte first.
+inline void PutWp5Word(std::uint8_t* at, std::size_t value) {
+  at[0] = static_cast<std::uint8_t>(value & 0xFF);
+  at[1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+}
 
 // Returns, and the byte after a centred line.
 constexpr std::uint8_t Wp5HardReturn = 0x0A;

@@ -2,26 +2,18 @@
 // one empty index block.
 #include "writer/wp5_prefix.h"
 
-
-namespace {
-
-void Put16(std::array<std::uint8_t, kWp5PrefixSize>& p, int at, std::uint16_t v) {
-  p[at] = static_cast<std::uint8_t>(v & 0xFF);
-  p[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-}  // namespace
+#include "writer/wp5_codes.h"
 
 std::array<std::uint8_t, kWp5PrefixSize> BuildWp5Prefix() {
   constexpr std::array<std::uint8_t, 4> signature = {0xFF, 'W', 'P', 'C'};
   std::array<std::uint8_t, kWp5PrefixSize> p{};
   for (int i = 0; i < 4; ++i) p[i] = signature[i];
-  Put16(p, 4, kWp5PrefixSize);  // the body follows right behind the prefix
-  p[8] = 1;                     // product: WordPerfect
-  p[9] = 10;                    // file type: document
-  Put16(p, 16, 0xFFFB);         // index block header
-  Put16(p, 18, 5);              // entries, the header included
-  Put16(p, 20, 50);             // block size: 5 entries of 10 bytes
+  PutWp5Word(p.data() + 4, kWp5PrefixSize);  // the body follows right behind the prefix
+  p[8] = 1;                                  // product: WordPerfect
+  p[9] = 10;                                 // file type: document
+  PutWp5Word(p.data() + 16, 0xFFFB);         // index block header
+  PutWp5Word(p.data() + 18, 5);              // entries, the header included
+  PutWp5Word(p.data() + 20, 50);             // block size: 5 entries of 10 bytes
   return p;
 }
 

@@ -1,20 +1,8 @@
 // Writes each call of the document interface as its WordPerfect 5.0 code.
 #include "writer/wp5_writer.h"
 
-#include "host/run_end.h"
 #include "writer/wp5_codes.h"
 #include "writer/wp5_prefix.h"
-
-namespace {
-
-void Put16(std::uint8_t* at, std::size_t value) {
-  at[0] = static_cast<std::uint8_t>(value & 0xFF);
-  at[1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-}  // namespace
-
-Wp5Writer::Wp5Writer(ByteFile& file, Console& console) : console_(console) { out_.file = &file; }
 
 // The prefix goes straight to the file, ahead of everything buffered.
 void Wp5Writer::Begin() {
@@ -64,15 +52,11 @@ bool Wp5Writer::FootnoteFits() const {
 
 void Wp5Writer::FootnoteClose() {
   const std::size_t size = OpenFootnoteSize();
-  Put16(out_.bytes.data() + footnoteSizeAt_, size);
+  PutWp5Word(out_.bytes.data() + footnoteSizeAt_, size);
   auto end = Wp5FootnoteEnd;
-  Put16(end.data() + Wp5FootnoteEndSizeField, size);
+  PutWp5Word(end.data() + Wp5FootnoteEndSizeField, size);
   Append(out_, end);
   HoldForPatch(out_, false);
-}
-
-void Wp5Writer::Text(std::string_view bytes) {
-  Append(out_, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 void Wp5Writer::Character(std::uint8_t cp437) {
@@ -106,26 +90,3 @@ void Wp5Writer::Script(ScriptMark mark) {
 
 void Wp5Writer::SoftReturn() { Append(out_, Wp5SoftReturn); }
 void Wp5Writer::HardReturn() { Append(out_, Wp5HardReturn); }
-
-// A footnote's packet must stay in the buffer until its size is known.
-void Wp5Writer::ParagraphBoundary() {
-  if (!out_.holdForPatch) FlushAtParagraphEnd(out_);
-}
-
-void Wp5Writer::Finish() { WritePending(out_); }
-
-// A stop keeps the blocks given to the file at paragraph ends, not what was
-// gathered since.
-void Wp5Writer::Stopped() {
-  try {
-    WriteGiven(out_);
-  } catch (const RunEnd&) {
-  }
-}
-
-void Wp5Writer::Failed() {
-  try {
-    WritePending(out_);
-  } catch (const RunEnd&) {
-  }
-}

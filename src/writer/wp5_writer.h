@@ -5,15 +5,12 @@
 
 #include <cstddef>
 
-#include "host/console.h"
-#include "host/files.h"
-#include "writer/document_writer.h"
-#include "writer/output_buffer.h"
+#include "writer/wp_writer.h"
 #include "writer/script_state.h"
 
-class Wp5Writer final : public DocumentWriter {
+class Wp5Writer final : public WpWriter {
  public:
-  Wp5Writer(ByteFile& file, Console& console);
+  using WpWriter::WpWriter;
 
   void Begin() override;
   int MaxLevel() const override { return 8; }
@@ -30,7 +27,6 @@ class Wp5Writer final : public DocumentWriter {
   void FootnoteOpen() override;
   void FootnoteClose() override;
   bool FootnoteFits() const override;
-  void Text(std::string_view bytes) override;
   void Character(std::uint8_t cp437) override;
   void Hyphen() override;
   void SoftHyphen() override;
@@ -41,18 +37,12 @@ class Wp5Writer final : public DocumentWriter {
   void Script(ScriptMark mark) override;
   void SoftReturn() override;
   void HardReturn() override;
-  void ParagraphBoundary() override;
-  void Finish() override;
-  void Stopped() override;
-  void Failed() override;
   void ShowFinishNotice() override {}
 
  private:
   // The size the open footnote's packet has once its end is appended now.
   std::size_t OpenFootnoteSize() const;
 
-  OutputBuffer out_;
-  Console& console_;
   // Where the open footnote's first size field stands in the buffer.
   std::size_t footnoteSizeAt_ = 0;
   ScriptState script_ = ScriptState::Normal;

@@ -186,6 +186,25 @@ TEST(Footnotes, Wp5FootnoteJustUnderTheLimitIsWritten) {
   EXPECT_EQ(Difference(Body5(r), Head5() + Packet5(written) + HR), "");
 }
 
+// A stop inside a 5.0 footnote keeps the block given as the packet opened and
+// none of the packet, whose size was never known: paragraphs ending inside
+// the footnote give nothing to the file.
+TEST(Footnotes, AStopInsideA5FootnoteKeepsNoneOfItsPacket) {
+  std::string outline = ".HEAD 1  H\r\n\r\n";
+  std::string kept = Head5();
+  for (int i = 0; i < 50; ++i) {
+    outline += std::string(99, 't') + "\r\n";
+    kept += std::string(99, 't') + SR;
+  }
+  outline += "x@** ";
+  kept += "x";
+  for (int i = 0; i < 50; ++i) outline += std::string(99, 'n') + "\r\n\r\n";
+  outline += "more @** y\r\n";
+  ConversionResult r = ConvertInMemory(outline, Single5);
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_EQ(Difference(Body5(r), kept), "");
+}
+
 }  // namespace
 
 namespace {

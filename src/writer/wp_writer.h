@@ -1,0 +1,27 @@
+// What both WordPerfect versions do alike: the output buffer and the console
+// they write through, plain text, and the blocks a paragraph's end, the
+// normal end, a stop and a failure leave in the file. Each version's codes
+// stay with its own writer.
+#pragma once
+
+#include "host/console.h"
+#include "host/files.h"
+#include "writer/document_writer.h"
+#include "writer/output_buffer.h"
+
+class WpWriter : public DocumentWriter {
+ public:
+  WpWriter(ByteFile& file, Console& console) : console_(console) { out_.file = &file; }
+
+  void Text(std::string_view bytes) override {
+    Append(out_, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  }
+  void ParagraphBoundary() override { FlushAtParagraphEnd(out_); }
+  void Finish() override { WritePending(out_); }
+  void Stopped() override;
+  void Failed() override;
+
+ protected:
+  OutputBuffer out_;
+  Console& console_;
+};
