@@ -57,6 +57,12 @@ void PrepareClasses(TransformState& t, const ConversionSettings& s) {
   for (int c = 0; c < 256; ++c) t.Classes[static_cast<std::size_t>(c)] = ClassOf(static_cast<std::uint8_t>(c), s);
   t.PlainDash = AsUnderlineOrText(Hyphen, s);
   t.PlainAt = AsUnderlineOrText(CommandChar, s);
+  // The hyphen marks are plain hyphens, which a hyphen as underline
+  // character takes like any other.
+  if (t.PlainDash != ByteClass::Text) {
+    t.Classes[KeepHyphenMark] = t.PlainDash;
+    t.Classes[PlainHyphenMark] = t.PlainDash;
+  }
   t.OnFlag = s.UnderlineOnFlag;
   t.OffFlag = s.UnderlineOffFlag;
   t.ClassesReady = true;
@@ -69,9 +75,6 @@ struct Pass {
   const std::uint8_t* b;
   int n;
   int textFrom = 0;
-  // The last run of hyphens read: where it ended and how long it was.
-  int runEnd = -1;
-  int runLength = 0;
 
   bool Is(int i, std::uint8_t c) const { return i >= 0 && i < n && b[i] == c; }
 };
@@ -132,12 +135,15 @@ void WriteAs(Pass& p, int at, ByteClass meaning, int next) {
 bool HeldByMarks(const Pass& p, int j) {
   if (!p.Is(j - 1, KeepHyphenMark)) return false;
   if (p.Is(j - 2, KeepHyphenMark)) return true;
-  return p.Is(j - 2, Hyphen) && p.runEnd == j - 2 && p.runLength % 2 == 0;
+  int run = 0;
+  while (p.Is(j - 2 - run, Hyphen)) ++run;
+  return run > 0 && run % 2 == 0;
 }
 
 // A hyphen beside a blank is a dash, and one at either end of the line may
 // be half of a word split elsewhere: all stay plain, as do hyphens in runs.
-void ReadDashes(Pass& p, int j) {
+// Returns where the run of hyphens ends.
+int ReadDashes(Pass& p, int j) {
   int end = j;
   while (end < p.n && p.b[end] == Hyphen) ++end;
   const int length = end - j;
@@ -149,16 +155,13 @@ void ReadDashes(Pass& p, int j) {
     const bool plain = HeldByMarks(p, j) || j == 0 || j == p.n - 1 || p.Is(j - 1, Blank) || p.Is(j + 1, Blank);
     WriteAs(p, j, plain ? t.PlainDash : ByteClass::Dash, j + 1);
   }
-  p.runEnd = end - 1;
-  p.runLength = length;
+  return end;
 }
 
 // "@" and a lone hyphen after it are one soft hyphen.
 int ReadAt(Pass& p, int j) {
   if (p.Is(j + 1, Hyphen) && !p.Is(j + 2, Hyphen)) {
     WriteAs(p, j, ByteClass::SoftHyphen, j + 2);
-    p.runEnd = j + 1;
-    p.runLength = 1;
     return j + 2;
   }
   WriteAs(p, j, p.cc.transform.PlainAt, j + 1);
@@ -223,13 +226,11 @@ void TransformLine(ConversionContext& cc, const ShortString& line) {
   for (int j = NextSpecial(bits, 0, p.n); j < p.n; j = NextSpecial(bits, j, p.n)) {
     const ByteClass c = t.Classes[p.b[j]];
     if (c == ByteClass::Dash) {
-      ReadDashes(p, j);
-      while (j < p.n && p.b[j] == Hyphen) ++j;
+      j = ReadDashes(p, j);
     } else if (c == ByteClass::At) {
       j = ReadAt(p, j);
     } else {
-      if (c == ByteClass::PlainHyphen && t.PlainDash != ByteClass::Text) WriteAs(p, j, t.PlainDash, j + 1);
-      else WriteAs(p, j, c, j + 1);
+      WriteAs(p, j, c, j + 1);
       ++j;
     }
   }

@@ -2,28 +2,18 @@
 // their WordPerfect 4.2 and 5.0 text out, with the state carried between lines.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "conversion/conversion_context.h"
 #include "conversion/transform.h"
+#include "support/conversion_harness.h"
 #include "writer/make_writer.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-std::string Hex(const std::string& bytes) {
-  std::string out;
-  for (unsigned char c : bytes) {
-    char cell[4];
-    std::snprintf(cell, sizeof cell, "%02X ", c);
-    out += cell;
-  }
-  return out;
-}
 
 std::string Repeat(const std::string& s, int n) {
   std::string out;
@@ -99,6 +89,10 @@ TEST(TransformDashes, HyphensInWordsBecomeHyphenCodesAndDashesStayPlain) {
       {"soft hyphen mark", "co\xF7op", "co\xAC" "op", "co\xAC" "op"},
       {"keep-hyphen byte", "a\x01" "b", "a-b", "a-b"},
       {"keep-hyphen bytes before a hyphen", "a\x01\x01-b", "a---b", "a---b"},
+      // A keep-hyphen byte after a run of even length holds the hyphen after
+      // it too; after a run of odd length it does not.
+      {"keep-hyphen byte after two hyphens", "a--\x01-b", "a----b", "a----b"},
+      {"keep-hyphen byte after three hyphens", "a---\x01-b", "a----\xA9" "b", "a----\xA9" "b"},
       {"plain hyphen mark", "a\xF6" "b", "a-b", "a-b"},
       {"plain hyphen mark after @", "co@\xF6op", "co@-op", "co@-op"},
       {"plain hyphen mark beside a hyphen", "x-\xF6y", "x\xA9-y", "x\xA9-y"},
@@ -248,6 +242,15 @@ TEST(TransformUnderlineCharacters, PlainCharactersAsUnderlineCharactersComeAfter
           {"the character numbered 0x01", "\xF1\xF5", "\xE1\xF1\xE1\x94\x95", "\xC0\x01\x06\xC0\xC3\x0E\xC3\xC4\x0E\xC4"},
       },
       0x01, 0xF5);
+}
+
+// Plain letters as underline characters, found among the sixteen bytes that
+// are looked at together as well as in the line's last few.
+TEST(TransformUnderlineCharacters, PlainLettersAsUnderlineCharactersAnywhereInALine) {
+  CheckCases({{"in the first sixteen bytes and after", "0123456789abcde~fghijk^underlined~ rest^",
+               "0123456789abcde\x94" "fghijk\x95" "underlined\x94 rest\x95",
+               "0123456789abcde\xC3\x0E\xC3" "fghijk\xC4\x0E\xC4" "underlined\xC3\x0E\xC3 rest\xC4\x0E\xC4"}},
+             '~', '^');
 }
 
 TEST(TransformUnderlineCharacters, ReturnBytesAreNeverUnderlineCharacters) {
