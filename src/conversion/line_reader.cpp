@@ -95,7 +95,7 @@ void ReadLookAhead(ConversionContext& cc, DeliveredLine& line) {
     line.endOfParagraph = true;
     r.NextIsHeading = true;
     // A last heading line with no text is never delivered.
-    if (InputAtEnd(cc) && next.Len() <= 10) r.InputEnded = true;
+    if (InputAtEnd(cc) && next.Len() <= kHeadingColumns) r.InputEnded = true;
   } else if (IsCommandLine(next)) {
     line.endOfParagraph = true;
     r.NextIsAtCommand = true;
@@ -118,7 +118,7 @@ void CloseLine(ConversionContext& cc, DeliveredLine& delivered) {
 }  // namespace
 
 bool IsHeadingLine(const ShortString& s) {
-  return s.Len() >= 5 && SamePrefix(s.s + 1, reinterpret_cast<const std::uint8_t*>(".HEAD"), 5);
+  return StartsHeading(s.s + 1, s.Len());
 }
 
 bool ReadFirstLine(ConversionContext& cc) {

@@ -82,10 +82,6 @@ void UpperString(ShortString& str) {
   for (int i = 1; i <= str.Len(); ++i) str[i] = UpperChar(str[i]);
 }
 
-bool SamePrefix(const std::uint8_t* a, const std::uint8_t* b, int count) {
-  return std::memcmp(a, b, static_cast<size_t>(count)) == 0;
-}
-
 void BlankToEmpty(ShortString& str) {
   for (int i = 1; i <= str.Len(); ++i)
     if (str[i] != ' ') return;

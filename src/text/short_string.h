@@ -47,7 +47,6 @@ void DropThroughChar(ShortString& str, std::uint8_t c);
 // a to z become A to Z; every other byte stays.
 inline std::uint8_t UpperChar(std::uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 0x20) : c; }
 void UpperString(ShortString& str);
-bool SamePrefix(const std::uint8_t* a, const std::uint8_t* b, int count);
 void BlankToEmpty(ShortString& str);
 // Finds the first occurrence of pattern at or after start (1-based); 0 when none.
 int SubstringPos(std::string_view pattern, const ShortString& str, int start = 1);

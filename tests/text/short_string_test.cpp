@@ -1,5 +1,5 @@
-// The string routines over length-prefixed strings: searches, trims and
-// substitutions, each checked on small tables of cases.
+// The string routines over length-prefixed strings: searches, trims and case,
+// each checked on small cases.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,13 +9,6 @@
 namespace {
 
 ShortString S(const std::string& text, int capacity = kLineCapacity) { return ShortString(capacity, text); }
-
-struct FindCase {
-  std::string text;
-  char c;
-  int start;
-  int expected;
-};
 
 TEST(ShortStringSearch, CharPosComparesBytesExactly) {
   EXPECT_EQ(CharPos('A', S("abcA")), 4);
@@ -27,6 +20,8 @@ TEST(ShortStringSearch, SubstringPosFindsOnlyWholeOccurrencesAtOrAfterStart) {
   EXPECT_EQ(SubstringPos("ab", S("xxabab")), 3);
   EXPECT_EQ(SubstringPos("ab", S("xxabab"), 4), 5);
   EXPECT_EQ(SubstringPos("ab", S("xxa")), 0);
+  // A match can begin inside a partial one.
+  EXPECT_EQ(SubstringPos("@**", S("@*@**")), 3);
   EXPECT_EQ(SubstringPos("ab", S("")), 0);
 }
 
@@ -81,25 +76,10 @@ TEST(ShortStringTrim, BlankToEmptyEmptiesOnlyStringsOfBlanks) {
   }
 }
 
-struct ReplaceCase {
-  std::string target, pattern, replacement;
-  int limit;
-  std::string expected;
-  bool fits;
-};
-
 TEST(ShortStringCase, UpperStringFoldsOnlyAToZ) {
   ShortString str = S("az AZ 09 `{ \x80\xE4\xFF");
   UpperString(str);
   EXPECT_EQ(str.Str(), "AZ AZ 09 `{ \x80\xE4\xFF");
-}
-
-TEST(ShortStringBytes, SamePrefixComparesTheFirstNBytesOnly) {
-  ShortString a = S(".HEAD 01"), b = S(".HEADLINE"), c = S(".head");
-  EXPECT_TRUE(SamePrefix(&a.s[1], &b.s[1], 5));
-  EXPECT_FALSE(SamePrefix(&a.s[1], &b.s[1], 6));
-  EXPECT_FALSE(SamePrefix(&a.s[1], &c.s[1], 5));
-  EXPECT_TRUE(SamePrefix(&a.s[1], &c.s[1], 1));
 }
 
 TEST(ShortStringCapacity, ValuesLongerThanTheCapacityAreCut) {
