@@ -33,11 +33,11 @@ void CarryFrom(ReaderState& r, int pos) {
   r.Raw().SetLength(pos - 1);
 }
 
-void OpenFootnote(ConversionContext& cc) {
+void OpenFootnote(ConversionContext& cc, DeliveredLine& line) {
   ReaderState& r = cc.reader;
   cc.writer.FootnoteOpen();
   r.FootnoteOpenLine = r.RawLineNumber;
-  r.RawLineOpensFootnote = true;
+  line.opensFootnote = true;
   r.Raw().Delete(1, 4);  // the mark and the character after it
   int q = CharPos(FootnoteCloseChar, r.Raw());
   if (q > 0) CarryFrom(r, q);
@@ -47,39 +47,39 @@ void OpenFootnote(ConversionContext& cc) {
 
 // The footnote ends before the rest of its line is delivered, so that main
 // text's own codes follow the footnote rather than land inside it.
-void CloseFootnote(ConversionContext& cc) {
+void CloseFootnote(ConversionContext& cc, DeliveredLine& line) {
   ReaderState& r = cc.reader;
   r.InFootnote = 0;
   r.Raw().Delete(1, 1);
-  r.RawLineFollowsFootnote = true;
+  line.followsFootnote = true;
   CheckFootnoteFits(cc, r.RawLineNumber);
   cc.writer.FootnoteClose();
   int p = SubstringPos(FootnoteOpenMark, r.Raw());
   if (p > 0) CarryFrom(r, p);
 }
 
-void StepInMainText(ConversionContext& cc) {
+void StepInMainText(ConversionContext& cc, DeliveredLine& line) {
   int p = SubstringPos(FootnoteOpenMark, cc.reader.Raw());
   if (p > 1) CarryFrom(cc.reader, p);
-  else if (p == 1) OpenFootnote(cc);
+  else if (p == 1) OpenFootnote(cc, line);
 }
 
-void StepInFootnote(ConversionContext& cc) {
+void StepInFootnote(ConversionContext& cc, DeliveredLine& line) {
   ReaderState& r = cc.reader;
   // Checked line by line, so that a footnote that would never fit its size
   // field does not gather the rest of the file in memory first.
   CheckFootnoteFits(cc, r.DeliveredNumber);
   int q = CharPos(FootnoteCloseChar, r.Raw());
   if (q > 1) CarryFrom(r, q);
-  else if (q == 1) CloseFootnote(cc);
+  else if (q == 1) CloseFootnote(cc, line);
   else if (SubstringPos(FootnoteOpenMark, r.Raw()) > 0) StopMissingDelimiter(cc);
 }
 
 }  // namespace
 
-void FootnoteStep(ConversionContext& cc) {
-  if (cc.reader.InFootnote == 0) StepInMainText(cc);
-  else StepInFootnote(cc);
+void FootnoteStep(ConversionContext& cc, DeliveredLine& line) {
+  if (cc.reader.InFootnote == 0) StepInMainText(cc, line);
+  else StepInFootnote(cc, line);
 }
 
 void CloseOpenFootnote(ConversionContext& cc) {

@@ -4,9 +4,12 @@
 #pragma once
 
 struct ConversionContext;
+struct DeliveredLine;
 
-// Runs on cc.reader.Raw() before it is delivered; may set a carried piece.
-void FootnoteStep(ConversionContext& cc);
+// Runs on cc.reader.Raw() before it is delivered as line: tells the line
+// whether it opens a footnote or follows one's end, and may set a carried
+// piece.
+void FootnoteStep(ConversionContext& cc, DeliveredLine& line);
 // At the end of the input: a footnote still open is closed, with a warning
 // that names the line where it began.
 void CloseOpenFootnote(ConversionContext& cc);

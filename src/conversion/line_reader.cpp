@@ -26,7 +26,6 @@ void SplitPart(ReaderState& r, std::uint8_t* buf, int& n, int keep) {
   if (cut <= firstText + 1) cut = n;
   r.PendingLen = n - cut;
   std::memcpy(r.Pending, buf + cut, static_cast<size_t>(r.PendingLen));
-  r.PendingLineEnded = false;
   r.MidLine = true;
   n = cut;
 }
@@ -52,20 +51,17 @@ bool ReadInputPart(ConversionContext& cc, ShortString& line, bool& continuation)
   // The part is read straight into the line's own storage.
   std::uint8_t* buf = line.s + 1;
   int n = 0;
-  bool ended = true;
   continuation = r.MidLine;
   if (r.MidLine) {
     n = r.PendingLen;
     std::memcpy(buf, r.Pending, static_cast<size_t>(n));
     r.PendingLen = 0;
-    ended = r.PendingLineEnded;
   } else if (TextInputAtEnd(cc.in)) {
     line.SetLength(0);
     return false;
-  } else {
-    ended = false;
   }
-  if (!ended) n += ReadLinePart(cc.in, buf + n, kMaxLinePart - n, ended);
+  bool ended = false;
+  n += ReadLinePart(cc.in, buf + n, kMaxLinePart - n, ended);
   if (ended) r.MidLine = false;
   else SplitPart(r, buf, n, !continuation && StartsHeading(buf, n) ? kHeadingColumns : 0);
   line.SetLength(n);
@@ -79,8 +75,6 @@ void ReadLookAhead(ConversionContext& cc, DeliveredLine& line) {
   r.NextIsAtCommand = false;
   bool continuation = false;
   ReadInputPart(cc, r.Raw(), continuation);
-  r.RawLineFollowsFootnote = false;
-  r.RawLineOpensFootnote = false;
   line.endOfParagraph = line.text->Empty() && !line.followsFootnote;
   // The parts of a long line after its first are always plain text.
   if (continuation) return;
@@ -131,18 +125,16 @@ bool ReadStructuredLine(ConversionContext& cc, DeliveredLine& line) {
   if (r.InputEnded) return false;
   line.isAtCommand = r.NextIsAtCommand;
   line.isHeading = r.NextIsHeading;
-  FootnoteStep(cc);
+  line.followsFootnote = false;
+  line.opensFootnote = false;
+  FootnoteStep(cc, line);
   line.text = &r.Raw();
   r.RawIndex ^= 1;
   line.number = r.DeliveredNumber = r.RawLineNumber;
-  line.followsFootnote = r.RawLineFollowsFootnote;
-  line.opensFootnote = r.RawLineOpensFootnote;
   if (r.HasCarriedPiece) {
     // The piece before a footnote delimiter: the rest of its line follows, so
     // it closes no paragraph and gets no return byte.
     r.Raw() = r.CarriedPiece;
-    r.RawLineFollowsFootnote = false;
-    r.RawLineOpensFootnote = false;
     r.HasCarriedPiece = false;
     r.NextIsHeading = false;
     r.NextIsAtCommand = false;

@@ -27,8 +27,6 @@ struct ReaderState {
   ShortString Lines[2];
   int RawIndex = 0;
   ShortString& Raw() { return Lines[RawIndex]; }
-  bool RawLineFollowsFootnote = false;
-  bool RawLineOpensFootnote = false;
   bool InputEnded = false;
   bool NextIsHeading = true;
   bool NextIsAtCommand = false;
@@ -44,12 +42,11 @@ struct ReaderState {
   bool HasCarriedPiece = false;
   ShortString CarriedPiece;
   // Long physical lines are split into parts. MidLine: the current physical
-  // line has characters not yet delivered, first those in Pending, then,
-  // unless PendingLineEnded, more in the file.
+  // line has characters not yet delivered, first those in Pending, then more
+  // in the file.
   bool MidLine = false;
   std::uint8_t Pending[kLineCapacity] = {};
   int PendingLen = 0;
-  bool PendingLineEnded = false;
 };
 
 struct ConversionContext;
