@@ -15,7 +15,7 @@ int CountFrom(const ShortString& line) {
 
 void ApplyAtCommand(ConversionContext& cc) {
   const ShortString& line = *cc.driver.line.text;
-  IndentMode& mode = cc.commands.Mode[cc.reader.InFootnote];
+  IndentMode& mode = cc.commands.Mode[Context(cc)];
   const std::uint8_t letter = line.Len() >= 2 ? UpperChar(line[2]) : 0;
   const std::uint8_t arg = line.Len() >= 3 ? line[3] : 0;
   switch (letter) {

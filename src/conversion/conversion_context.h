@@ -24,3 +24,7 @@ struct ConversionContext {
   CommandState commands;
   TransformState transform;
 };
+
+// 0 in main text, 1 inside a footnote: which of each context's own states
+// (spacing, indent mode, underlining) applies.
+inline int Context(const ConversionContext& cc) { return cc.reader.InFootnote != 0; }

@@ -15,8 +15,6 @@
 
 namespace {
 
-int Context(const ConversionContext& cc) { return cc.reader.InFootnote; }
-
 // A line that holds nothing but its return byte; a one-character piece before
 // a footnote is text.
 bool IsBareReturn(const ShortString& line) {
@@ -206,7 +204,7 @@ bool CenterTitle(ConversionContext& cc) {
 bool TitleArea(ConversionContext& cc) {
   DriverState& d = cc.driver;
   d.line.isHeading = false;
-  d.line.text->Assign(std::string(d.line.text->From(11)));
+  d.line.text->Delete(1, 10);  // ".HEAD 0   ": the title's text follows
   if (cc.settings.CenterTitle && !CenterTitle(cc)) return false;
   while (d.line.text->Empty() || IsBareReturn(*d.line.text)) {
     if (d.line.text->Empty()) cc.writer.HardReturn();

@@ -90,7 +90,7 @@ void WriteText(Pass& p, int upTo) {
 // context: an on code while on gets an off code before it, an off code while
 // off an on code.
 void WriteUnderline(ConversionContext& cc, bool on) {
-  bool& open = cc.transform.UnderlineOpen[cc.reader.InFootnote != 0];
+  bool& open = cc.transform.UnderlineOpen[Context(cc)];
   if (open == on) {
     if (on) cc.writer.AttributeOff(Attribute::Underline);
     else cc.writer.AttributeOn(Attribute::Underline);
