@@ -12,16 +12,46 @@ void UpdateRoom(OutputBuffer& out) {
   out.roomEnd = out.holdForPatch ? out.bytes.size() : std::min(out.bytes.size(), out.given + kOutputBufferSize);
 }
 
+// The first n bytes reached the file.
+void Drop(OutputBuffer& out, std::size_t n) {
+  std::memmove(out.bytes.data(), out.bytes.data() + n, out.pending - n);
+  out.pending -= n;
+  out.given -= n;
+  out.inFile += n;
+  UpdateRoom(out);
+}
+
+// Writes the first n bytes of the buffer.
+void Send(OutputBuffer& out, std::size_t n) {
+  std::size_t sent = n;
+  try {
+    WriteBlock(*out.file, out.bytes.data(), n);
+  } catch (...) {
+    // Whatever part of the block reached the file leaves the buffer, so that
+    // a last write on the way out adds only the rest, never a second copy.
+    sent = out.file->blockWritten;
+    Drop(out, sent);
+    throw;
+  }
+  Drop(out, sent);
+}
+
+// Writes the bytes given, up to the last multiple of kWriteSize in the file
+// that they reach; the rest stays given for the next write.
+void SendWholeBlocks(OutputBuffer& out) {
+  const std::size_t end = (out.inFile + out.given) / kWriteSize * kWriteSize;
+  if (end > out.inFile) Send(out, end - out.inFile);
+}
+
 }  // namespace
 
-// Outside a 5.0 footnote a paragraph that outgrows the buffer is written
-// whole at once, which keeps the file's byte order; inside one its bytes must
-// stay patchable, so the buffer grows instead.
+// Outside a 5.0 footnote a paragraph that outgrows the buffer is given to
+// the file whole at once, which keeps the file's byte order; inside one its
+// bytes must stay patchable, so the buffer grows instead.
 void MakeRoom(OutputBuffer& out, std::size_t n) {
   if (!out.holdForPatch && out.pending - out.given + n > kOutputBufferSize) {
-    WritePending(out);
-  } else if (!out.holdForPatch && out.pending + n > out.bytes.size()) {
-    WriteGiven(out);
+    out.given = out.pending;
+    SendWholeBlocks(out);
   }
   if (out.pending + n > out.bytes.size()) out.bytes.resize(std::max(out.bytes.size() * 2, out.pending + n));
   UpdateRoom(out);
@@ -36,29 +66,12 @@ void HoldForPatch(OutputBuffer& out, bool hold) {
 void FlushAtParagraphEnd(OutputBuffer& out) {
   if (out.holdForPatch || out.pending - out.given < kFlushThreshold) return;
   out.given = out.pending;
-  if (out.given >= kWriteSize) WriteGiven(out);
+  SendWholeBlocks(out);
   UpdateRoom(out);
 }
 
 void WriteGiven(OutputBuffer& out) {
-  if (out.given == 0) return;
-  std::size_t sent = out.given;
-  try {
-    WriteBlock(*out.file, out.bytes.data(), out.given);
-  } catch (...) {
-    // Whatever part of the block reached the file leaves the buffer, so that
-    // a last write on the way out adds only the rest, never a second copy.
-    sent = out.file->blockWritten;
-    std::memmove(out.bytes.data(), out.bytes.data() + sent, out.pending - sent);
-    out.pending -= sent;
-    out.given -= sent;
-    UpdateRoom(out);
-    throw;
-  }
-  std::memmove(out.bytes.data(), out.bytes.data() + sent, out.pending - sent);
-  out.pending -= sent;
-  out.given = 0;
-  UpdateRoom(out);
+  if (out.given > 0) Send(out, out.given);
 }
 
 void WritePending(OutputBuffer& out) {

@@ -14,8 +14,10 @@
 // pending; a paragraph longer than the buffer is given to it early.
 constexpr std::size_t kFlushThreshold = 4096;
 constexpr std::size_t kOutputBufferSize = 15000;
-// Blocks given to the file reach it in writes of at least this size: fewer
-// calls, and a stop still keeps exactly the blocks given.
+// Blocks given to the file reach it in writes that end on a multiple of this
+// size in the file: fewer calls, whole pages for the file system (a write
+// that ends inside a page makes the next one share it), and a stop still
+// keeps exactly the blocks given.
 constexpr std::size_t kWriteSize = 65536;
 
 struct OutputBuffer {
@@ -25,6 +27,8 @@ struct OutputBuffer {
   // Of those, bytes[0 .. given) were given to the file at paragraph ends and
   // wait only for the write: a stopped run keeps them.
   std::size_t given = 0;
+  // Bytes the file holds ahead of bytes[0].
+  std::size_t inFile = 0;
   // Appends up to here need no room made first.
   std::size_t roomEnd = kOutputBufferSize;
   // A 5.0 footnote packet is open: its size is still to be patched, so its

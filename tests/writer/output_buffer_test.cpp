@@ -1,16 +1,57 @@
-// The output buffer when a write fails part way: what reached the file leaves
-// the buffer, so that saving the buffer afterwards adds only the rest.
+// The output buffer: the writes a long document reaches the file in, and a
+// write that fails part way, after which what reached the file leaves the
+// buffer, so that saving the buffer afterwards adds only the rest.
 #include "writer/output_buffer.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <random>
 #include <string>
 
 #include "host/run_end.h"
+#include "writer/make_writer.h"
 
 namespace {
+
+// Whatever the paragraphs' lengths, from a few bytes to several times the
+// buffer, every write but the last ends on a multiple of 64 KB in the file,
+// the 5.0 prefix counted; every byte arrives once and in order.
+TEST(OutputBuffer, WritesEndOnWholeBlocksOfTheFile) {
+  for (DocumentFormat format : {DocumentFormat::Wp42, DocumentFormat::Wp5}) {
+    Console console;
+    ConsoleStartMemory(console, "");
+    std::string document;
+    ByteFile file;
+    UseMemoryFile(file, &document);
+    auto writer = MakeWriter(format, file, console);
+    writer->Begin();
+    const std::size_t prefix = document.size();
+    std::size_t seen = prefix;
+    const auto checkWrite = [&] {
+      if (document.size() == seen) return;
+      seen = document.size();
+      EXPECT_EQ(seen % 65536, 0u) << (format == DocumentFormat::Wp5 ? "5.0" : "4.2");
+    };
+    std::string expected;
+    std::mt19937 random(7);
+    for (int paragraph = 0; paragraph < 400; ++paragraph) {
+      const std::size_t length = paragraph % 40 == 0 ? 50000 : random() % 3000;
+      for (std::size_t at = 0; at < length; at += 100) {
+        const std::string run(std::min<std::size_t>(100, length - at), static_cast<char>('a' + paragraph % 26));
+        writer->Text(run);
+        expected += run;
+        checkWrite();
+      }
+      writer->ParagraphBoundary();
+      checkWrite();
+    }
+    ASSERT_GT(seen, prefix);
+    writer->Finish();
+    EXPECT_TRUE(document.substr(prefix) == expected);
+  }
+}
 
 TEST(OutputBuffer, AWriteFailingPartWayKeepsOnlyWhatDidNotReachTheFile) {
   // A pipe that takes 4096 bytes and then refuses more without waiting.
