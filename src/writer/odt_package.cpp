@@ -97,12 +97,14 @@ void OpenPackage(OdtPackage& p, ByteFile& file) {
 
 void BeginPart(OdtPackage& p, const char* name, bool compressed) {
   if (!p.zip) return;
-  // A fixed time keeps the package the same for the same outline.
+  // A fixed time keeps the package the same for the same outline. The
+  // fastest compression costs a small package a few percent of its size and
+  // takes a third off the time of a large one.
   zip_fileinfo info{};
   info.tmz_date.tm_year = 1980;
   info.tmz_date.tm_mday = 1;
   int result = zipOpenNewFileInZip64(Zip(p), name, &info, nullptr, 0, nullptr, 0, nullptr,
-                                     compressed ? Z_DEFLATED : 0, compressed ? Z_DEFAULT_COMPRESSION : 0, 0);
+                                     compressed ? Z_DEFLATED : 0, compressed ? Z_BEST_SPEED : 0, 0);
   p.partOpen = result == ZIP_OK;
   Check(p, result);
 }
