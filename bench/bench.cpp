@@ -1,6 +1,6 @@
 // make bench: converts generated outlines of several shapes and sizes with
 // the program as a process, beside the byte translator on the same files,
-// and prints one table: medians of five runs, their ratio, instructions per
+// and prints one table: medians of five rounds, their ratio, instructions per
 // input byte (where valgrind is installed), peak memory; then the rows for a
 // folder of 10,000 files and for start-up.
 #include <unistd.h>
@@ -30,7 +30,7 @@ const Format kWp42{"4.2", "/xR=42", "OUT.WP"};
 const Format kWp5{"5.0", "/xR=50", "OUT.WP5"};
 const Format kOdt{"ODT", "/xR=50", "OUT.ODT"};
 
-std::vector<std::string> ConvertArgs(const Format& f, const std::string& input, const std::string& output = {}) {
+Command ConvertArgs(const Format& f, const std::string& input, const std::string& output = {}) {
   return {ZIRNO_BINARY, "1", input, output.empty() ? f.output : output, "/TI=N", "/IH=N", "/ST=1", f.option};
 }
 
@@ -45,13 +45,18 @@ std::string Seconds(double s) {
   return text;
 }
 
-// One shape at one size, in each format asked for.
+// One shape at one size, in each format asked for, measured together with
+// the translator.
 void ConversionRows(const fs::path& dir, Shape shape, std::size_t megabytes, const std::vector<Format>& formats) {
   const std::string input = (dir / "IN.TXT").string();
   if (!WriteOutline(input, shape, megabytes * kMb)) return;
-  const Timing floor = Measure({TRANSLATOR_BINARY, input, (dir / "tr.out").string()}, dir.string(), kRuns);
-  for (const Format& f : formats) {
-    const Timing t = Measure(ConvertArgs(f, "IN.TXT"), dir.string(), kRuns);
+  std::vector<Command> commands = {{TRANSLATOR_BINARY, input, (dir / "tr.out").string()}};
+  for (const Format& f : formats) commands.push_back(ConvertArgs(f, "IN.TXT"));
+  const std::vector<Timing> timings = MeasureTogether(commands, dir.string(), kRuns);
+  const Timing& floor = timings[0];
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    const Format& f = formats[i];
+    const Timing& t = timings[i + 1];
     std::string perByte = "";
     if (megabytes == 1) {
       const double count = Instructions(ConvertArgs(f, "IN.TXT"), dir.string());
@@ -102,8 +107,10 @@ void StartRows(const fs::path& dir) {
   fs::create_directories(dir);
   WriteOutline((dir / "IN.TXT").string(), Shape::Mixed, 2048);
   constexpr int kStarts = 101;
-  const Timing floor = Measure({TRANSLATOR_BINARY, "IN.TXT", "tr.out"}, dir.string(), kStarts);
-  const Timing t = Measure(ConvertArgs(kWp42, "IN.TXT"), dir.string(), kStarts);
+  const std::vector<Timing> timings =
+      MeasureTogether({{TRANSLATOR_BINARY, "IN.TXT", "tr.out"}, ConvertArgs(kWp42, "IN.TXT")}, dir.string(), kStarts);
+  const Timing& floor = timings[0];
+  const Timing& t = timings[1];
   std::printf("| start-up: a 2 KB outline | 2 KB | 4.2 | %.2f ms | %.2f ms | %.1f | | %.1f MB |\n",
               t.medianSeconds * 1000, floor.medianSeconds * 1000, t.medianSeconds / floor.medianSeconds, t.peakMb);
   const Timing help = Measure({ZIRNO_BINARY, "--help"}, dir.string(), kStarts);
@@ -118,7 +125,7 @@ int main() {
   const fs::path base = fs::temp_directory_path() / ("zirno_bench_" + std::to_string(getpid()));
   const fs::path dir = base / "work";
   fs::create_directories(dir);
-  std::printf("Medians of %d runs; the translator reads, maps and writes each byte.\n\n", kRuns);
+  std::printf("Medians of %d rounds that run the translator and each format once; the translator reads, maps and writes each byte.\n\n", kRuns);
   PrintHeader();
   const std::vector<Format> wordPerfect = {kWp42, kWp5};
   for (std::size_t mb : {1, 100, 1024})

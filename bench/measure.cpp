@@ -24,7 +24,7 @@ struct Run {
   long peakKb = 0;
 };
 
-Run RunOnce(const std::vector<std::string>& argv, const std::string& folder, const char* errorsTo) {
+Run RunOnce(const Command& argv, const std::string& folder, const char* errorsTo) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -51,26 +51,38 @@ Run RunOnce(const std::vector<std::string>& argv, const std::string& folder, con
 
 }  // namespace
 
-Timing Measure(const std::vector<std::string>& argv, const std::string& folder, int times) {
-  std::vector<double> seconds;
-  Timing t;
-  t.ok = true;
-  for (int i = 0; i < times; ++i) {
-    const Run run = RunOnce(argv, folder, "/dev/null");
-    t.ok = t.ok && run.ok;
-    seconds.push_back(run.seconds);
+std::vector<Timing> MeasureTogether(const std::vector<Command>& commands, const std::string& folder, int times) {
+  std::vector<std::vector<double>> seconds(commands.size());
+  std::vector<Timing> timings(commands.size());
+  for (Timing& t : timings) t.ok = true;
+  for (int round = 0; round < times; ++round) {
+    for (std::size_t c = 0; c < commands.size(); ++c) {
+      // Each run starts with nothing waiting for the disk: otherwise
+      // replacing the last run's output waits for its write-back, and the
+      // figure measures the disk more than the program.
+      sync();
+      const Run run = RunOnce(commands[c], folder, "/dev/null");
+      timings[c].ok = timings[c].ok && run.ok;
+      seconds[c].push_back(run.seconds);
+    }
   }
-  // A started program's peak memory counts the memory of the process that
-  // started it: a small program in between keeps the benchmark's own out.
-  std::vector<std::string> viaEnv = {"/usr/bin/env"};
-  viaEnv.insert(viaEnv.end(), argv.begin(), argv.end());
-  t.peakMb = static_cast<double>(RunOnce(viaEnv, folder, "/dev/null").peakKb) / 1024;
-  std::sort(seconds.begin(), seconds.end());
-  t.medianSeconds = seconds[seconds.size() / 2];
-  return t;
+  for (std::size_t c = 0; c < commands.size(); ++c) {
+    // A started program's peak memory counts the memory of the process that
+    // started it: a small program in between keeps the benchmark's own out.
+    Command viaEnv = {"/usr/bin/env"};
+    viaEnv.insert(viaEnv.end(), commands[c].begin(), commands[c].end());
+    timings[c].peakMb = static_cast<double>(RunOnce(viaEnv, folder, "/dev/null").peakKb) / 1024;
+    std::sort(seconds[c].begin(), seconds[c].end());
+    timings[c].medianSeconds = seconds[c][seconds[c].size() / 2];
+  }
+  return timings;
 }
 
-double Instructions(const std::vector<std::string>& argv, const std::string& folder) {
+Timing Measure(const Command& argv, const std::string& folder, int times) {
+  return MeasureTogether({argv}, folder, times)[0];
+}
+
+double Instructions(const Command& argv, const std::string& folder) {
   if (std::system("command -v valgrind >/dev/null 2>&1") != 0) return -1;
   std::vector<std::string> args = {"/usr/bin/env", "valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"};
   args.insert(args.end(), argv.begin(), argv.end());

@@ -11,8 +11,14 @@ struct Timing {
   bool ok = false;
 };
 
-// Runs argv (argv[0] the program's path) times times in folder, standard
-// input and output on /dev/null; the median wall time and the largest peak.
-Timing Measure(const std::vector<std::string>& argv, const std::string& folder, int times);
+// A program's path and its arguments.
+using Command = std::vector<std::string>;
+
+// Runs argv times times in folder, standard input and output on /dev/null;
+// the median wall time and the peak memory of one more run.
+Timing Measure(const Command& argv, const std::string& folder, int times);
+// The same for several commands, in rounds that run each once, so that a
+// slow spell of a shared machine falls on all of them alike.
+std::vector<Timing> MeasureTogether(const std::vector<Command>& commands, const std::string& folder, int times);
 // Instructions counted by callgrind for one run, or -1 without valgrind.
-double Instructions(const std::vector<std::string>& argv, const std::string& folder);
+double Instructions(const Command& argv, const std::string& folder);
