@@ -147,9 +147,11 @@ void ConsoleWrite(Console& con, std::string_view text) {
   Put(con, text);
 }
 
+// A line and its end in one write: half the calls for a run's messages.
 void ConsoleWriteLine(Console& con, std::string_view text) {
-  ConsoleWrite(con, text);
-  ConsoleWrite(con, "\n");
+  std::string line(text);
+  line += '\n';
+  ConsoleWrite(con, line);
 }
 
 void ConsoleClearScreen(Console& con) {
@@ -207,8 +209,7 @@ std::string ConsoleReadLine(Console& con) {
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > kTypedLineMax) line.resize(kTypedLineMax);
-  RawWrite(con, line);
-  RawWrite(con, "\n");
+  RawWrite(con, line + "\n");
   return line;
 }
 
