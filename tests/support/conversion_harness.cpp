@@ -35,6 +35,12 @@ ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& c
   return result;
 }
 
+MemoryWriter::MemoryWriter(DocumentFormat format) {
+  ConsoleStartMemory(console, "");
+  UseMemoryFile(file, &document);
+  writer = MakeWriter(format, file, console);
+}
+
 std::string Hex(std::string_view bytes) {
   std::string out;
   char buf[4];

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "host/console.h"
+#include "host/files.h"
 #include "settings/conversion_settings.h"
+#include "writer/make_writer.h"
 
 struct ConversionResult {
   int exitCode = -1;
@@ -21,6 +25,16 @@ using SettingsChange = std::function<void(ConversionSettings&)>;
 ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change = {});
 
 std::string Hex(std::string_view bytes);
+
+// A fresh writer of the format over a document in memory, with a quiet
+// console; for driving a writer by its calls alone.
+struct MemoryWriter {
+  Console console;
+  std::string document;
+  ByteFile file;
+  std::unique_ptr<DocumentWriter> writer;
+  explicit MemoryWriter(DocumentFormat format);
+};
 
 // Settings helpers for the common cases.
 void Wp5(ConversionSettings& s);

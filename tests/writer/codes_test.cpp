@@ -13,15 +13,10 @@ namespace {
 
 // What one call, or a few, add to a fresh writer's document.
 std::string Written(DocumentFormat format, const std::function<void(DocumentWriter&)>& calls) {
-  Console console;
-  ConsoleStartMemory(console, "");
-  std::string document;
-  ByteFile out;
-  UseMemoryFile(out, &document);
-  auto writer = MakeWriter(format, out, console);
-  calls(*writer);
-  writer->Finish();
-  return Hex(document);
+  MemoryWriter w(format);
+  calls(*w.writer);
+  w.writer->Finish();
+  return Hex(w.document);
 }
 
 struct CodeCase {

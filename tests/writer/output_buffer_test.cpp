@@ -11,7 +11,7 @@
 #include <string>
 
 #include "host/run_end.h"
-#include "writer/make_writer.h"
+#include "support/conversion_harness.h"
 
 namespace {
 
@@ -20,13 +20,10 @@ namespace {
 // the 5.0 prefix counted; every byte arrives once and in order.
 TEST(OutputBuffer, WritesEndOnWholeBlocksOfTheFile) {
   for (DocumentFormat format : {DocumentFormat::Wp42, DocumentFormat::Wp5}) {
-    Console console;
-    ConsoleStartMemory(console, "");
-    std::string document;
-    ByteFile file;
-    UseMemoryFile(file, &document);
-    auto writer = MakeWriter(format, file, console);
-    writer->Begin();
+    MemoryWriter w(format);
+    const std::string& document = w.document;
+    DocumentWriter& writer = *w.writer;
+    writer.Begin();
     const std::size_t prefix = document.size();
     std::size_t seen = prefix;
     const auto checkWrite = [&] {
@@ -40,15 +37,15 @@ TEST(OutputBuffer, WritesEndOnWholeBlocksOfTheFile) {
       const std::size_t length = paragraph % 40 == 0 ? 50000 : random() % 3000;
       for (std::size_t at = 0; at < length; at += 100) {
         const std::string run(std::min<std::size_t>(100, length - at), static_cast<char>('a' + paragraph % 26));
-        writer->Text(run);
+        writer.Text(run);
         expected += run;
         checkWrite();
       }
-      writer->ParagraphBoundary();
+      writer.ParagraphBoundary();
       checkWrite();
     }
     ASSERT_GT(seen, prefix);
-    writer->Finish();
+    writer.Finish();
     EXPECT_TRUE(document.substr(prefix) == expected);
   }
 }
