@@ -288,6 +288,7 @@ void WriteBlock(ByteFile& f, const void* data, std::size_t n) {
     if (n > 0) std::memcpy(f.memory->data() + f.memoryPos, src, n);
     f.memoryPos += n;
     f.blockWritten = n;
+    f.written += n;
     return;
   }
   while (f.blockWritten < n) {
@@ -296,6 +297,7 @@ void WriteBlock(ByteFile& f, const void* data, std::size_t n) {
     if (put < 0) FailRun(FailureNumber(errno, kWriteFault));
     if (put == 0) FailRun(kShortWrite);
     f.blockWritten += static_cast<std::size_t>(put);
+    f.written += static_cast<std::size_t>(put);
   }
 }
 

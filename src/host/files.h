@@ -44,6 +44,9 @@ struct ByteFile {
   // Bytes of the last WriteBlock that reached the file: all of them, or
   // fewer when it failed part way.
   std::size_t blockWritten = 0;
+  // Bytes WriteBlock has put in the file; for a file written straight
+  // through, where the next write lands, pipes and devices included.
+  std::uint64_t written = 0;
   // An output file keeps what it held, or stays removable, until the run
   // begins writing it: a run refused before then leaves no trace.
   bool begun = true;

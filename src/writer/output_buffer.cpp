@@ -17,7 +17,6 @@ void Drop(OutputBuffer& out, std::size_t n) {
   std::memmove(out.bytes.data(), out.bytes.data() + n, out.pending - n);
   out.pending -= n;
   out.given -= n;
-  out.inFile += n;
   UpdateRoom(out);
 }
 
@@ -39,8 +38,9 @@ void Send(OutputBuffer& out, std::size_t n) {
 // Writes the bytes given, up to the last multiple of kWriteSize in the file
 // that they reach; the rest stays given for the next write.
 void SendWholeBlocks(OutputBuffer& out) {
-  const std::size_t end = (out.inFile + out.given) / kWriteSize * kWriteSize;
-  if (end > out.inFile) Send(out, end - out.inFile);
+  const std::uint64_t at = out.file->written;
+  const std::uint64_t end = (at + out.given) / kWriteSize * kWriteSize;
+  if (end > at) Send(out, static_cast<std::size_t>(end - at));
 }
 
 }  // namespace

@@ -27,8 +27,6 @@ struct OutputBuffer {
   // Of those, bytes[0 .. given) were given to the file at paragraph ends and
   // wait only for the write: a stopped run keeps them.
   std::size_t given = 0;
-  // Bytes the file holds ahead of bytes[0].
-  std::size_t inFile = 0;
   // Appends up to here need no room made first.
   std::size_t roomEnd = kOutputBufferSize;
   // A 5.0 footnote packet is open: its size is still to be patched, so its

@@ -8,7 +8,6 @@
 void Wp5Writer::Begin() {
   BeginOutput(*out_.file);
   WriteWp5Prefix(*out_.file);
-  out_.inFile = kWp5PrefixSize;
 }
 
 void Wp5Writer::ParagraphNumber(int level, Numbering numbering) {
