@@ -24,12 +24,6 @@ constexpr int kVersionDigits = 2;
   Abort(con);
 }
 
-// Y at position 5 sets the setting true, N false; anything else is a bad parameter.
-void TakeYesNoOption(Console& con, bool& setting, const ShortString& param) {
-  std::uint8_t c = param.Len() >= kValueColumn ? param[kValueColumn] : 0;
-  if (!ReadYesNo(c, setting)) ReportBadParameter(con, param);
-}
-
 void TakeOption(Console& con, ConversionSettings& s, const ShortString& param) {
   if (param.Len() < kKeyLetter) ReportBadParameter(con, param);
   SettingKey key = FindSettingKey(param[kKeyLetter], param[kSubLetter]);
@@ -39,8 +33,7 @@ void TakeOption(Console& con, ConversionSettings& s, const ShortString& param) {
     return;
   }
   if (key == SettingKey::Version) value.SetLength(std::min(value.Len(), kVersionDigits));
-  if (bool* yesNo = YesNoSetting(s, key)) TakeYesNoOption(con, *yesNo, param);
-  else if (key == SettingKey::None || !ApplySettingValue(con, s, key, value, ValueSource::Option)) ReportBadParameter(con, param);
+  if (key == SettingKey::None || !ApplySettingValue(con, s, key, value, ValueSource::Option)) ReportBadParameter(con, param);
   MarkGiven(s, key);
 }
 

@@ -43,25 +43,34 @@ void ApplyVersion(Console& con, WpVersion& version, ShortString& value, ValueSou
 
 // The given flag of the key's setting; null for the title, which is given by
 // being said, and for the configuration file name, which has none.
-template <class Settings>
-auto* GivenFlag(Settings& s, SettingKey key) {
-  using Flag = decltype(&s.HeadingsIndentedGiven);
+bool ConversionSettings::*GivenFlag(SettingKey key) {
   switch (key) {
-    case SettingKey::HeadingsIndented: return &s.HeadingsIndentedGiven;
-    case SettingKey::HeadingSpacing: return &s.HeadingSpacingGiven;
-    case SettingKey::TextIndented: return &s.TextIndentedGiven;
-    case SettingKey::TextSpacing: return &s.TextSpacingGiven;
-    case SettingKey::Protect: return &s.ProtectGiven;
-    case SettingKey::CenterTitle: return &s.CenterTitleGiven;
-    case SettingKey::Numbering: return &s.NumberingGiven;
-    case SettingKey::UnderlineOn: return &s.UnderlineOnGiven;
-    case SettingKey::UnderlineOff: return &s.UnderlineOffGiven;
-    case SettingKey::Version: return &s.VersionGiven;
+    case SettingKey::HeadingsIndented: return &ConversionSettings::HeadingsIndentedGiven;
+    case SettingKey::HeadingSpacing: return &ConversionSettings::HeadingSpacingGiven;
+    case SettingKey::TextIndented: return &ConversionSettings::TextIndentedGiven;
+    case SettingKey::TextSpacing: return &ConversionSettings::TextSpacingGiven;
+    case SettingKey::Protect: return &ConversionSettings::ProtectGiven;
+    case SettingKey::CenterTitle: return &ConversionSettings::CenterTitleGiven;
+    case SettingKey::Numbering: return &ConversionSettings::NumberingGiven;
+    case SettingKey::UnderlineOn: return &ConversionSettings::UnderlineOnGiven;
+    case SettingKey::UnderlineOff: return &ConversionSettings::UnderlineOffGiven;
+    case SettingKey::Version: return &ConversionSettings::VersionGiven;
     case SettingKey::Title:
     case SettingKey::ConfigFile:
-    case SettingKey::None: return Flag{nullptr};
+    case SettingKey::None: return nullptr;
   }
-  return Flag{nullptr};
+  return nullptr;
+}
+
+// The Boolean setting of a key whose value is yes or no; null for the others.
+bool* YesNoSetting(ConversionSettings& s, SettingKey key) {
+  switch (key) {
+    case SettingKey::HeadingsIndented: return &s.HeadingsIndented;
+    case SettingKey::TextIndented: return &s.TextIndented[0];
+    case SettingKey::Protect: return &s.ProtectHeadings[0];
+    case SettingKey::CenterTitle: return &s.CenterTitle;
+    default: return nullptr;
+  }
 }
 
 }  // namespace
@@ -98,22 +107,12 @@ SettingKey FindSettingKey(std::uint8_t keyLetter, std::uint8_t subLetter) {
 
 bool IsGiven(const ConversionSettings& s, SettingKey key) {
   if (key == SettingKey::Title) return s.Title != TitleChoice::Unsaid;
-  const bool* flag = GivenFlag(s, key);
-  return flag && *flag;
+  const auto flag = GivenFlag(key);
+  return flag && s.*flag;
 }
 
 void MarkGiven(ConversionSettings& s, SettingKey key) {
-  if (bool* flag = GivenFlag(s, key)) *flag = true;
-}
-
-bool* YesNoSetting(ConversionSettings& s, SettingKey key) {
-  switch (key) {
-    case SettingKey::HeadingsIndented: return &s.HeadingsIndented;
-    case SettingKey::TextIndented: return &s.TextIndented[0];
-    case SettingKey::Protect: return &s.ProtectHeadings[0];
-    case SettingKey::CenterTitle: return &s.CenterTitle;
-    default: return nullptr;
-  }
+  if (const auto flag = GivenFlag(key)) s.*flag = true;
 }
 
 bool ApplySettingValue(Console& con, ConversionSettings& s, SettingKey key, ShortString& value,

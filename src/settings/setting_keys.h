@@ -33,9 +33,6 @@ SettingKey FindSettingKey(std::uint8_t keyLetter, std::uint8_t subLetter);
 bool IsGiven(const ConversionSettings& settings, SettingKey key);
 void MarkGiven(ConversionSettings& settings, SettingKey key);
 
-// The Boolean setting of a key whose value is yes or no (headings and text
-// indented, block protection, centred title); null for the other keys.
-bool* YesNoSetting(ConversionSettings& settings, SettingKey key);
 // c upper-cased: Y sets the setting true, N false; false for anything else.
 bool ReadYesNo(std::uint8_t c, bool& setting);
 
