@@ -6,6 +6,7 @@
 
 #include "conversion/conversion_context.h"
 #include "conversion/driver.h"
+#include "host/dos_names.h"
 #include "host/run_end.h"
 #include "run/file_names.h"
 #include "run/run_context.h"
@@ -17,10 +18,7 @@ namespace {
 bool NamesOpenDocument(const ShortString& outputName) {
   const std::string_view name = outputName.View();
   const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) return false;
-  ShortString extension(kNameCapacity, name.substr(dot + 1));
-  UpperString(extension);
-  return extension.View() == "ODT";
+  return dot != std::string_view::npos && EqualIgnoringCase(name.substr(dot + 1), "ODT");
 }
 
 // OpenDocument in a build without it is refused before any file is touched;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/dos_names.h"
 #include "host/run_end.h"
 
 namespace {
@@ -62,9 +63,7 @@ bool TakeWorkingBuffer(std::vector<std::uint8_t>& buf) {
 // The three characters after the first full stop (the first three when there
 // is none), upper-cased. A full stop in a folder name is taken as well.
 bool HasPcoExtension(const ShortString& name) {
-  ShortString ext(3, name.From(CharPos('.', name) + 1));
-  UpperString(ext);
-  return ext.View() == "PCO";
+  return EqualIgnoringCase(name.From(CharPos('.', name) + 1).substr(0, 3), "PCO");
 }
 
 // The size checks, the read, the change and the write, with the input open.
