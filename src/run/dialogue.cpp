@@ -1,4 +1,4 @@
-// The menu, the one-digit choice, the yes-or-no answer and the name prompts.
+// The menu, the one-digit choice and the name prompts.
 #include "run/dialogue.h"
 
 #include "host/drives.h"

@@ -7,7 +7,7 @@ void Wp42Writer::Begin() { BeginOutput(*out_.file); }
 
 void Wp42Writer::ParagraphNumber(int level, Numbering numbering) {
   auto code = Wp42ParagraphNumber;
-  code[Wp42ParagraphNumberLevelField] = static_cast<std::uint8_t>(level + (numbering == Numbering::Fixed ? 0x80 : 0));
+  code[Wp42ParagraphNumberLevelField] = NumberLevelByte(level, numbering);
   Append(out_, code);
 }
 

@@ -34,6 +34,4 @@ class Wp42Writer final : public WpWriter {
   void SoftReturn() override;
   void HardReturn() override;
   void ShowFinishNotice() override;
-
- private:
 };

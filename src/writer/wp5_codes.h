@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "writer/document_writer.h"
+
 // Puts a 16-bit value into a code or the prefix, low byte first.
 inline void PutWp5Word(std::uint8_t* at, std::size_t value) {
   at[0] = static_cast<std::uint8_t>(value & 0xFF);
@@ -107,4 +109,4 @@ constexpr std::array<Wp5Char, 127> Wp5Cp437Chars = {{
     {6, 14}, {6, 1}, {6, 3}, {6, 2}, {7, 0}, {7, 1}, {6, 8}, {6, 13},  // 0xF0..0xF7 ≡±≥≤⌠⌡÷≈
     {1, 14}, {6, 34}, {1, 1}, {7, 4}, {4, 21}, {4, 20}, {4, 2},  // 0xF8..0xFE °∙·√ⁿ²■
 }};
-static_assert(Wp5Cp437Chars.size() == 0xFF - 0x80, "one entry for each byte 0x80..0xFE");
+static_assert(Wp5Cp437Chars.size() == kLastCp437Character - kFirstCp437Character + 1, "one entry for each byte");

@@ -12,7 +12,7 @@ void Wp5Writer::Begin() {
 
 void Wp5Writer::ParagraphNumber(int level, Numbering numbering) {
   auto code = Wp5ParagraphNumber;
-  code[Wp5ParagraphNumberLevelField] = static_cast<std::uint8_t>(level + (numbering == Numbering::Fixed ? 0x80 : 0));
+  code[Wp5ParagraphNumberLevelField] = NumberLevelByte(level, numbering);
   Append(out_, code);
 }
 
@@ -37,8 +37,8 @@ void Wp5Writer::ProtectOff() { Append(out_, Wp5ProtectOff); }
 // here on nothing is written until the packet's size is patched in.
 void Wp5Writer::FootnoteOpen() {
   FlushAtParagraphEnd(out_);
-  footnoteSizeAt_ = out_.pending + Wp5FootnoteStartSizeField;
   Append(out_, Wp5FootnoteStart);
+  footnoteSizeAt_ = out_.pending - Wp5FootnoteStart.size() + Wp5FootnoteStartSizeField;
   HoldForPatch(out_, true);
 }
 

@@ -22,6 +22,11 @@ class WpWriter : public DocumentWriter {
   void Failed() override;
 
  protected:
+  // Both versions mark a fixed paragraph number by the high bit of its level.
+  static std::uint8_t NumberLevelByte(int level, Numbering numbering) {
+    return static_cast<std::uint8_t>(level + (numbering == Numbering::Fixed ? 0x80 : 0));
+  }
+
   OutputBuffer out_;
   Console& console_;
 };
