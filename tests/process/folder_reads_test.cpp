@@ -1,6 +1,7 @@
 // How often a run reads its folder: names spelt as they are stored, the
 // lower-case names ZIRNO makes included, are found without a listing; a name
-// that is not there needs one, and one listing serves the whole run.
+// that is not there needs one, and one listing serves the whole run. In a big
+// folder the few spellings of a name are tried one by one instead.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@ struct FolderCase {
   std::vector<std::string> files;  // made in the folder before the run
   std::vector<std::string> args;
   long listings;                   // opendir calls the run makes
+  int otherFiles = 0;              // made besides them
 };
 
 void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
@@ -24,7 +26,7 @@ class FolderReads : public testing::TestWithParam<FolderCase> {};
 TEST_P(FolderReads, AreAsFewAsTheNamesNeed) {
   const FolderCase& c = GetParam();
   TempDir dir;
-  for (int i = 0; i < 50; ++i) WriteFile(dir / ("other" + std::to_string(i) + ".txt"), "");
+  for (int i = 0; i < c.otherFiles; ++i) WriteFile(dir / ("other" + std::to_string(i) + ".txt"), "");
   for (const std::string& file : c.files)
     WriteFile(dir / file, file == "zirno.cnf" ? " R 42\r\n" : ".HEAD 1  Folder\r\n\r\nText.\r\n");
   const std::string counts = dir / "counts.txt";
@@ -49,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Every name is found by its spelling: no listing at all.
         FolderCase{"EverythingThereInLowerCase", {"in.txt", "out.wp", "zirno.cnf"}, Convert("IN.TXT", "OUT.WP"), 0},
         // A name of another case is found through the one listing.
-        FolderCase{"MixedCaseInput", {"In.Txt"}, Convert("IN.TXT", "OUT.WP"), 1}),
+        FolderCase{"MixedCaseInput", {"Notes.Txt", "zirno.cnf"}, Convert("NOTES.TXT", "OUT.WP"), 1},
+        // Among thousands of files, even names of another case or not there
+        // at all are settled without reading the folder.
+        FolderCase{"BigFolderNoListing", {"Notes.Txt"}, Convert("NOTES.TXT", "OUT.WP"), 0, 3000}),
     [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
