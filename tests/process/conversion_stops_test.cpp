@@ -3,6 +3,8 @@
 // document holds afterwards.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/process_runner.h"
 
 namespace {
@@ -28,9 +30,12 @@ TEST_P(ConversionStops, ShowTheirMessageAndEndWithTheirCode) {
   ASSERT_NE(r.out.find(start), std::string::npos) << r.out;
   EXPECT_EQ(r.out.substr(r.out.find(start) + start.size()), c.consoleAfterStart);
   EXPECT_EQ(r.exitCode, c.exitCode);
-  // A stop before any paragraph end written out leaves the document as
-  // created: empty in 4.2, the prefix alone in 5.0.
-  if (c.exitCode == 3) {
+  // A file that is no outline is refused before the document begins, and
+  // leaves none; a later stop before any paragraph end was written out leaves
+  // the document as begun: empty in 4.2, the prefix alone in 5.0.
+  if (c.consoleAfterStart.starts_with("Input is not a structured file.")) {
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.wp"));
+  } else if (c.exitCode == 3) {
     EXPECT_EQ(ReadFile(dir / "out.wp").size(), std::string(c.version) == "/xR=50" ? 66u : 0u);
   }
 }
@@ -88,7 +93,28 @@ TEST(ConversionStops, Wp5FootnoteTooLongStopsWithItsLine) {
   EXPECT_EQ(r.out.substr(at + head.size()), "264 in structured file. Aborting.\n\a\a\a\n");
 }
 
-
+// Once paragraphs have been given to the document, a stop keeps them: the
+// stopped document is the whole run's document up to a paragraph's end.
+TEST(ConversionStops, AStopKeepsTheParagraphsGivenToTheDocument) {
+  std::string paragraphs = ".HEAD 1  H\r\n";
+  for (int i = 0; i < 60; ++i) paragraphs += "\r\nParagraph " + std::to_string(i) + " " + std::string(90, 'x') + "\r\n";
+  for (const auto& [version, badHeading] : {std::pair{"/xR=42", ".HEAD 8  deep\r\n"}, {"/xR=50", ".HEAD 10 deep\r\n"}}) {
+    TempDir dir;
+    WriteFile(dir / "WHOLE.TXT", paragraphs);
+    WriteFile(dir / "STOPS.TXT", paragraphs + badHeading + "\r\nNever written.\r\n");
+    ASSERT_EQ(RunZirno({"1", "WHOLE.TXT", "WHOLE.WP", "/TI=N", "/IH=N", "/ST=1", version}, "", {}, dir.path).exitCode, 0);
+    ProcessResult r = RunZirno({"1", "STOPS.TXT", "STOPS.WP", "/TI=N", "/IH=N", "/ST=1", version}, "", {}, dir.path);
+    ASSERT_EQ(r.exitCode, 3) << r.out;
+    const std::string whole = ReadFile(dir / "whole.wp"), stopped = ReadFile(dir / "stops.wp");
+    EXPECT_GE(stopped.size(), 4096u) << version;
+    EXPECT_LT(stopped.size(), whole.size()) << version;
+    EXPECT_TRUE(whole.starts_with(stopped)) << version;
+    // The cut falls at a paragraph's hard return (0A); the blank line's own
+    // return and the next paragraph follow in the whole document.
+    EXPECT_EQ(stopped.back(), '\x0A') << version;
+    EXPECT_EQ(whole.substr(stopped.size(), 11), "\nParagraph ") << version;
+  }
+}
 
 // A 5.0 footnote's size field counts 20 bytes of its codes besides its text:
 // 65515 bytes of text give the largest size, 65535 (FF FF); one byte more
