@@ -26,7 +26,6 @@ const Target kTargets[] = {
 };
 
 struct KeptInput {
-  std::string target;
   std::string path;  // below fuzz/
   Entry entry;
 };
@@ -39,7 +38,7 @@ std::vector<KeptInput> KeptInputs() {
       const std::filesystem::path folder = fuzz / kind / t.name;
       if (!std::filesystem::is_directory(folder)) continue;
       for (const auto& file : std::filesystem::directory_iterator(folder))
-        inputs.push_back({t.name, std::filesystem::relative(file.path(), fuzz), t.entry});
+        inputs.push_back({std::filesystem::relative(file.path(), fuzz), t.entry});
     }
   return inputs;
 }

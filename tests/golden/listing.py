@@ -26,7 +26,7 @@ def hexs(b):
     return " ".join("%02X" % x for x in b)
 
 
-def describe42(code, footnote):
+def describe42(code):
     first = code[0]
     if first == 0xE2 and len(code) == 12:
         return "footnote start"
@@ -63,7 +63,7 @@ def list42(data):
             out.append("%-24s %s" % (WP42_SINGLE.get(c, "byte"), hexs(code))); i += 1; continue
         if code[-1] != code[0] and not (c == 0xE2 and len(code) == 12 and code[-1] == 0x8D):
             out.append("BROKEN CODE at %d: %s" % (i, hexs(code)))
-        out.append("%-24s %s" % (describe42(code, footnote), hexs(code)))
+        out.append("%-24s %s" % (describe42(code), hexs(code)))
         i += len(code)
     if run:
         out.append('"%s"' % run.decode("latin-1"))
