@@ -39,19 +39,21 @@ size_t Count(const std::string& text, const std::string& part) {
   return n;
 }
 
+// Each example and the words its document ends with.
+struct ExampleEnd {
+  const char* name;
+  const char* lastWords;
+};
+const ExampleEnd kExamples[] = {
+    {"guide", "The last paragraph of the example."},
+    {"marks", "Back at the margin"},
+    {"report", "A fuller plan, with costs, will come to the Board in June."},
+    {"memo", "we should obtain a short report from a building surveyor before replying."},
+    {"lecture", "Next lecture: the kinetic theory of gases."},
+};
+
 TEST(ExamplesReader, EveryExampleConvertsWithoutAMessageAndOpensToItsLastWords) {
-  struct Case {
-    const char* name;
-    const char* lastWords;
-  };
-  const Case cases[] = {
-      {"guide", "The last paragraph of the example."},
-      {"marks", "Back at the margin"},
-      {"report", "A fuller plan, with costs, will come to the Board in June."},
-      {"memo", "we should obtain a short report from a building surveyor before replying."},
-      {"lecture", "Next lecture: the kinetic theory of gases."},
-  };
-  for (const Case& c : cases) {
+  for (const ExampleEnd& c : kExamples) {
     for (const char* version : {"/xR=42", "/xR=50"}) {
       SCOPED_TRACE(std::string(c.name) + " " + version);
       Example e(c.name, version);
@@ -136,22 +138,17 @@ std::vector<std::string> LibreOfficeText(const std::vector<std::string>& documen
 }
 
 TEST(ExamplesReader, LibreOfficeOpensEveryExampleInBothVersions) {
-  const char* names[] = {"guide", "marks", "report", "memo", "lecture"};
-  const char* lastWords[] = {"The last paragraph of the example.", "Back at the margin",
-                             "A fuller plan, with costs, will come to the Board in June.",
-                             "we should obtain a short report from a building surveyor before replying.",
-                             "Next lecture: the kinetic theory of gases."};
   for (const char* version : {"/xR=42", "/xR=50"}) {
     std::vector<std::unique_ptr<Example>> examples;
     std::vector<std::string> documents;
-    for (const char* name : names) {
-      examples.push_back(std::make_unique<Example>(name, version));
+    for (const ExampleEnd& c : kExamples) {
+      examples.push_back(std::make_unique<Example>(c.name, version));
       documents.push_back(examples.back()->document);
     }
     const std::vector<std::string> texts = LibreOfficeText(documents);
     for (size_t i = 0; i < texts.size(); ++i) {
-      SCOPED_TRACE(std::string(names[i]) + " " + version);
-      EXPECT_NE(texts[i].find(lastWords[i]), std::string::npos) << texts[i];
+      SCOPED_TRACE(std::string(kExamples[i].name) + " " + version);
+      EXPECT_NE(texts[i].find(kExamples[i].lastWords), std::string::npos) << texts[i];
     }
   }
 }
