@@ -1,11 +1,13 @@
 // A conversion's stops and warnings as a user meets them: the console text
 // after "Beginning to read Structured File", the exit code, and what the
-// document holds afterwards.
+// document holds afterwards. An OpenDocument output converts as 5.0 does,
+// whatever the version setting.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "support/process_runner.h"
+#include "writer/odt_available.h"
 
 namespace {
 
@@ -38,6 +40,13 @@ TEST_P(ConversionStops, ShowTheirMessageAndEndWithTheirCode) {
   } else if (c.exitCode == 3) {
     EXPECT_EQ(ReadFile(dir / "out.wp").size(), std::string(c.version) == "/xR=50" ? 66u : 0u);
   }
+  // Without /xR the version is 4.2: an OpenDocument output still has the 5.0
+  // level limit and no 4.2 warning after DONE.
+  if (kOdtAvailable && std::string(c.version) == "/xR=50") {
+    ProcessResult odt = RunZirno({"1", "IN.TXT", "OUT.ODT", "/TI=N", "/IH=N", "/ST=1"}, "", {}, dir.path);
+    EXPECT_EQ(odt.out, r.out);
+    EXPECT_EQ(odt.exitCode, r.exitCode);
+  }
 }
 
 const char* kAbort = "\a\a\a\n";
@@ -45,8 +54,12 @@ const char* kAbort = "\a\a\a\n";
 INSTANTIATE_TEST_SUITE_P(
     Outlines, ConversionStops,
     testing::Values(
+        StopCase{"Done", ".HEAD 1  A\r\n\r\ntext\r\n", "/xR=50", "\aDONE\n", 0},
+        StopCase{"EighthLevelAfterLoweringIn5", ".HEAD 1  A\r\n.HEAD 9  deep\r\n", "/xR=50", "\aDONE\n", 0},
         StopCase{"NotAStructuredFile", "Hello\r\n", "/xR=42", std::string("Input is not a structured file.\n") + kAbort,
                  3},
+        StopCase{"NotAStructuredFileIn5", "Hello\r\n", "/xR=50",
+                 std::string("Input is not a structured file.\n") + kAbort, 3},
         StopCase{"MissingFootnoteDelimiter", ".HEAD 1  H\r\n\r\nsee@** a @** b\r\n", "/xR=50",
                  std::string("\aMissing footnote delimiter at or before\nline 3 in structured file. Aborting.\n") +
                      kAbort,

@@ -1,7 +1,7 @@
-// OpenDocument conversions through the program as a process: the console,
-// stops, warnings and exit codes of a 5.0 conversion, whatever the version
-// setting; what a stopped, a refused and a failed run leave behind; the
-// package's parts as unzip, xmllint and LibreOffice read them.
+// OpenDocument conversions through the program as a process (their console
+// is tested with the stops and warnings of the WordPerfect runs): what a
+// stopped, a refused and a failed run leave behind; the package's parts as
+// unzip, xmllint and LibreOffice read them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,7 +16,6 @@ namespace {
 
 const std::vector<std::string> kLayout = {"/TI=N", "/IH=N", "/ST=1"};
 const std::string kStart = "Beginning to read Structured File\n";
-const std::string kAbort = "\a\a\a\n";
 
 ProcessResult Convert(const TempDir& dir, const std::string& output, const std::vector<std::string>& extra = kLayout) {
   std::vector<std::string> args = {"1", "IN.TXT", output};
@@ -33,53 +32,6 @@ std::string AfterStart(const ProcessResult& r) {
   const std::size_t at = r.out.find(kStart);
   return at == std::string::npos ? "no start in: " + r.out : r.out.substr(at + kStart.size());
 }
-
-struct ConsoleCase {
-  const char* name;
-  std::string outline;
-  std::string afterStart;
-  int exitCode;
-};
-
-void PrintTo(const ConsoleCase& c, std::ostream* os) { *os << c.name; }
-
-class OdtConsole : public testing::TestWithParam<ConsoleCase> {};
-
-// Without /xR the version is 4.2: an OpenDocument output still converts as
-// 5.0 does, with its level limit and without the 4.2 warning after DONE.
-TEST_P(OdtConsole, IsThatOfThe5Conversion) {
-  const ConsoleCase& c = GetParam();
-  TempDir dir;
-  WriteFile(dir / "IN.TXT", c.outline);
-  const ProcessResult odt = Convert(dir, "OUT.ODT");
-  const ProcessResult wp5 = Convert(dir, "OUT.WP5", With(kLayout, "/xR=50"));
-  EXPECT_EQ(AfterStart(odt), c.afterStart);
-  EXPECT_EQ(odt.exitCode, c.exitCode);
-  EXPECT_EQ(odt.out, wp5.out);
-  EXPECT_EQ(odt.exitCode, wp5.exitCode);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Outlines, OdtConsole,
-    testing::Values(
-        ConsoleCase{"Done", ".HEAD 1  A\r\n\r\ntext\r\n", "\aDONE\n", 0},
-        ConsoleCase{"EighthLevelAfterLowering", ".HEAD 1  A\r\n.HEAD 9  deep\r\n", "\aDONE\n", 0},
-        ConsoleCase{"NinthLevelAfterLowering", ".HEAD 1  A\r\n\r\ntext\r\n.HEAD 10 deep\r\n",
-                    "\atoo many outline levels\nline 4 in structured file.\n" + kAbort, 3},
-        ConsoleCase{"NotAStructuredFile", "Hello\r\n", "Input is not a structured file.\n" + kAbort, 3},
-        ConsoleCase{"BadLevel", ".HEAD 1  A\r\n.HEAD x  bad\r\n",
-                    "\aerror reading level number\nline 2 in structured file.\n" + kAbort, 3},
-        ConsoleCase{"MissingFootnoteDelimiter", ".HEAD 1  H\r\n\r\nsee@** a @** b\r\n",
-                    "\aMissing footnote delimiter at or before\nline 3 in structured file. Aborting.\n" + kAbort, 3},
-        ConsoleCase{"FootnoteNeverClosed", ".HEAD 1  A\r\n\r\ntext\r\nsee@** a\r\nb\r\n",
-                    "Footnote begun at line 4 in structured file never closed. Check file.\n\aDONE\n", 0},
-        ConsoleCase{"SpacingCommandWarns", ".HEAD 1  A\r\n@S3\r\ntext\r\n",
-                    "Error in number after @S.  Ignoring command.\n\aDONE\n", 0},
-        ConsoleCase{"DoubleSubscriptWarns", ".HEAD 1  A\r\n\r\nx\xBF" "a\xBF" "b\xBE\r\n",
-                    "Double Subscripting.  Probable error. Check file.\n\aDONE\n", 0},
-        ConsoleCase{"DoubleSuperscriptWarns", ".HEAD 1  A\r\n\r\nx\xBE" "a\xBE" "b\xBF\r\n",
-                    "DoubleSuperscipring. Probably error. Check file.\n\aDONE\n", 0}),
-    [](const testing::TestParamInfo<ConsoleCase>& info) { return std::string(info.param.name); });
 
 TEST(OdtRuns, AFootnoteTooLongForWordPerfectConverts) {
   std::string outline = ".HEAD 1  H\r\n\r\nx@** ";
