@@ -27,11 +27,6 @@ struct Converted {
 
 const std::vector<std::string> kLayout = {"/TI=Y", "/CN=Y", "/IH=Y", "/IT=Y", "/ST=2", "/SH=1", "/xP=Y"};
 
-std::vector<std::string> With(std::vector<std::string> options, const std::string& extra) {
-  options.push_back(extra);
-  return options;
-}
-
 const char* kText =
     "ZIRNO Example Outline\n"
     "A short guide to the converter\n"

@@ -23,11 +23,6 @@ ProcessResult Convert(const TempDir& dir, const std::string& output, const std::
   return RunZirno(args, "", {}, dir.path);
 }
 
-std::vector<std::string> With(std::vector<std::string> options, const std::string& more) {
-  options.push_back(more);
-  return options;
-}
-
 std::string AfterStart(const ProcessResult& r) {
   const std::size_t at = r.out.find(kStart);
   return at == std::string::npos ? "no start in: " + r.out : r.out.substr(at + kStart.size());
@@ -141,40 +136,6 @@ TEST(OdtRuns, ThePackageOfAnExampleIsWhole) {
   ASSERT_EQ(Convert(dir, "OUT.ODT", {"/xF=MARKS.CNF"}).exitCode, 0);
   EXPECT_EQ(PackageProblem(dir / "out.odt"), "");
 }
-
-struct RefusedCase {
-  const char* name;
-  std::vector<std::string> options;
-  std::string outline;
-  int exitCode;
-};
-
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
-
-class OdtRefused : public testing::TestWithParam<RefusedCase> {};
-
-TEST_P(OdtRefused, KeepsAnExistingDocumentAndMakesNoNewOne) {
-  const RefusedCase& c = GetParam();
-  for (bool existing : {true, false}) {
-    SCOPED_TRACE(existing ? "an existing document" : "no document");
-    TempDir dir;
-    WriteFile(dir / "IN.TXT", c.outline);
-    if (existing) WriteFile(dir / "out.odt", "the user's document");
-    const ProcessResult r = Convert(dir, "OUT.ODT", c.options);
-    EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
-    if (existing) {
-      EXPECT_EQ(ReadFile(dir / "out.odt"), "the user's document");
-    } else {
-      EXPECT_FALSE(FileExists(dir / "out.odt"));
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Ends, OdtRefused,
-                         testing::Values(RefusedCase{"BadOption", With(kLayout, "/QQ=1"), ".HEAD 1  A\r\n", 3},
-                                         RefusedCase{"NotAStructuredFile", kLayout, "Dear reader,\r\n", 3},
-                                         RefusedCase{"EndOfInputAtAQuestion", {}, ".HEAD 1  A\r\n", 255}),
-                         [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST(OdtRuns, AFullDiskEndsWith101) {
   if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";

@@ -24,7 +24,7 @@ std::string PcoOfSize(std::size_t size) {
 
 struct RefusedCase {
   const char* name;
-  std::vector<std::string> args;  // the output is always OUT.TXT
+  std::vector<std::string> args;  // the input and the output are the second and third
   std::string input;
   std::string config;
   std::string message;
@@ -35,12 +35,13 @@ void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedRun : public testing::TestWithParam<RefusedCase> {
  protected:
-  // The input's host name: the name given, in lower case.
-  static std::string InputFile(const RefusedCase& c) {
-    std::string name = c.args[1];
+  // A file's host name: the name given, in lower case.
+  static std::string HostName(std::string name) {
     for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return name;
   }
+  static std::string InputFile(const RefusedCase& c) { return HostName(c.args[1]); }
+  static std::string OutputFile() { return HostName(GetParam().args[2]); }
 
   ProcessResult Run(TempDir& dir) {
     const RefusedCase& c = GetParam();
@@ -56,32 +57,32 @@ class RefusedRun : public testing::TestWithParam<RefusedCase> {
 
 TEST_P(RefusedRun, KeepsAnExistingOutputAsItWas) {
   TempDir dir;
-  WriteFile(dir / "out.txt", kOld);
+  WriteFile(dir / OutputFile(), kOld);
   Run(dir);
-  EXPECT_EQ(ReadFile(dir / "out.txt"), kOld);
+  EXPECT_EQ(ReadFile(dir / OutputFile()), kOld);
 }
 
 TEST_P(RefusedRun, LeavesNoNewOutput) {
   TempDir dir;
   Run(dir);
-  EXPECT_FALSE(FileExists(dir / "out.txt"));
+  EXPECT_FALSE(FileExists(dir / OutputFile()));
 }
 
 TEST_P(RefusedRun, KeepsALinkedOutputAndItsTarget) {
   TempDir dir;
   WriteFile(dir / "target.txt", kOld);
-  ASSERT_EQ(symlink("target.txt", (dir / "out.txt").c_str()), 0);
+  ASSERT_EQ(symlink("target.txt", (dir / OutputFile()).c_str()), 0);
   Run(dir);
   EXPECT_EQ(ReadFile(dir / "target.txt"), kOld);
   struct stat st;
-  ASSERT_EQ(lstat((dir / "out.txt").c_str(), &st), 0);
+  ASSERT_EQ(lstat((dir / OutputFile()).c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 const std::vector<std::string> kLayout = {"/TI=N", "/IH=N", "/ST=1"};
 
-std::vector<std::string> Convert(std::vector<std::string> extra) {
-  std::vector<std::string> args = {"1", "IN.TXT", "OUT.TXT"};
+std::vector<std::string> Convert(std::vector<std::string> extra, const char* output = "OUT.TXT") {
+  std::vector<std::string> args = {"1", "IN.TXT", output};
   args.insert(args.end(), extra.begin(), extra.end());
   return args;
 }
@@ -105,6 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"PcoTooShort", {"2", "IN.PCO", "OUT.TXT"}, PcoOfSize(100), "",
                     "Sorry. File is too short to be a .PCO file.", 3}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+#ifdef ZIRNO_HAVE_ODT
+// An OpenDocument output is refused alike.
+INSTANTIATE_TEST_SUITE_P(
+    OpenDocument, RefusedRun,
+    testing::Values(RefusedCase{"BadOption", Convert({"/QQ=1"}, "OUT.ODT"), kOutline, "",
+                                "Error in command line. Bad parameter is /QQ=1", 3},
+                    RefusedCase{"NotAStructuredFile", Convert(kLayout, "OUT.ODT"), "Dear reader,\r\n", "",
+                                "Input is not a structured file.", 3},
+                    RefusedCase{"EndOfInputAtAQuestion", Convert({}, "OUT.ODT"), kOutline, "", "^C\n", 255}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+#endif
 
 TEST(RefusedRun, ABegunConversionWritesThroughALinkedOutput) {
   TempDir dir;

@@ -63,3 +63,9 @@ struct TempDir {
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
+
+// The options with one more after them.
+inline std::vector<std::string> With(std::vector<std::string> options, const std::string& more) {
+  options.push_back(more);
+  return options;
+}
