@@ -138,12 +138,13 @@ TEST(FileSizeLimit, IsAFullDiskWithCode101AndKeepsWhatFitted) {
   for (int i = 0; i < 400; ++i) outline += "\r\nA paragraph of plain text that fills the document up line by line.\r\n";
   WriteFile(f.c / "big.txt", outline);
   const std::vector<std::string> args = {"1", "BIG.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1"};
-  ConversionResult whole = ConvertInMemory(outline, [](ConversionSettings& s) {
-    s.TextSpacing[0] = 1;
-    s.Numbering = NumberingMode::Fixed;
-  });
+  // The same run without a limit gives the whole document.
+  Folder unlimited;
+  WriteFile(unlimited.c / "big.txt", outline);
+  ASSERT_EQ(unlimited.Run(args).exitCode, 0);
+  const std::string whole = unlimited.Output(args);
   constexpr long kLimit = 16384;
-  ASSERT_GT(whole.document.size(), static_cast<std::size_t>(kLimit));
+  ASSERT_GT(whole.size(), static_cast<std::size_t>(kLimit));
 
   ZirnoSetup setup;
   setup.fileSizeLimit = kLimit;
@@ -152,7 +153,7 @@ TEST(FileSizeLimit, IsAFullDiskWithCode101AndKeepsWhatFitted) {
   EXPECT_NE(r.out.find("\n\aUnrecognized error. Aborting.\nError code is 101\n"), std::string::npos) << r.out;
   const std::string written = ReadFile(f.c / "out.wp");
   EXPECT_EQ(written.size(), static_cast<std::size_t>(kLimit));
-  EXPECT_EQ(Difference(written, whole.document.substr(0, written.size())), "");
+  EXPECT_EQ(Difference(written, whole.substr(0, written.size())), "");
 }
 
 }  // namespace
