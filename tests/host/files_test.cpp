@@ -70,6 +70,11 @@ const std::vector<LineCase>& LineCases() {
       {"exactly max, then Ctrl-Z", "abc\x1A" "def", 3, {{"abc", true}}},
       {"longer than max", "abcdefg\nx", 3, {{"abc", false}, {"def", false}, {"g", true}, {"x", true}}},
       {"twice max", "abcdef\nx", 3, {{"abc", false}, {"def", true}, {"x", true}}},
+      // Sixteen bytes are looked at together: stops in and after the first block.
+      {"Ctrl-Z after twenty bytes", std::string(20, 'a') + "\x1A" "zz\r\nyy", 40, {{std::string(20, 'a'), true}}},
+      {"CR at 16 and at 31", std::string(16, 'a') + "\r" + std::string(14, 'b') + "\rc", 40,
+       {{std::string(16, 'a'), true}, {std::string(14, 'b'), true}, {"c", true}}},
+      {"LF at 17", std::string(17, 'a') + "\nb", 40, {{std::string(17, 'a'), true}, {"b", true}}},
       {"bytes above 127 and NUL", std::string("\xE9\0z\r\n", 5), 10, {{std::string("\xE9\0z", 3), true}}},
   };
   return cases;
@@ -101,13 +106,13 @@ TEST(ReadLinePart, FindsACrLfSplitByTheBufferEdge) {
   TempDir tmp;
   Drives drives;
   drives.folder['C' - 'A'] = tmp.path;
-  std::string first(4095, 'a');
+  std::string first(sizeof(TextInput::buffer) - 1, 'a');
   WriteFile(tmp / "big.txt", first + "\r\n" + "b\r" + std::string(5000, 'c'));
   TextInput in;
   int failure = 0;
   ASSERT_TRUE(OpenTextInput(in, drives, "big.txt", failure));
   std::vector<Part> expected = {{first, true}, {"b", true}, {std::string(5000, 'c'), true}};
-  EXPECT_EQ(ReadAllParts(in, 6000), expected);
+  EXPECT_EQ(ReadAllParts(in, 70000), expected);
   CloseTextInput(in);
 }
 
