@@ -145,15 +145,17 @@ int ReadListing(FolderListing& listing) {
   return 0;
 }
 
+// The listing is of the folder as st finds it now.
+bool IsCurrent(const FolderListing& l, const std::string& folder, const struct stat& st) {
+  return l.folder == folder && l.device == st.st_dev && l.inode == st.st_ino &&
+         l.changedSeconds == st.st_mtim.tv_sec && l.changedNanoseconds == st.st_mtim.tv_nsec;
+}
+
 // The folder's listing, read again only when the folder has changed since.
 const FolderListing* ListingOf(const Drives& drives, const std::string& folder, const struct stat& st,
                                int& failure) {
-  auto same = [&](const FolderListing& l) {
-    return l.folder == folder && l.device == st.st_dev && l.inode == st.st_ino &&
-           l.changedSeconds == st.st_mtim.tv_sec && l.changedNanoseconds == st.st_mtim.tv_nsec;
-  };
   for (const FolderListing& l : drives.listings)
-    if (same(l)) return &l;
+    if (IsCurrent(l, folder, st)) return &l;
   std::erase_if(drives.listings, [&](const FolderListing& l) { return l.folder == folder; });
   FolderListing listing{folder, st.st_dev, st.st_ino, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, {}};
   failure = ReadListing(listing);
@@ -356,19 +358,33 @@ HostName ResolveNew(const Drives& drives, std::string_view dosName) {
   return {walk.path, 0};
 }
 
-void NoteCreatedFile(const Drives& drives, const std::string& hostPath) {
+// The listing read of hostPath's folder, if any.
+FolderListing* ListingOfFolderOf(const Drives& drives, const std::string& hostPath, std::string& folder) {
   const std::size_t slash = hostPath.rfind('/');
-  if (slash == std::string::npos) return;
-  const std::string folder = hostPath.substr(0, slash);
+  if (slash == std::string::npos) return nullptr;
+  folder = hostPath.substr(0, slash);
   auto l = std::find_if(drives.listings.begin(), drives.listings.end(),
                         [&](const FolderListing& listing) { return listing.folder == folder; });
-  if (l == drives.listings.end()) return;
+  return l == drives.listings.end() ? nullptr : &*l;
+}
+
+bool ListingIsCurrent(const Drives& drives, const std::string& hostPath) {
+  std::string folder;
+  const FolderListing* l = ListingOfFolderOf(drives, hostPath, folder);
   struct stat st;
-  if (RetryInterrupted([&] { return stat(folder.c_str(), &st); }) != 0) {
+  return l && RetryInterrupted([&] { return stat(folder.c_str(), &st); }) == 0 && IsCurrent(*l, folder, st);
+}
+
+void NoteCreatedFile(const Drives& drives, const std::string& hostPath, bool listingWasCurrent) {
+  std::string folder;
+  FolderListing* l = ListingOfFolderOf(drives, hostPath, folder);
+  if (!l) return;
+  struct stat st;
+  if (!listingWasCurrent || RetryInterrupted([&] { return stat(folder.c_str(), &st); }) != 0) {
     l->folder.clear();
     return;
   }
-  AddName(*l, std::string_view(hostPath).substr(slash + 1));
+  AddName(*l, std::string_view(hostPath).substr(folder.size() + 1));
   l->changedSeconds = st.st_mtim.tv_sec;
   l->changedNanoseconds = st.st_mtim.tv_nsec;
 }

@@ -58,9 +58,13 @@ HostName ResolveExisting(const Drives& drives, std::string_view dosName);
 // As ResolveExisting when the entry exists; otherwise the path at which a new
 // file of that name is created, its last component in lower case.
 HostName ResolveNew(const Drives& drives, std::string_view dosName);
-// A file was just made at hostPath: the listing of its folder, when one was
-// read, takes it in, so that the folder need not be read again.
-void NoteCreatedFile(const Drives& drives, const std::string& hostPath);
+// Whether the listing of hostPath's folder, when one was read, is still the
+// folder as it stands; asked just before a file is made there.
+bool ListingIsCurrent(const Drives& drives, const std::string& hostPath);
+// A file was just made at hostPath: a listing of its folder that was current
+// before takes it in and stays current, so that the folder need not be read
+// again; a listing that was not is dropped.
+void NoteCreatedFile(const Drives& drives, const std::string& hostPath, bool listingWasCurrent);
 // True when both names lead to one existing file (not a folder). A failure to
 // look a name up, other than not finding it, ends the run with its number.
 bool SameExistingFile(const Drives& drives, std::string_view a, std::string_view b);

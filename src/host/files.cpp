@@ -215,9 +215,10 @@ bool CreateByteFile(ByteFile& f, const Drives& drives, std::string_view dosName,
     return false;
   }
   const char* path = host.path.c_str();
+  const bool listingWasCurrent = ListingIsCurrent(drives, host.path);
   int fd = OpenRetrying(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
   f.createdNew = fd >= 0;
-  if (f.createdNew) NoteCreatedFile(drives, host.path);
+  if (f.createdNew) NoteCreatedFile(drives, host.path, listingWasCurrent);
   if (fd < 0 && errno == EEXIST) fd = OpenForReplacing(path, failure);
   else if (fd < 0) failure = FailureNumber(errno, kGeneralFailure);
   if (fd < 0) return false;

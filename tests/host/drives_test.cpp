@@ -2,6 +2,7 @@
 // creation, ".." kept inside the drive, current directories and free space.
 #include "host/drives.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -121,6 +122,34 @@ TEST_F(DriveTree, ALargeFolderFindsTheSameEntriesWithoutBeingRead) {
   };
   ExpectResolved(cases, ResolveExisting);
   EXPECT_TRUE(drives.listings.empty());
+}
+
+// A file the run makes keeps a current listing current; a listing that was
+// already behind its folder when the file was made is read again, so that a
+// name another program added is still found.
+TEST_F(DriveTree, AListingTakesInTheFileTheRunMadeButNoChangeItMissed) {
+  const std::string sub = root + "/sub";
+  WriteFile(sub + "/Mixed.Txt", "m");
+  ASSERT_EQ(ResolveExisting(drives, "D:\\MIXED.TXT").path, sub + "/Mixed.Txt");
+  ASSERT_EQ(drives.listings.size(), 1u);
+
+  const std::string made = sub + "/made.wp";
+  bool current = ListingIsCurrent(drives, made);
+  EXPECT_TRUE(current);
+  WriteFile(made, "");
+  NoteCreatedFile(drives, made, current);
+  EXPECT_TRUE(ListingIsCurrent(drives, made));
+
+  // Another program adds a file; the folder's time says so.
+  WriteFile(sub + "/Other.Txt", "o");
+  const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, sub.c_str(), times, 0), 0);
+  const std::string late = sub + "/late.wp";
+  current = ListingIsCurrent(drives, late);
+  EXPECT_FALSE(current);
+  WriteFile(late, "");
+  NoteCreatedFile(drives, late, current);
+  EXPECT_EQ(ResolveExisting(drives, "D:\\OTHER.TXT").path, sub + "/Other.Txt");
 }
 
 TEST_F(DriveTree, SameExistingFileComparesTheFilesNotTheSpelling) {

@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"EverythingThereInLowerCase", {"in.txt", "out.wp", "zirno.cnf"}, Convert("IN.TXT", "OUT.WP"), 0},
         // A name of another case is found through the one listing.
         FolderCase{"MixedCaseInput", {"Notes.Txt", "zirno.cnf"}, Convert("NOTES.TXT", "OUT.WP"), 1},
+        // The listing read for the input takes in the new output, and still
+        // serves the look for zirno.cnf after it.
+        FolderCase{"ListingServesTheNamesAfterTheOutput", {"Chapter.Txt"}, Convert("CHAPTER.TXT", "OUT.WP"), 1},
         // Among thousands of files, even names of another case or not there
         // at all are settled without reading the folder.
         FolderCase{"BigFolderNoListing", {"Notes.Txt"}, Convert("NOTES.TXT", "OUT.WP"), 0, 3000}),
