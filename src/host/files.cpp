@@ -282,22 +282,19 @@ void ReadBlock(ByteFile& f, void* data, std::size_t n) {
 
 void WriteBlock(ByteFile& f, const void* data, std::size_t n) {
   const auto* src = static_cast<const std::uint8_t*>(data);
-  f.blockWritten = 0;
   if (f.fd < 0) {
     if (!f.memory) FailRun(kShortWrite);
     if (f.memory->size() < f.memoryPos + n) f.memory->resize(f.memoryPos + n);
     if (n > 0) std::memcpy(f.memory->data() + f.memoryPos, src, n);
     f.memoryPos += n;
-    f.blockWritten = n;
     f.written += n;
     return;
   }
-  while (f.blockWritten < n) {
-    const std::size_t left = n - f.blockWritten;
-    ssize_t put = RetryInterrupted([&] { return ::write(f.fd, src + f.blockWritten, left); });
+  for (std::size_t done = 0; done < n;) {
+    ssize_t put = RetryInterrupted([&] { return ::write(f.fd, src + done, n - done); });
     if (put < 0) FailRun(FailureNumber(errno, kWriteFault));
     if (put == 0) FailRun(kShortWrite);
-    f.blockWritten += static_cast<std::size_t>(put);
+    done += static_cast<std::size_t>(put);
     f.written += static_cast<std::size_t>(put);
   }
 }

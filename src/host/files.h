@@ -41,11 +41,9 @@ struct ByteFile {
   bool open = false;
   std::string* memory = nullptr;  // source or sink when fd is -1
   std::size_t memoryPos = 0;
-  // Bytes of the last WriteBlock that reached the file: all of them, or
-  // fewer when it failed part way.
-  std::size_t blockWritten = 0;
-  // Bytes WriteBlock has put in the file; for a file written straight
-  // through, where the next write lands, pipes and devices included.
+  // Bytes WriteBlock has put in the file, those of a write that failed part
+  // way included; for a file written straight through, where the next write
+  // lands, pipes and devices included.
   std::uint64_t written = 0;
   // An output file keeps what it held, or stays removable, until the run
   // begins writing it: a run refused before then leaves no trace.

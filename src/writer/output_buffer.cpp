@@ -22,17 +22,16 @@ void Drop(OutputBuffer& out, std::size_t n) {
 
 // Writes the first n bytes of the buffer.
 void Send(OutputBuffer& out, std::size_t n) {
-  std::size_t sent = n;
+  const std::uint64_t before = out.file->written;
   try {
     WriteBlock(*out.file, out.bytes.data(), n);
   } catch (...) {
     // Whatever part of the block reached the file leaves the buffer, so that
     // a last write on the way out adds only the rest, never a second copy.
-    sent = out.file->blockWritten;
-    Drop(out, sent);
+    Drop(out, static_cast<std::size_t>(out.file->written - before));
     throw;
   }
-  Drop(out, sent);
+  Drop(out, n);
 }
 
 // Writes the bytes given, up to the last multiple of kWriteSize in the file
