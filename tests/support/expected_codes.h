@@ -24,13 +24,6 @@ inline const std::string ProtectOn = Bytes("EC 00 00 EC");
 inline const std::string ProtectOff = Bytes("EC 01 00 EC");
 inline const std::string FootnoteStart = Bytes("E2 00 00 00 01 01 01 01 FF 00 00 8D");
 inline const std::string FootnoteEnd = Bytes("E2");
-inline const std::string UnderlineOn = Bytes("94");
-inline const std::string UnderlineOff = Bytes("95");
-inline const std::string Hyphen = Bytes("A9");
-inline const std::string SoftHyphen = Bytes("AC");
-inline const std::string HardSpace = Bytes("A0");
-inline const std::string SectionSign = Bytes("E1 15 E1");
-inline const std::string ParagraphSign = Bytes("E1 14 E1");
 
 // EF, the level byte (plus 0x80 when fixed), fifteen 00, EF.
 inline std::string Number(std::uint8_t levelByte) {
@@ -41,31 +34,14 @@ inline std::string Number(std::uint8_t levelByte) {
 
 namespace wp5 {
 
-inline const std::string HardReturn = Bytes("0A");
-inline const std::string SoftReturn = Bytes("0D");
-inline const std::string CenterEnd = Bytes("83");
 inline const std::string Tab = Bytes("C1 00 00 00 00 00 00 00 C1");
 inline const std::string Center = Bytes("C1 E0 00 00 00 00 00 00 C1");
 inline const std::string Spacing1 = Bytes("D0 02 08 00 00 00 00 01 08 00 02 D0");
 inline const std::string Spacing2 = Bytes("D0 02 08 00 00 00 00 02 08 00 02 D0");
 inline const std::string Indent = Bytes("C2 00 00 00 00 00 00 00 00 00 C2");
-inline const std::string LeftRightIndent = Bytes("C2 01 00 00 00 00 00 00 00 00 C2");
 inline const std::string IndentEnd = Bytes("C6 00 00 00 00 C6");
 inline const std::string ProtectOn = Bytes("C5 00 00 00 C5");
 inline const std::string ProtectOff = Bytes("C5 01 00 00 C5");
-inline const std::string UnderlineOn = Bytes("C3 0E C3");
-inline const std::string UnderlineOff = Bytes("C4 0E C4");
-inline const std::string BoldOn = Bytes("C3 0C C3");
-inline const std::string BoldOff = Bytes("C4 0C C4");
-inline const std::string SuperscriptOn = Bytes("C3 05 C3");
-inline const std::string SuperscriptOff = Bytes("C4 05 C4");
-inline const std::string SubscriptOn = Bytes("C3 06 C3");
-inline const std::string SubscriptOff = Bytes("C4 06 C4");
-inline const std::string Hyphen = Bytes("A9");
-inline const std::string SoftHyphen = Bytes("AC");
-inline const std::string HardSpace = Bytes("A0");
-inline const std::string SectionSign = Bytes("C0 06 04 C0");
-inline const std::string ParagraphSign = Bytes("C0 05 04 C0");
 
 inline const std::string Prefix = Bytes(
     "FF 57 50 43 42 00 00 00 01 0A 00 00 00 00 00 00 FB FF 05 00 32 00 00 00 00 00") + std::string(40, '\0');
