@@ -23,7 +23,7 @@ constexpr std::size_t kMb = 1 << 20;
 
 struct Format {
   const char* name;
-  const char* option;  // the version option, or none for OpenDocument
+  const char* option;  // the version option; OpenDocument converts as 5.0 does
   const char* output;
 };
 const Format kWp42{"4.2", "/xR=42", "OUT.WP"};
@@ -85,7 +85,7 @@ double TwoHundredConversions(const fs::path& dir, int otherFiles) {
   for (int run = 0; run < kRuns; ++run) {
     double total = 0;
     for (int i = 0; i < 200; ++i)
-      total += Measure(ConvertArgs(kWp42, "IN.TXT", "NEW" + std::to_string(i) + ".WP"), dir.string(), 1).medianSeconds;
+      total += SecondsOfOneRun(ConvertArgs(kWp42, "IN.TXT", "NEW" + std::to_string(i) + ".WP"), dir.string());
     totals.push_back(total);
     for (int i = 0; i < 200; ++i) fs::remove(dir / ("new" + std::to_string(i) + ".wp"));
   }

@@ -49,7 +49,17 @@ Run RunOnce(const Command& argv, const std::string& folder, const char* errorsTo
   return run;
 }
 
+// Each run starts with nothing waiting for the disk: otherwise replacing the
+// last run's output waits for its write-back, and the figure measures the
+// disk more than the program.
+Run RunAfterSync(const Command& argv, const std::string& folder) {
+  sync();
+  return RunOnce(argv, folder, "/dev/null");
+}
+
 }  // namespace
+
+double SecondsOfOneRun(const Command& argv, const std::string& folder) { return RunAfterSync(argv, folder).seconds; }
 
 std::vector<Timing> MeasureTogether(const std::vector<Command>& commands, const std::string& folder, int times) {
   std::vector<std::vector<double>> seconds(commands.size());
@@ -57,11 +67,7 @@ std::vector<Timing> MeasureTogether(const std::vector<Command>& commands, const 
   for (Timing& t : timings) t.ok = true;
   for (int round = 0; round < times; ++round) {
     for (std::size_t c = 0; c < commands.size(); ++c) {
-      // Each run starts with nothing waiting for the disk: otherwise
-      // replacing the last run's output waits for its write-back, and the
-      // figure measures the disk more than the program.
-      sync();
-      const Run run = RunOnce(commands[c], folder, "/dev/null");
+      const Run run = RunAfterSync(commands[c], folder);
       timings[c].ok = timings[c].ok && run.ok;
       seconds[c].push_back(run.seconds);
     }

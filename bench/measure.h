@@ -20,5 +20,7 @@ Timing Measure(const Command& argv, const std::string& folder, int times);
 // The same for several commands, in rounds that run each once, so that a
 // slow spell of a shared machine falls on all of them alike.
 std::vector<Timing> MeasureTogether(const std::vector<Command>& commands, const std::string& folder, int times);
+// The wall time of one run alone, without the run that finds its peak.
+double SecondsOfOneRun(const Command& argv, const std::string& folder);
 // Instructions counted by callgrind for one run, or -1 without valgrind.
 double Instructions(const Command& argv, const std::string& folder);
