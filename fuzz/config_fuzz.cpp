@@ -9,13 +9,6 @@
 #include "fuzz_targets.h"
 #include "run/run_context.h"
 
-namespace {
-
-// Answers for the questions that the file leaves open.
-constexpr const char* kAnswers = "ynyy21";
-
-}  // namespace
-
 int FuzzConfig(const std::uint8_t* data, std::size_t size) {
   static const ScratchFolder folder;
   folder.Reset({{"zirno.cnf", std::string(reinterpret_cast<const char*>(data), size)}});

@@ -29,6 +29,11 @@ struct ScratchFolder {
   std::map<std::string, std::string> Files() const;
 };
 
+// Answers for the layout questions that options or a configuration file
+// leave open: a title, not centred, indented headings and text, double-spaced
+// text, single-spaced headings.
+constexpr const char* kAnswers = "ynyy21";
+
 // Settles the settings of a prepared run (options, configuration file,
 // questions), checks that a stop is one of the known ones and that settled
 // settings are in range, then converts a small outline with them.

@@ -10,14 +10,6 @@
 #include "fuzz_targets.h"
 #include "run/run_context.h"
 
-namespace {
-
-// Answers for the questions that the options leave open: a title, not
-// centred, indented headings and text, double-spaced text, single headings.
-constexpr const char* kAnswers = "ynyy21";
-
-}  // namespace
-
 int FuzzOptions(const std::uint8_t* data, std::size_t size) {
   auto ctx = std::make_unique<RunContext>();
   ctx->params = {"1", "IN.TXT", "OUT.WP"};

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <optional>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,7 +134,6 @@ int ReadListing(FolderListing& listing) {
   listing.names.clear();
   DIR* dir = RetryInterrupted([&] { return opendir(listing.folder.c_str()); });
   if (!dir) return FailureNumber(errno, kGeneralFailure);
-  errno = 0;
   while (dirent* entry = RetryInterrupted([&] { return readdir(dir); })) {
     std::string_view name(entry->d_name);
     if (name != "." && name != "..") AddName(listing, name);
