@@ -52,7 +52,6 @@ void CloseFootnote(ConversionContext& cc, DeliveredLine& line) {
   r.InFootnote = 0;
   r.Raw().Delete(1, 1);
   line.followsFootnote = true;
-  CheckFootnoteFits(cc, r.RawLineNumber);
   cc.writer.FootnoteClose();
   int p = SubstringPos(FootnoteOpenMark, r.Raw());
   if (p > 0) CarryFrom(r, p);

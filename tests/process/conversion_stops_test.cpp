@@ -132,11 +132,11 @@ TEST(ConversionStops, AStopKeepsTheParagraphsGivenToTheDocument) {
 // A 5.0 footnote's size field counts 20 bytes of its codes besides its text:
 // 65515 bytes of text give the largest size, 65535 (FF FF); one byte more
 // cannot be written and stops the run.
-std::string FootnoteOfTextBytes(int textBytes) {
+std::string FootnoteOfTextBytes(int textBytes, bool closed = true) {
   std::string outline = ".HEAD 1  H\r\n\r\nx@** ";
   // Each line of 99 letters comes out as 100 bytes, with its soft return.
   for (; textBytes >= 100; textBytes -= 100) outline += std::string(99, 'n') + "\r\n";
-  return outline + std::string(static_cast<size_t>(textBytes), 'n') + "\\ y\r\n";
+  return outline + std::string(static_cast<size_t>(textBytes), 'n') + (closed ? "\\ y\r\n" : "\r\n");
 }
 
 TEST(ConversionStops, Wp5FootnoteOfTheLargestSizeFits) {
@@ -153,14 +153,18 @@ TEST(ConversionStops, Wp5FootnoteOfTheLargestSizeFits) {
   EXPECT_EQ(doc.substr(open + 4 + 65535), " y\n");
 }
 
+// Closed by its backslash or never closed, the footnote's last line, the
+// 658th of the file, makes it too long.
 TEST(ConversionStops, Wp5FootnoteOneByteLongerStops) {
-  TempDir dir;
-  WriteFile(dir / "IN.TXT", FootnoteOfTextBytes(65516));
-  ProcessResult r = RunZirno({"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"}, "", {}, dir.path);
-  EXPECT_EQ(r.exitCode, 3);
-  // The footnote's last line, the 658th of the file, makes it too long.
-  EXPECT_NE(r.out.find("\aFootnote too long for WordPerfect 5.0 at or before\nline 658 in structured file."),
-            std::string::npos)
-      << r.out;
+  for (bool closed : {true, false}) {
+    SCOPED_TRACE(closed ? "closed" : "never closed");
+    TempDir dir;
+    WriteFile(dir / "IN.TXT", FootnoteOfTextBytes(65516, closed));
+    ProcessResult r = RunZirno({"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"}, "", {}, dir.path);
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.out.find("\aFootnote too long for WordPerfect 5.0 at or before\nline 658 in structured file."),
+              std::string::npos)
+        << r.out;
+  }
 }
 }  // namespace
