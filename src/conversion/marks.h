@@ -34,9 +34,6 @@ constexpr std::uint8_t LowerMark = 0xBF;
 constexpr std::uint8_t UnderlineOnMark = 0x94;
 constexpr std::uint8_t UnderlineOffMark = 0x95;
 
-// Bytes from here on are characters of code page 437 unless they are marks.
-constexpr std::uint8_t FirstHighByte = 0x80;
-
 // The return bytes the reader closes each delivered line with.
 constexpr std::uint8_t HardReturnByte = 0x0A;
 constexpr std::uint8_t SoftReturnByte = 0x0D;

@@ -7,12 +7,17 @@
 #include <emmintrin.h>
 #endif
 
-#include <algorithm>
-
 #include "conversion/conversion_context.h"
 #include "conversion/marks.h"
 
 namespace {
+
+// A plain hyphen, or an "@" left as it is, may be an underline character.
+ByteClass AsUnderlineOrText(std::uint8_t c, const ConversionSettings& s) {
+  if (c == s.UnderlineOnFlag) return ByteClass::UnderlineOn;
+  if (c == s.UnderlineOffFlag) return ByteClass::UnderlineOff;
+  return ByteClass::Text;
+}
 
 // What a byte is once no hyphen rule has taken it: signs, bold, scripts,
 // hard spaces and the hyphen marks come before the underline characters, so
@@ -38,19 +43,11 @@ ByteClass ClassOf(std::uint8_t c, const ConversionSettings& s) {
     case PlainHyphenMark: return ByteClass::PlainHyphen;
     default: break;
   }
-  if (c == s.UnderlineOnFlag) return ByteClass::UnderlineOn;
-  if (c == s.UnderlineOffFlag) return ByteClass::UnderlineOff;
+  if (const ByteClass underline = AsUnderlineOrText(c, s); underline != ByteClass::Text) return underline;
   if (c == UnderlineOnMark) return ByteClass::UnderlineOn;
   if (c == UnderlineOffMark) return ByteClass::UnderlineOff;
   if (c == NoBreakSpace) return ByteClass::HardSpace;
-  return c >= FirstHighByte ? ByteClass::Character : ByteClass::Text;
-}
-
-// A plain hyphen, or an "@" left as it is, may be an underline character.
-ByteClass AsUnderlineOrText(std::uint8_t c, const ConversionSettings& s) {
-  if (c == s.UnderlineOnFlag) return ByteClass::UnderlineOn;
-  if (c == s.UnderlineOffFlag) return ByteClass::UnderlineOff;
-  return ByteClass::Text;
+  return c >= kFirstCp437Character ? ByteClass::Character : ByteClass::Text;
 }
 
 void PrepareClasses(TransformState& t, const ConversionSettings& s) {
@@ -63,8 +60,6 @@ void PrepareClasses(TransformState& t, const ConversionSettings& s) {
     t.Classes[KeepHyphenMark] = t.PlainDash;
     t.Classes[PlainHyphenMark] = t.PlainDash;
   }
-  t.OnFlag = s.UnderlineOnFlag;
-  t.OffFlag = s.UnderlineOffFlag;
   t.ClassesReady = true;
 }
 
@@ -171,14 +166,14 @@ int ReadAt(Pass& p, int j) {
 #if defined(__SSE2__)
 // Sixteen bytes at once: a bit for each that is a control byte, a high byte,
 // a hyphen, an "@" or an underline character; the others are plain text.
-int SpecialBits(const TransformState& t, const std::uint8_t* at) {
+int SpecialBits(const ConversionSettings& s, const std::uint8_t* at) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   // Signed, high bytes are below 0x20 too.
   __m128i special = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20));
   special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(Hyphen))));
   special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(CommandChar))));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(t.OnFlag))));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(t.OffFlag))));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(s.UnderlineOnFlag))));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(s.UnderlineOffFlag))));
   return _mm_movemask_epi8(special);
 }
 #endif
@@ -191,12 +186,12 @@ struct LineBits {
   void Set(int i) { words[i >> 6] |= std::uint64_t{1} << (i & 63); }
 };
 
-LineBits FindSpecials(const TransformState& t, const std::uint8_t* b, int n) {
+LineBits FindSpecials(const TransformState& t, const ConversionSettings& s, const std::uint8_t* b, int n) {
   LineBits bits;
   int j = 0;
 #if defined(__SSE2__)
   for (; j + 16 <= n; j += 16)
-    bits.words[j >> 6] |= static_cast<std::uint64_t>(static_cast<unsigned>(SpecialBits(t, b + j))) << (j & 63);
+    bits.words[j >> 6] |= static_cast<std::uint64_t>(static_cast<unsigned>(SpecialBits(s, b + j))) << (j & 63);
 #endif
   for (; j < n; ++j)
     if (t.Classes[b[j]] != ByteClass::Text) bits.Set(j);
@@ -222,7 +217,7 @@ void TransformLine(ConversionContext& cc, const ShortString& line) {
   TransformState& t = cc.transform;
   if (!t.ClassesReady) PrepareClasses(t, cc.settings);
   Pass p{cc, line.s + 1, line.Len()};
-  const LineBits bits = FindSpecials(t, p.b, p.n);
+  const LineBits bits = FindSpecials(t, cc.settings, p.b, p.n);
   for (int j = NextSpecial(bits, 0, p.n); j < p.n; j = NextSpecial(bits, j, p.n)) {
     const ByteClass c = t.Classes[p.b[j]];
     if (c == ByteClass::Dash) {

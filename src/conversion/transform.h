@@ -39,9 +39,6 @@ struct TransformState {
   // text, or the underline character when one of them is.
   ByteClass PlainDash = ByteClass::Text;
   ByteClass PlainAt = ByteClass::Text;
-  // The underline characters, for reading many bytes at once.
-  std::uint8_t OnFlag = 0;
-  std::uint8_t OffFlag = 0;
 };
 
 struct ConversionContext;
