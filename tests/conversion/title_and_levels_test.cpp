@@ -56,6 +56,13 @@ TEST(TitleArea, CentredLinesUpToTheFirstBlankLine) {
                 wp42::Indent + "Head" + HR + wp42::IndentEnd));
 }
 
+// A title line without text still ends its line; the text after it follows.
+TEST(TitleArea, AnEmptyTitleLineIsAnEmptyParagraph) {
+  ConversionResult r = ConvertInMemory(".HEAD 0\r\ntext\r\n", [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(Hex(r.document), Hex(HR + "text" + HR));
+}
+
 TEST(TitleArea, CentredInWp5) {
   ConversionResult r = ConvertInMemory(".HEAD 0   T\r\n", [](ConversionSettings& s) {
     s.CenterTitle = true;
