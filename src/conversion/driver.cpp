@@ -104,10 +104,10 @@ void StartParagraph(ConversionContext& cc) {
     WriteTabs(cc, d.HeadingLevel);
     cc.writer.Indent();
   }
-  const IndentMode mode = cc.commands.Mode[c];
-  if (mode != IndentMode::None) {
-    for (int i = 0; i < cc.commands.IndentCount; ++i) {
-      if (mode == IndentMode::Left) cc.writer.Indent();
+  const IndentSetting& indent = cc.commands.Indent[c];
+  if (indent.Mode != IndentMode::None) {
+    for (int i = 0; i < indent.Count; ++i) {
+      if (indent.Mode == IndentMode::Left) cc.writer.Indent();
       else cc.writer.LeftRightIndent();
     }
     d.IndentPending[c] = true;
@@ -131,9 +131,13 @@ void EndParagraph(ConversionContext& cc) {
   }
 }
 
-// A footnote's first line goes on in the paragraph that holds it.
+// A footnote's first line goes on in the paragraph that holds it, and owes
+// nothing that an earlier footnote's last paragraph left open: that one
+// ended with its footnote.
 void NoteFootnoteOpened(ConversionContext& cc) {
-  if (cc.driver.line.opensFootnote) cc.driver.AtParagraphStart[1] = false;
+  if (!cc.driver.line.opensFootnote) return;
+  cc.driver.AtParagraphStart[1] = false;
+  cc.driver.IndentPending[1] = false;
 }
 
 void ConvertLine(ConversionContext& cc) {

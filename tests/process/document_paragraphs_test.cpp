@@ -109,6 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Bytes("'a'") + NoteStart5("19 00") + Bytes("'one' 0A 0A") + NoteEnd5("19 00") + Bytes("' b'") +
                           NoteStart5("1A 00") + Bytes("'     c'") + NoteEnd5("1A 00") + Bytes("' d' 0A"),
                       "a b d\n", "a[1] b[2] d\n\n[1] one\n\n[2]      c\n\n"},
+        // A command inside a footnote indents the footnote's paragraphs only:
+        // main text keeps the two indents of its own @L2.
+        ParagraphCase{"CommandInAFootnoteLeavesMainText",
+                      "@L2\r\nFirst para x@** note\r\n@L1\r\nnote text\\ end.\r\n\r\nSecond para.\r\n",
+                      wp42::Indent + wp42::Indent + Bytes("'First para x'") + wp42::FootnoteStart + Bytes("'note' 0A") +
+                          wp42::Indent + Bytes("'note text' E2 ' end.' 0A") + wp42::IndentEnd + Bytes("0A") +
+                          wp42::Indent + wp42::Indent + Bytes("'Second para.' 0A") + wp42::IndentEnd,
+                      wp5::Indent + wp5::Indent + Bytes("'First para x'") + NoteStart5("2D 00") + Bytes("'note' 0A") +
+                          wp5::Indent + Bytes("'note text'") + NoteEnd5("2D 00") + Bytes("' end.' 0A") +
+                          wp5::IndentEnd + Bytes("0A") + wp5::Indent + wp5::Indent + Bytes("'Second para.' 0A") +
+                          wp5::IndentEnd,
+                      "First para x end.\n\nSecond para.\n",
+                      "First para x[1] end.\n\n[1] note\nnote text\n\n\nSecond para.\n"},
         // Five blanks after the footnote at a paragraph's start give a tab.
         ParagraphCase{"BlanksAfterAFootnoteAtAParagraphStart", "@** n\\      tabbed\r\n",
                       wp42::FootnoteStart + Bytes("'n' E2 09 'tabbed' 0A"),
@@ -128,6 +141,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "\t" + kLongWord.substr(0, 247) + " " + kLongWord.substr(247) + "\n",
                       // 5.0's tab at a paragraph's start is read as its first-line indent.
                       kLongWord.substr(0, 247) + " " + kLongWord.substr(247) + "\n"}));
+
+// libwpd places main text's paragraphs by main text's commands alone: the
+// @L1 inside the footnote leaves "Second para." two indents in.
+TEST(DocumentParagraphs, ReaderIndentsMainTextByItsOwnCommands) {
+  TempDir dir;
+  ProcessResult run;
+  Convert(".HEAD 1  h\r\n\r\n@L2\r\nFirst para x@** note\r\n@L1\r\nnote text\\ end.\r\n\r\nSecond para.\r\n",
+          {"/TI=N", "/IH=N", "/ST=1"}, true, run, dir);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const WpdResult raw = RunWpdTool("wpd2raw", dir / "out.wp5");
+  EXPECT_EQ(MarginOf(raw.out, "First para x"), "1.0000in");
+  EXPECT_EQ(MarginOf(raw.out, "Second para.)"), "1.0000in");
+}
 
 // A heading of one long word keeps its text right after its indent code.
 TEST(DocumentParagraphs, LongHeadingWordStartsAfterTheIndent) {
