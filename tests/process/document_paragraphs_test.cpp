@@ -133,14 +133,19 @@ const std::string kLongWord(300, 'W');
 INSTANTIATE_TEST_SUITE_P(
     LongLines, DocumentParagraphs,
     testing::Values(
-        // Cut where the word is cut, the indented line keeps its tab.
-        ParagraphCase{"IndentedLongWord", "       " + kLongWord + "\r\n",
-                      Bytes("09") + kLongWord.substr(0, 247) + Bytes("0D") + kLongWord.substr(247) + Bytes("0A"),
-                      wp5::Tab + kLongWord.substr(0, 247) + Bytes("0D") +
-                          kLongWord.substr(247) + Bytes("0A"),
-                      "\t" + kLongWord.substr(0, 247) + " " + kLongWord.substr(247) + "\n",
+        // A word longer than a line part stays whole: no return where it is
+        // cut, and the indented line keeps its tab.
+        ParagraphCase{"IndentedLongWord", "       " + kLongWord + "\r\n", Bytes("09") + kLongWord + Bytes("0A"),
+                      wp5::Tab + kLongWord + Bytes("0A"), "\t" + kLongWord + "\n",
                       // 5.0's tab at a paragraph's start is read as its first-line indent.
-                      kLongWord.substr(0, 247) + " " + kLongWord.substr(247) + "\n"}));
+                      kLongWord + "\n"},
+        ParagraphCase{"LongWordAlone", kLongWord + "\r\n", kLongWord + Bytes("0A"), kLongWord + Bytes("0A"),
+                      kLongWord + "\n", kLongWord + "\n"},
+        // The cut at the last blank stays a soft return; the long word after
+        // it, cut twice more, stays whole.
+        ParagraphCase{"LongWordAfterWords", "Some words " + kLongWord + "\r\n",
+                      Bytes("'Some words' 0D") + kLongWord + Bytes("0A"), Bytes("'Some words' 0D") + kLongWord + Bytes("0A"),
+                      "Some words " + kLongWord + "\n", "Some words " + kLongWord + "\n"}));
 
 // libwpd places main text's paragraphs by main text's commands alone: the
 // @L1 inside the footnote leaves "Second para." two indents in.
@@ -163,7 +168,7 @@ TEST(DocumentParagraphs, LongHeadingWordStartsAfterTheIndent) {
     ProcessResult run;
     const std::string doc = Convert(".HEAD 1  " + kLongWord + "\r\n", {"/TI=N", "/IH=N", "/ST=1"}, wp5, run, dir);
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    const std::string text = kLongWord.substr(0, 245) + Bytes("0D") + kLongWord.substr(245) + Bytes("0A");
+    const std::string text = kLongWord + Bytes("0A");
     const std::string expected = wp5 ? wp5::Number(0x80) + wp5::Indent + text + wp5::IndentEnd
                                      : wp42::Number(0x80) + wp42::Indent + text + wp42::IndentEnd;
     EXPECT_EQ(Difference(wp5 ? doc.substr(66) : doc, expected), "");
@@ -180,7 +185,7 @@ TEST(DocumentParagraphs, LongTitleStaysCentred) {
   ProcessResult run;
   const std::string doc = Convert(outline, layout, false, run, dir);
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_EQ(Difference(doc.substr(0, 264), wp42::Center + title.substr(0, 244) + Bytes("0A 83") + wp42::Center +
+  EXPECT_EQ(Difference(doc.substr(0, 260), wp42::Center + title.substr(0, 244) + Bytes("0A 83") + wp42::Center +
                                                title.substr(244) + Bytes("0A 83 0A")),
             "");
 
