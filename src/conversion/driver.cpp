@@ -170,7 +170,8 @@ void MainLoop(ConversionContext& cc) {
 void TitleBodyLine(ConversionContext& cc) {
   DriverState& d = cc.driver;
   NoteFootnoteOpened(cc);
-  // The empty piece before a footnote that begins the title line.
+  // An empty piece, as before a footnote that begins the title line, writes
+  // nothing and begins no paragraph.
   if (d.line.text->Empty()) return;
   bool& atStart = d.AtParagraphStart[Context(cc)];
   if (atStart) {
