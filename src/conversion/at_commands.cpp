@@ -15,17 +15,17 @@ int CountFrom(const ShortString& line) {
 
 void ApplyAtCommand(ConversionContext& cc) {
   const ShortString& line = *cc.driver.line.text;
-  IndentMode& mode = cc.commands.Mode[Context(cc)];
+  IndentSetting& indent = cc.commands.Indent[Context(cc)];
   const std::uint8_t letter = line.Len() >= 2 ? UpperChar(line[2]) : 0;
   const std::uint8_t arg = line.Len() >= 3 ? line[3] : 0;
   switch (letter) {
     case 'L':
     case 'R':
-      mode = letter == 'L' ? IndentMode::Left : IndentMode::LeftRight;
-      cc.commands.IndentCount = static_cast<std::int16_t>(CountFrom(line));
+      indent.Mode = letter == 'L' ? IndentMode::Left : IndentMode::LeftRight;
+      indent.Count = static_cast<std::int16_t>(CountFrom(line));
       break;
     case 'E':
-      mode = IndentMode::None;
+      indent.Mode = IndentMode::None;
       break;
     case 'S':
       // Changes the document only: the driver's record of the spacing it wrote stays.

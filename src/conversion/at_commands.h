@@ -6,9 +6,17 @@
 
 enum class IndentMode : std::uint8_t { None, Left, LeftRight };
 
+// What the indent commands of one context have set: "@L" and "@R" set both,
+// "@E" ends the mode and keeps the count.
+struct IndentSetting {
+  IndentMode Mode = IndentMode::None;
+  std::int16_t Count = 0;
+};
+
 struct CommandState {
-  IndentMode Mode[2] = {IndentMode::None, IndentMode::None};  // per context
-  std::int16_t IndentCount = 0;  // shared by both contexts
+  // Per context: a command inside a footnote changes only the footnote's
+  // indenting, so that main text goes on as its own commands set it.
+  IndentSetting Indent[2];
 };
 
 struct ConversionContext;

@@ -29,6 +29,11 @@ bool HasReturnByte(const ShortString& line) {
   return !line.Empty() && (line.Last() == HardReturnByte || line.Last() == SoftReturnByte);
 }
 
+// Removes the columns before column from; a short line keeps its return byte.
+void DeleteColumnsBefore(ShortString& line, int from) {
+  line.Delete(1, std::min(from - 1, line.Len() - (HasReturnByte(line) ? 1 : 0)));
+}
+
 void WriteReturn(ConversionContext& cc, std::uint8_t returnByte) {
   if (returnByte == SoftReturnByte) cc.writer.SoftReturn();
   else cc.writer.HardReturn();
@@ -64,7 +69,7 @@ int ReadLevel(ConversionContext& cc) {
   // The return byte is not part of the level: ".HEAD 1" and its return is level 1.
   const int usable = HasReturnByte(line) ? line.Len() - 1 : line.Len();
   ShortString levelText(3);
-  for (int col = 7; col <= 8 && col <= usable; ++col) levelText.Append(line[col]);
+  for (int col = kFirstLevelColumn; col <= kLastLevelColumn && col <= usable; ++col) levelText.Append(line[col]);
   StripTrailing(levelText, Blank);
   auto level = ParseWholeNumber(levelText.View());
   if (!level) StopAtHeading(cc, "error reading level number");
@@ -89,9 +94,7 @@ void StartHeading(ConversionContext& cc) {
   cc.writer.ParagraphNumber(d.HeadingLevel,
                             s.Numbering == NumberingMode::Fixed ? Numbering::Fixed : Numbering::Automatic);
   cc.writer.Indent();
-  // Columns 1 to 9 go; a short heading line keeps its return byte.
-  ShortString& text = *d.line.text;
-  text.Delete(1, std::min(9, text.Len() - (HasReturnByte(text) ? 1 : 0)));
+  DeleteColumnsBefore(*d.line.text, HeadingTextColumn(*d.line.text));
   IndentByLeadingBlanks(cc);
 }
 
@@ -104,10 +107,10 @@ void StartParagraph(ConversionContext& cc) {
     WriteTabs(cc, d.HeadingLevel);
     cc.writer.Indent();
   }
-  const IndentMode mode = cc.commands.Mode[c];
-  if (mode != IndentMode::None) {
-    for (int i = 0; i < cc.commands.IndentCount; ++i) {
-      if (mode == IndentMode::Left) cc.writer.Indent();
+  const IndentSetting& indent = cc.commands.Indent[c];
+  if (indent.Mode != IndentMode::None) {
+    for (int i = 0; i < indent.Count; ++i) {
+      if (indent.Mode == IndentMode::Left) cc.writer.Indent();
       else cc.writer.LeftRightIndent();
     }
     d.IndentPending[c] = true;
@@ -131,9 +134,13 @@ void EndParagraph(ConversionContext& cc) {
   }
 }
 
-// A footnote's first line goes on in the paragraph that holds it.
+// A footnote's first line goes on in the paragraph that holds it, and owes
+// nothing that an earlier footnote's last paragraph left open: that one
+// ended with its footnote.
 void NoteFootnoteOpened(ConversionContext& cc) {
-  if (cc.driver.line.opensFootnote) cc.driver.AtParagraphStart[1] = false;
+  if (!cc.driver.line.opensFootnote) return;
+  cc.driver.AtParagraphStart[1] = false;
+  cc.driver.IndentPending[1] = false;
 }
 
 void ConvertLine(ConversionContext& cc) {
@@ -163,6 +170,9 @@ void MainLoop(ConversionContext& cc) {
 void TitleBodyLine(ConversionContext& cc) {
   DriverState& d = cc.driver;
   NoteFootnoteOpened(cc);
+  // An empty piece, as before a footnote that begins the title line, writes
+  // nothing and begins no paragraph.
+  if (d.line.text->Empty()) return;
   bool& atStart = d.AtParagraphStart[Context(cc)];
   if (atStart) {
     atStart = false;
@@ -172,31 +182,54 @@ void TitleBodyLine(ConversionContext& cc) {
   if (d.line.endOfParagraph) atStart = true;
 }
 
-// A centred line always ends its paragraph, after its text and before the
-// centre's end.
-void CenteredTitleLine(ConversionContext& cc) {
-  ShortString& line = *cc.driver.line.text;
-  cc.writer.CenterOn();
-  StripLeading(line, Blank);
-  StripTrailing(line, Blank);
-  if (!line.Empty() && line.Last() == SoftReturnByte) line[line.Len()] = HardReturnByte;
-  TransformLine(cc, line);
+// A line of the outline is one centred line, whatever footnotes cut it into
+// pieces: the centre code before its first piece, its leading blanks
+// dropped, and the centre's end after the hard return of its last. A part
+// of a long line cut inside a word is a centred line of its own.
+void CentredTitlePiece(ConversionContext& cc) {
+  DriverState& d = cc.driver;
+  ShortString& piece = *d.line.text;
+  if (!d.CentreOpen) {
+    cc.writer.CenterOn();
+    StripLeading(piece, Blank);
+    d.CentreOpen = true;
+  }
+  const bool endsLine = d.line.runsOn || HasReturnByte(piece);
+  if (d.line.runsOn) piece.Append(HardReturnByte);
+  else if (endsLine) piece[piece.Len()] = HardReturnByte;
+  TransformLine(cc, piece);
+  if (!endsLine) return;
   cc.writer.CenterOff();
+  d.CentreOpen = false;
+  // A line that begins with a footnote is centred from before its footnote,
+  // which the reader opens as it delivers the line.
+  if (NextOpensFootnote(cc.reader)) {
+    cc.writer.CenterOn();
+    d.CentreOpen = true;
+  }
 }
 
-// False when the input ends among the centred lines.
+// The centred title goes on to the first empty line. A centred line goes on
+// to its return, so what its footnotes hold, and the line a footnote's close
+// leaves empty, never end it. False when the input ends among its lines.
 bool CenterTitle(ConversionContext& cc) {
   DriverState& d = cc.driver;
   if (cc.settings.HeadingSpacing == 2) {
     cc.writer.Spacing(2);
     d.CurrentSpacing[Context(cc)] = 2;
   }
-  while (!d.line.isHeading && !d.line.text->Empty() && !IsBareReturn(*d.line.text)) {
-    if (Context(cc) == 0) CenteredTitleLine(cc);
+  while (d.CentreOpen || (!d.line.isHeading && !IsBareReturn(*d.line.text))) {
+    if (Context(cc) == 0) CentredTitlePiece(cc);
     else TitleBodyLine(cc);
     if (!NextLine(cc)) return false;
   }
   return true;
+}
+
+// A title line without text is an empty line, ended by a hard return.
+void TakeTitleText(ShortString& line) {
+  DeleteColumnsBefore(line, TitleTextColumn(line));
+  if (IsBareReturn(line)) line[1] = HardReturnByte;
 }
 
 // The title and the text before the first heading; false when the input ends
@@ -204,11 +237,10 @@ bool CenterTitle(ConversionContext& cc) {
 bool TitleArea(ConversionContext& cc) {
   DriverState& d = cc.driver;
   d.line.isHeading = false;
-  d.line.text->Delete(1, 10);  // ".HEAD 0   ": the title's text follows
+  TakeTitleText(*d.line.text);
   if (cc.settings.CenterTitle && !CenterTitle(cc)) return false;
-  while (d.line.text->Empty() || IsBareReturn(*d.line.text)) {
-    if (d.line.text->Empty()) cc.writer.HardReturn();
-    else WriteReturn(cc, (*d.line.text)[1]);
+  while (IsBareReturn(*d.line.text)) {
+    WriteReturn(cc, (*d.line.text)[1]);
     if (!NextLine(cc)) return false;
   }
   if (!d.line.isHeading) BringSpacingTo(cc, cc.settings.TextSpacing[Context(cc)]);
@@ -230,7 +262,7 @@ void CheckFirstLine(ConversionContext& cc) {
 // none; then its levels are used as written.
 bool BeginsWithTitle(ConversionContext& cc) {
   const ShortString& first = *cc.driver.line.text;
-  const bool levelZero = first.Len() >= 7 && first[7] == '0';
+  const bool levelZero = first.Len() >= kFirstLevelColumn && first[kFirstLevelColumn] == '0';
   const TitleChoice said = cc.settings.Title;
   const bool title = said == TitleChoice::Title || (levelZero && said != TitleChoice::NoTitle);
   if (levelZero && !title) cc.driver.KeepLevels = true;
@@ -238,10 +270,14 @@ bool BeginsWithTitle(ConversionContext& cc) {
 }
 
 // What is still open is closed before the document is finished: a footnote
-// first, since a heading's protection was switched on in main text and must
-// close after the footnote's end.
+// first, since a heading's protection and a centred line were begun in main
+// text and must close after the footnote's end.
 void FinishDocument(ConversionContext& cc) {
   CloseOpenFootnote(cc);
+  if (cc.driver.CentreOpen) {
+    cc.writer.HardReturn();
+    cc.writer.CenterOff();
+  }
   if (cc.driver.InHeading && cc.driver.ProtectionOpen) cc.writer.ProtectOff();
   cc.writer.Finish();
 }

@@ -16,6 +16,8 @@ struct DriverState {
   // Block protection was switched on for the open heading: only then does
   // its end switch it off, so that protect codes always come in pairs.
   bool ProtectionOpen = false;
+  // A centred title line has begun and its return is still to come.
+  bool CentreOpen = false;
   // The outline's first heading is level 0 and no title: levels as written.
   bool KeepLevels = false;
   int HeadingLevel = 0;

@@ -81,6 +81,10 @@ void FootnoteStep(ConversionContext& cc, DeliveredLine& line) {
   else StepInFootnote(cc, line);
 }
 
+bool NextOpensFootnote(const ReaderState& r) {
+  return !r.InputEnded && r.InFootnote == 0 && SubstringPos(FootnoteOpenMark, r.Lines[r.RawIndex]) == 1;
+}
+
 void CloseOpenFootnote(ConversionContext& cc) {
   if (cc.reader.InFootnote == 0) return;
   // A forgotten backslash makes the rest of the outline one footnote.

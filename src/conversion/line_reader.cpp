@@ -15,23 +15,22 @@ bool InputAtEnd(ConversionContext& cc) { return !cc.reader.MidLine && TextInputA
 
 // A long line is cut after its last blank that follows a character of the
 // part, so that no character is lost, the cut falls between words where it
-// can, and no part is left of blanks alone. A heading's first ten columns
-// (".HEAD", its level, the blanks before its text) are never a place to cut:
-// a cut there would take the text from its heading.
+// can, and no part is left of blanks alone. A heading's columns before its
+// text (".HEAD", its level, the blanks) are never a place to cut: a cut
+// there would take the text from its heading. A part with no blank to cut
+// at is cut at its end and runs on into the next.
 void SplitPart(ReaderState& r, std::uint8_t* buf, int& n, int keep) {
   int firstText = keep;
   while (firstText < n && buf[firstText] == Blank) ++firstText;
   int cut = n;
   while (cut > firstText + 1 && buf[cut - 1] != Blank) --cut;
-  if (cut <= firstText + 1) cut = n;
+  r.PartRunsOn = cut <= firstText + 1;
+  if (r.PartRunsOn) cut = n;
   r.PendingLen = n - cut;
   std::memcpy(r.Pending, buf + cut, static_cast<size_t>(r.PendingLen));
   r.MidLine = true;
   n = cut;
 }
-
-// Columns of a heading line that belong to its number, not to its text.
-constexpr int kHeadingColumns = 10;
 
 bool StartsHeading(const std::uint8_t* buf, int n) {
   return n >= 5 && std::memcmp(buf, ".HEAD", 5) == 0;
@@ -62,8 +61,9 @@ bool ReadInputPart(ConversionContext& cc, ShortString& line, bool& continuation)
   }
   bool ended = false;
   n += ReadLinePart(cc.in, buf + n, kMaxLinePart - n, ended);
+  r.PartRunsOn = false;
   if (ended) r.MidLine = false;
-  else SplitPart(r, buf, n, !continuation && StartsHeading(buf, n) ? kHeadingColumns : 0);
+  else SplitPart(r, buf, n, !continuation && StartsHeading(buf, n) ? HeadingTextColumn(buf, n) - 1 : 0);
   line.SetLength(n);
   return true;
 }
@@ -89,7 +89,7 @@ void ReadLookAhead(ConversionContext& cc, DeliveredLine& line) {
     line.endOfParagraph = true;
     r.NextIsHeading = true;
     // A last heading line with no text is never delivered.
-    if (InputAtEnd(cc) && next.Len() <= kHeadingColumns) r.InputEnded = true;
+    if (InputAtEnd(cc) && next.Len() < HeadingTextColumn(next)) r.InputEnded = true;
   } else if (IsCommandLine(next)) {
     line.endOfParagraph = true;
     r.NextIsAtCommand = true;
@@ -97,6 +97,7 @@ void ReadLookAhead(ConversionContext& cc, DeliveredLine& line) {
 }
 
 void CloseLine(ConversionContext& cc, DeliveredLine& delivered) {
+  if (delivered.runsOn) return;
   ShortString& line = *delivered.text;
   const bool endsInBlank = !line.Empty() && line.Last() == Blank;
   if (delivered.endOfParagraph) {
@@ -115,6 +116,14 @@ bool IsHeadingLine(const ShortString& s) {
   return StartsHeading(s.s + 1, s.Len());
 }
 
+int HeadingTextColumn(const std::uint8_t* columns, int length) {
+  return length >= 9 && columns[8] == Blank ? 10 : 9;
+}
+
+int TitleTextColumn(const ShortString& s) {
+  return s.Len() >= 10 && s[10] == Blank ? 11 : HeadingTextColumn(s);
+}
+
 bool ReadFirstLine(ConversionContext& cc) {
   bool continuation = false;
   return ReadInputPart(cc, cc.reader.Raw(), continuation);
@@ -127,6 +136,7 @@ bool ReadStructuredLine(ConversionContext& cc, DeliveredLine& line) {
   line.isHeading = r.NextIsHeading;
   line.followsFootnote = false;
   line.opensFootnote = false;
+  line.runsOn = false;
   FootnoteStep(cc, line);
   line.text = &r.Raw();
   r.RawIndex ^= 1;
@@ -141,6 +151,9 @@ bool ReadStructuredLine(ConversionContext& cc, DeliveredLine& line) {
     line.endOfParagraph = false;
     return true;
   }
+  // The part delivered ends here: its cut decides how it is closed, before
+  // the next part is read.
+  line.runsOn = r.PartRunsOn;
   if (InputAtEnd(cc)) {
     line.endOfParagraph = true;
     r.InputEnded = true;

@@ -19,6 +19,9 @@ struct DeliveredLine {
   bool followsFootnote = false;
   // The line is the first piece of a footnote's text.
   bool opensFootnote = false;
+  // The line is a part of a long line cut where it held no blank to cut at:
+  // it has no return byte, and its word goes on in the next part.
+  bool runsOn = false;
 };
 
 struct ReaderState {
@@ -45,6 +48,9 @@ struct ReaderState {
   // line has characters not yet delivered, first those in Pending, then more
   // in the file.
   bool MidLine = false;
+  // The part in Raw(), and the carried piece that is the rest of it, was cut
+  // where it held no blank.
+  bool PartRunsOn = false;
   std::uint8_t Pending[kLineCapacity] = {};
   int PendingLen = 0;
 };
@@ -53,6 +59,16 @@ struct ConversionContext;
 
 // ".HEAD" in the first five columns, in upper case.
 bool IsHeadingLine(const ShortString& s);
+
+// The columns of a heading line: ".HEAD" in 1 to 5, the level in 7 and 8,
+// then the text. The outline program writes a blank in column 9 and the text
+// from column 10; a text that begins in column 9 keeps its first letter. A
+// title line has a second blank, in column 10, and its text from column 11.
+constexpr int kFirstLevelColumn = 7;
+constexpr int kLastLevelColumn = 8;
+int HeadingTextColumn(const std::uint8_t* columns, int length);
+inline int HeadingTextColumn(const ShortString& s) { return HeadingTextColumn(s.s + 1, s.Len()); }
+int TitleTextColumn(const ShortString& s);
 
 // The longest part of a physical line delivered as one line, which leaves
 // room for its return byte.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "host/interrupted.h"
@@ -325,6 +326,23 @@ void SeekByteFile(ByteFile& f, std::int64_t position) {
     return;
   }
   if (::lseek(f.fd, static_cast<off_t>(position), SEEK_SET) < 0) FailRun(FailureNumber(errno, kGeneralFailure));
+}
+
+void OpenScratchFile(ByteFile& f) {
+  f = ByteFile{};
+  const char* tmpdir = std::getenv("TMPDIR");
+  const std::string folder = tmpdir && *tmpdir ? tmpdir : "/tmp";
+  int fd = OpenRetrying(folder.c_str(), O_TMPFILE | O_RDWR, 0600);
+  // A file system without unnamed files: a named one, unlinked at once.
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    std::string name = folder + "/.zirno-scratch-XXXXXX";
+    fd = RetryInterrupted([&] { return ::mkostemp(name.data(), O_CLOEXEC); });
+    if (fd >= 0) ::unlink(name.c_str());
+  }
+  // A temporary folder that is not there is a folder not found.
+  if (fd < 0) FailRun(errno == ENOENT ? kPathNotFound : FailureNumber(errno, kGeneralFailure));
+  f.fd = fd;
+  f.open = true;
 }
 
 bool ProbeReadWrite(const Drives& drives, std::string_view dosName, std::int32_t& size) {

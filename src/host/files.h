@@ -85,6 +85,12 @@ void CloseByteFileQuietly(ByteFile& f);
 std::int64_t ByteFilePosition(ByteFile& f);
 void SeekByteFile(ByteFile& f, std::int64_t position);
 
+// An unnamed file in the host's temporary folder ($TMPDIR, else /tmp) that
+// goes when it is closed: room for what a writer keeps until its end. It is
+// read and written as any byte file; failing to make it ends the run with
+// its failure number.
+void OpenScratchFile(ByteFile& f);
+
 // Opens for reading and writing and closes again: true with the size when the
 // file could be opened (it exists, is a file and is not read-only).
 bool ProbeReadWrite(const Drives& drives, std::string_view dosName, std::int32_t& size);

@@ -77,6 +77,14 @@ void Check(OdtPackage& p, int result) {
 
 zipFile Zip(OdtPackage& p) { return static_cast<zipFile>(p.zip); }
 
+// A fixed time keeps the package the same for the same outline.
+zip_fileinfo FixedTime() {
+  zip_fileinfo info{};
+  info.tmz_date.tm_year = 1980;
+  info.tmz_date.tm_mday = 1;
+  return info;
+}
+
 }  // namespace
 
 void OpenPackage(OdtPackage& p, ByteFile& file) {
@@ -97,16 +105,29 @@ void OpenPackage(OdtPackage& p, ByteFile& file) {
 
 void BeginPart(OdtPackage& p, const char* name, bool compressed) {
   if (!p.zip) return;
-  // A fixed time keeps the package the same for the same outline. The
-  // fastest compression costs a small package a few percent of its size and
-  // takes a third off the time of a large one.
-  zip_fileinfo info{};
-  info.tmz_date.tm_year = 1980;
-  info.tmz_date.tm_mday = 1;
+  // The fastest compression costs a small package a few percent of its size
+  // and takes a third off the time of a large one.
+  const zip_fileinfo info = FixedTime();
   int result = zipOpenNewFileInZip64(Zip(p), name, &info, nullptr, 0, nullptr, 0, nullptr,
                                      compressed ? Z_DEFLATED : 0, compressed ? Z_BEST_SPEED : 0, 0);
   p.partOpen = result == ZIP_OK;
   Check(p, result);
+}
+
+void BeginCompressedPart(OdtPackage& p, const char* name, std::uint64_t size) {
+  if (!p.zip) return;
+  const zip_fileinfo info = FixedTime();
+  const int zip64 = size >= 0xFFFFFFFFu ? 1 : 0;
+  int result = zipOpenNewFileInZip2_64(Zip(p), name, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_SPEED,
+                                       1, zip64);
+  p.partOpen = result == ZIP_OK;
+  Check(p, result);
+}
+
+void EndCompressedPart(OdtPackage& p, std::uint64_t size, std::uint32_t crc) {
+  if (!p.partOpen) return;
+  p.partOpen = false;
+  Check(p, zipCloseFileInZipRaw64(Zip(p), size, crc));
 }
 
 void WritePart(OdtPackage& p, std::string_view bytes) {

@@ -28,6 +28,10 @@ void OpenPackage(OdtPackage& p, ByteFile& file);
 void BeginPart(OdtPackage& p, const char* name, bool compressed);
 void WritePart(OdtPackage& p, std::string_view bytes);
 void EndPart(OdtPackage& p);
+// A part whose bytes come compressed already (raw deflate), written with
+// WritePart and ended with the size and CRC-32 of what they hold.
+void BeginCompressedPart(OdtPackage& p, const char* name, std::uint64_t size);
+void EndCompressedPart(OdtPackage& p, std::uint64_t size, std::uint32_t crc);
 // Ends an open part and writes the directory that makes the package whole.
 void ClosePackage(OdtPackage& p);
 // Frees what the ZIP library holds and writes nothing more.

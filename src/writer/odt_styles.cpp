@@ -50,12 +50,47 @@ std::string Inches(int stops) {
   return s + "in";
 }
 
+constexpr const char* kBodyStyle = "Text_20_body";
+constexpr const char* kTitleStyle = "Title";
+constexpr const char* kFootnoteStyle = "Footnote";
+
+// A name may hold no blank: "_20_" stands for one, as readers expect.
+std::string HeadingStyle(int level) { return "Heading_20_" + std::to_string(level); }
+
+// The named style a paragraph of this shape belongs to.
+std::string ParentOf(const ParagraphShape& shape) {
+  if (shape.footnote) return kFootnoteStyle;
+  if (shape.outlineLevel > 0) return HeadingStyle(shape.outlineLevel);
+  return shape.centred ? kTitleStyle : kBodyStyle;
+}
+
+// The named styles carry nothing of their own: the document looks as the
+// outline lays it out until a user restyles one of them.
+void AppendNamedStyle(XmlWriter& x, const std::string& name, const std::string& shown, const char* kind,
+                      int outlineLevel = 0) {
+  XmlOpen(x, "style:style");
+  XmlAttribute(x, "style:name", name);
+  if (shown != name) XmlAttribute(x, "style:display-name", shown);
+  XmlAttribute(x, "style:family", "paragraph");
+  XmlAttribute(x, "style:parent-style-name", "Standard");
+  if (outlineLevel > 0) XmlAttribute(x, "style:default-outline-level", std::to_string(outlineLevel));
+  XmlAttribute(x, "style:class", kind);
+  XmlClose(x);
+}
+
+void AppendNamedStyles(XmlWriter& x) {
+  AppendNamedStyle(x, kBodyStyle, "Text Body", "text");
+  AppendNamedStyle(x, kTitleStyle, kTitleStyle, "chapter");
+  AppendNamedStyle(x, kFootnoteStyle, kFootnoteStyle, "extra");
+  for (int level = 1; level <= kOutlineLevels; ++level)
+    AppendNamedStyle(x, HeadingStyle(level), "Heading " + std::to_string(level), "text", level);
+}
+
 void AppendParagraphStyle(XmlWriter& x, const ParagraphShape& shape, const std::string& name) {
   XmlOpen(x, "style:style");
   XmlAttribute(x, "style:name", name);
   XmlAttribute(x, "style:family", "paragraph");
-  XmlAttribute(x, "style:parent-style-name", "Standard");
-  if (shape.outlineLevel > 0) XmlAttribute(x, "style:default-outline-level", std::to_string(shape.outlineLevel));
+  XmlAttribute(x, "style:parent-style-name", ParentOf(shape));
   XmlOpen(x, "style:paragraph-properties");
   XmlAttribute(x, "fo:margin-left", Inches(shape.left));
   XmlAttribute(x, "fo:margin-right", Inches(shape.right));
@@ -63,6 +98,7 @@ void AppendParagraphStyle(XmlWriter& x, const ParagraphShape& shape, const std::
   XmlAttribute(x, "fo:line-height", shape.spacing >= 2 ? "200%" : "100%");
   XmlAttribute(x, "fo:text-align", shape.centred ? "center" : "start");
   if (shape.keepTogether) XmlAttribute(x, "fo:keep-together", "always");
+  if (shape.breakBefore) XmlAttribute(x, "fo:break-before", "page");
   XmlClose(x);
   XmlClose(x);
 }
@@ -122,6 +158,7 @@ void AppendDefaults(XmlWriter& x) {
   XmlClose(x);
   XmlOpen(x, "text:notes-configuration");
   XmlAttribute(x, "text:note-class", "footnote");
+  XmlAttribute(x, "text:default-style-name", kFootnoteStyle);
   XmlAttribute(x, "style:num-format", "1");
   XmlAttribute(x, "text:start-value", "0");
   XmlAttribute(x, "text:footnotes-position", "page");
@@ -152,6 +189,14 @@ void AppendPage(XmlWriter& x) {
   XmlClose(x);
 }
 
+std::string NextParagraphName(OdtStyles& styles) { return "P" + std::to_string(++styles.paragraphNames); }
+
+void NoteOutlineShape(OdtStyles& styles, const ParagraphShape& shape) {
+  if (shape.outlineLevel < 1 || shape.outlineLevel > kOutlineLevels) return;
+  std::optional<ParagraphShape>& first = styles.outline[static_cast<std::size_t>(shape.outlineLevel - 1)];
+  if (!first) first = shape;
+}
+
 void AppendFileEntry(XmlWriter& x, const char* path, const char* mediaType) {
   XmlOpen(x, "manifest:file-entry");
   XmlAttribute(x, "manifest:full-path", path);
@@ -163,12 +208,23 @@ void AppendFileEntry(XmlWriter& x, const char* path, const char* mediaType) {
 
 const std::string& ParagraphStyleName(OdtStyles& styles, const ParagraphShape& shape) {
   auto [at, made] = styles.paragraphs.try_emplace(shape);
-  if (made) at->second = "P" + std::to_string(styles.paragraphs.size());
-  if (shape.outlineLevel >= 1 && shape.outlineLevel <= kOutlineLevels) {
-    std::optional<ParagraphShape>& first = styles.outline[static_cast<std::size_t>(shape.outlineLevel - 1)];
-    if (!first) first = shape;
-  }
+  if (made) at->second = NextParagraphName(styles);
+  NoteOutlineShape(styles, shape);
   return at->second;
+}
+
+std::size_t ReserveParagraphStyle(OdtStyles& styles) {
+  styles.reserved.emplace_back(NextParagraphName(styles), ParagraphShape{});
+  return styles.reserved.size() - 1;
+}
+
+const std::string& ReservedStyleName(const OdtStyles& styles, std::size_t reserved) {
+  return styles.reserved[reserved].first;
+}
+
+void ShapeReservedStyle(OdtStyles& styles, std::size_t reserved, const ParagraphShape& shape) {
+  styles.reserved[reserved].second = shape;
+  NoteOutlineShape(styles, shape);
 }
 
 const std::string& CharacterStyleName(OdtStyles& styles, const CharacterLook& look) {
@@ -184,13 +240,23 @@ void StartOfficePart(XmlWriter& x, const char* root) {
   XmlAttribute(x, "office:version", kOdfVersion);
 }
 
+std::string ContentHead(const OdtStyles& styles) {
+  XmlWriter x;
+  StartOfficePart(x, "office:document-content");
+  XmlOpen(x, "office:automatic-styles");
+  for (const auto& [shape, name] : styles.paragraphs) AppendParagraphStyle(x, shape, name);
+  for (const auto& [name, shape] : styles.reserved) AppendParagraphStyle(x, shape, name);
+  for (const auto& [look, name] : styles.characters) AppendCharacterStyle(x, look, name);
+  XmlClose(x);
+  return x.out;
+}
+
 std::string StylesXml(const OdtStyles& styles) {
   XmlWriter x;
   StartOfficePart(x, "office:document-styles");
   XmlOpen(x, "office:styles");
   AppendDefaults(x);
-  for (const auto& [shape, name] : styles.paragraphs) AppendParagraphStyle(x, shape, name);
-  for (const auto& [look, name] : styles.characters) AppendCharacterStyle(x, look, name);
+  AppendNamedStyles(x);
   AppendOutlineStyle(x, styles);
   XmlClose(x);
   AppendPage(x);

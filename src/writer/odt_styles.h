@@ -1,6 +1,9 @@
-// The styles of an OpenDocument text: each paragraph shape and character look
-// that the text uses gets a named style, and styles.xml is written from them
-// at the end, with the outline numbering, page and footnote set-up.
+// The styles of an OpenDocument text: the named styles a user restyles the
+// document by ("Heading 1" to "Heading 10", "Title", "Text Body",
+// "Footnote"), and an automatic style based on one of them for each
+// paragraph shape and character look that the text uses. The automatic
+// styles head content.xml; styles.xml holds the named ones, the outline
+// numbering, page and footnote set-up.
 #pragma once
 
 #include <array>
@@ -8,6 +11,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "writer/xml_writer.h"
 
@@ -21,8 +26,10 @@ struct ParagraphShape {
   int right = 0;
   int firstLine = 0;  // where the first line starts, from the left margin
   int spacing = 1;    // lines: 1 or 2
-  bool centred = false;
+  bool centred = false;  // a line of the centred title
   bool keepTogether = false;
+  bool footnote = false;     // a paragraph of a footnote's text
+  bool breakBefore = false;  // on a new page: a form feed came before it
   auto operator<=>(const ParagraphShape&) const = default;
 };
 
@@ -40,6 +47,10 @@ constexpr int kOutlineLevels = 10;
 struct OdtStyles {
   std::map<ParagraphShape, std::string> paragraphs;
   std::map<CharacterLook, std::string> characters;
+  // Styles named before their paragraph's shape was known, with the shape
+  // given later. Their names and the shapes' own are numbered in one row.
+  std::vector<std::pair<std::string, ParagraphShape>> reserved;
+  int paragraphNames = 0;
   // The first heading shape of each outline level. A reader places the
   // headings of a level by the outline numbering once two paragraph styles
   // share that level, so the numbering carries the positions too.
@@ -49,6 +60,17 @@ struct OdtStyles {
 // The name of the style for a shape or a look, made when first asked for.
 const std::string& ParagraphStyleName(OdtStyles& styles, const ParagraphShape& shape);
 const std::string& CharacterStyleName(OdtStyles& styles, const CharacterLook& look);
+// A style for a paragraph whose start tag must be written before its shape
+// is known: its place among the reserved, whose shape ShapeReservedStyle
+// gives later.
+std::size_t ReserveParagraphStyle(OdtStyles& styles);
+const std::string& ReservedStyleName(const OdtStyles& styles, std::size_t reserved);
+void ShapeReservedStyle(OdtStyles& styles, std::size_t reserved, const ParagraphShape& shape);
+
+// content.xml up to its body: the declaration, the root element and the
+// automatic styles; and what follows the body.
+std::string ContentHead(const OdtStyles& styles);
+constexpr const char* kContentTail = "</office:document-content>";
 
 // The parts of the package besides the content.
 std::string StylesXml(const OdtStyles& styles);

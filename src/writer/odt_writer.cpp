@@ -1,6 +1,7 @@
 // Turns the conversion's calls into OpenDocument text: paragraphs and
 // headings with a style for their shape, spans for the character looks,
-// footnotes in place, all streamed into content.xml; the styles come last.
+// footnotes in place, the text compressed into the spool as it comes; at the
+// end content.xml gets its styles and then the spooled text.
 #include "writer/odt_writer.h"
 
 #include <string>
@@ -22,6 +23,7 @@ constexpr char32_t kNoBreakSpace = 0x00A0;
 constexpr char32_t kSoftHyphen = 0x00AD;
 constexpr char32_t kSectionSign = 0x00A7;
 constexpr char32_t kParagraphSign = 0x00B6;
+constexpr char kFormFeed = '\x0C';
 
 // Looks, spacing, centring and protection go on from paragraph to paragraph;
 // everything else begins afresh.
@@ -37,6 +39,24 @@ void ResetParagraph(OdtFlow& f) {
 // Bytes that stand for themselves in the text; a blank is one of them.
 bool PlainByte(unsigned char c) { return c >= 0x20 && c < 0x7F; }
 
+// Opens the paragraph element around what main text holds back, or where
+// the text has got to.
+void OpenParagraph(XmlWriter& x, bool around, std::size_t at, std::size_t depth, const ParagraphShape& shape,
+                   const std::string& style) {
+  const std::string level = std::to_string(shape.outlineLevel);
+  const bool heading = shape.outlineLevel > 0;
+  const char* element = heading ? "text:h" : "text:p";
+  if (around && heading) {
+    XmlOpenAt(x, at, depth, element, {{"text:style-name", style}, {"text:outline-level", level}});
+  } else if (around) {
+    XmlOpenAt(x, at, depth, element, {{"text:style-name", style}});
+  } else {
+    XmlOpen(x, element);
+    XmlAttribute(x, "text:style-name", style);
+    if (heading) XmlAttribute(x, "text:outline-level", level);
+  }
+}
+
 void WriteWholePart(OdtPackage& p, const char* name, const std::string& bytes) {
   BeginPart(p, name, true);
   WritePart(p, bytes);
@@ -47,7 +67,10 @@ void WriteWholePart(OdtPackage& p, const char* name, const std::string& bytes) {
 
 OdtWriter::OdtWriter(ByteFile& file, Console& console) : file_(file), console_(console) {}
 
-OdtWriter::~OdtWriter() { DiscardPackage(package_); }
+OdtWriter::~OdtWriter() {
+  DiscardPackage(package_);
+  CloseSpool(spool_);
+}
 
 void OdtWriter::Begin() {
   BeginOutput(file_);
@@ -56,15 +79,14 @@ void OdtWriter::Begin() {
   BeginPart(package_, "mimetype", false);
   WritePart(package_, kOdtMediaType);
   EndPart(package_);
-  BeginPart(package_, "content.xml", true);
-  StartOfficePart(xml_, "office:document-content");
+  OpenSpool(spool_);
   XmlOpen(xml_, "office:body");
   XmlOpen(xml_, "office:text");
 }
 
 void OdtWriter::ParagraphNumber(int level, Numbering) {
   OdtFlow& f = Flow();
-  if (f.written) {
+  if (f.written || f.reserved >= 0) {
     // A heading is a paragraph of its own; the tabs owed lead up to its number.
     int tabs = f.pendingTabs;
     EndParagraph(f);
@@ -105,7 +127,7 @@ void OdtWriter::LeftRightIndent() {
 
 void OdtWriter::Spacing(int lines) { Flow().spacing = lines >= 2 ? 2 : 1; }
 
-void OdtWriter::WriteStartTag(OdtFlow& f) {
+ParagraphShape OdtWriter::ShapeOf(const OdtFlow& f) const {
   ParagraphShape shape;
   shape.outlineLevel = f.level >= 0 ? f.level + 1 : 0;
   shape.left = f.left;
@@ -114,28 +136,35 @@ void OdtWriter::WriteStartTag(OdtFlow& f) {
   shape.spacing = f.spacing;
   shape.centred = f.centred;
   shape.keepTogether = f.keepTogether;
-  const std::string& style = ParagraphStyleName(styles_, shape);
-  const std::string level = std::to_string(shape.outlineLevel);
-  const bool heading = shape.outlineLevel > 0;
-  const char* element = heading ? "text:h" : "text:p";
-  if (f.heldNote && &f == &main_) {
-    if (heading) {
-      XmlOpenAt(xml_, heldAt_, heldDepth_, element, {{"text:style-name", style}, {"text:outline-level", level}});
-    } else {
-      XmlOpenAt(xml_, heldAt_, heldDepth_, element, {{"text:style-name", style}});
-    }
+  shape.footnote = &f == &note_;
+  shape.breakBefore = f.breakBefore;
+  return shape;
+}
+
+void OdtWriter::WriteStartTag(OdtFlow& f) {
+  const ParagraphShape shape = ShapeOf(f);
+  if (f.reserved >= 0) {
+    ShapeReservedStyle(styles_, static_cast<std::size_t>(f.reserved), shape);
+    f.reserved = -1;
   } else {
-    XmlOpen(xml_, element);
-    XmlAttribute(xml_, "text:style-name", style);
-    if (heading) XmlAttribute(xml_, "text:outline-level", level);
+    OpenParagraph(xml_, f.heldNote && &f == &main_, heldAt_, heldDepth_, shape, ParagraphStyleName(styles_, shape));
   }
   // A footnote at the start stands where the first line starts; the text
   // after it goes on at the indent, as after a number.
-  bool noteBeforeIndent = f.heldNote && !heading && f.left > f.markAt;
+  bool noteBeforeIndent = f.heldNote && shape.outlineLevel == 0 && f.left > f.markAt;
   f.pendingTabs = f.tabs + (noteBeforeIndent ? 1 : 0);
   f.heldNote = false;
   f.written = true;
   if (&f == &note_) noteHasParagraph_ = true;
+}
+
+// A footnote that begins main text's paragraph has grown too long to hold
+// back: the start tag goes in before it under a style whose shape the codes
+// after the footnote give, when the paragraph's text begins.
+void OdtWriter::ReserveStartTag(OdtFlow& f) {
+  const std::size_t reserved = ReserveParagraphStyle(styles_);
+  OpenParagraph(xml_, true, heldAt_, heldDepth_, ShapeOf(f), ReservedStyleName(styles_, reserved));
+  f.reserved = static_cast<int>(reserved);
 }
 
 void OdtWriter::SyncSpan(OdtFlow& f, const CharacterLook& look) {
@@ -161,6 +190,7 @@ void OdtWriter::WriteTab(OdtFlow& f) {
   f.hasText = true;
   f.afterChar = false;
   f.blankLast = true;
+  f.softHyphenLast = false;
 }
 
 // A blank that is not preceded by a character of the same run would be
@@ -171,6 +201,7 @@ void OdtWriter::WriteBlank(OdtFlow& f) {
   f.hasText = true;
   f.afterChar = false;
   f.blankLast = true;
+  f.softHyphenLast = false;
 }
 
 void OdtWriter::WriteChars(OdtFlow& f, std::string_view utf8) {
@@ -178,12 +209,37 @@ void OdtWriter::WriteChars(OdtFlow& f, std::string_view utf8) {
   f.hasText = true;
   f.afterChar = true;
   f.blankLast = false;
+  f.softHyphenLast = false;
+}
+
+// A form feed starts a page: what follows it goes on at the top of the next
+// one, in a paragraph of the same margins and spacing. A footnote has no
+// page of its own to break.
+void OdtWriter::PageBreak(OdtFlow& f) {
+  if (&f == &note_) return;
+  if (f.written) {
+    const int left = f.left;
+    const int right = f.right;
+    EndParagraph(f);
+    f.position = f.left = left;
+    f.right = right;
+  }
+  f.breakBefore = true;
+}
+
+void OdtWriter::Text(std::string_view bytes) {
+  OdtFlow& f = Flow();
+  for (std::size_t feed; (feed = bytes.find(kFormFeed)) != std::string_view::npos;) {
+    WritePlain(f, bytes.substr(0, feed));
+    PageBreak(f);
+    bytes.remove_prefix(feed + 1);
+  }
+  WritePlain(f, bytes);
 }
 
 // Control bytes other than the tab have no place in the text and are dropped.
-void OdtWriter::Text(std::string_view bytes) {
+void OdtWriter::WritePlain(OdtFlow& f, std::string_view bytes) {
   if (bytes.empty()) return;
-  OdtFlow& f = Flow();
   BeforeText(f);
   std::size_t i = 0;
   while (i < bytes.size()) {
@@ -221,7 +277,11 @@ void OdtWriter::Character(std::uint8_t cp437) {
 }
 
 void OdtWriter::Hyphen() { WriteCodePoint(U'-'); }
-void OdtWriter::SoftHyphen() { WriteCodePoint(kSoftHyphen); }
+
+void OdtWriter::SoftHyphen() {
+  WriteCodePoint(kSoftHyphen);
+  Flow().softHyphenLast = true;
+}
 void OdtWriter::HardSpace() { WriteCodePoint(kNoBreakSpace); }
 void OdtWriter::SignCharacter(Sign sign) { WriteCodePoint(sign == Sign::Section ? kSectionSign : kParagraphSign); }
 
@@ -247,10 +307,11 @@ void OdtWriter::Script(ScriptMark mark) {
   }
 }
 
-// The words of two lines flow on with one blank between them.
+// The words of two lines flow on with one blank between them; a line that
+// ends at a soft hyphen goes on in the same word.
 void OdtWriter::SoftReturn() {
   OdtFlow& f = Flow();
-  if (!f.written || !f.hasText) return;
+  if (!f.written || !f.hasText || f.softHyphenLast) return;
   BeforeText(f);
   if (!f.blankLast) WriteBlank(f);
 }
@@ -301,18 +362,33 @@ void OdtWriter::FootnoteClose() {
 }
 
 void OdtWriter::FlushIfFull() {
-  if (main_.heldNote) {
+  if (Holding()) {
     if (xml_.out.size() - heldAt_ < kHoldLimit) return;
-    // A long footnote: its paragraph keeps the codes known so far.
-    WriteStartTag(main_);
+    ReserveStartTag(main_);
   }
   if (xml_.out.size() >= kFlushSize) Flush();
 }
 
 void OdtWriter::Flush() {
-  if (main_.heldNote) return;
-  WritePart(package_, xml_.out);
+  if (Holding()) return;
+  SpoolText(spool_, xml_.out);
   xml_.out.clear();
+}
+
+// content.xml whole: its head, with the automatic styles that the text has
+// now named, compressed, and the spooled text after it.
+void OdtWriter::WriteContent() {
+  FinishSpool(spool_);
+  if (spool_.broken) {
+    package_.broken = true;
+    return;
+  }
+  const std::string head = ContentHead(styles_);
+  const std::uint64_t size = head.size() + spool_.size;
+  BeginCompressedPart(package_, "content.xml", size);
+  WritePart(package_, CompressHead(head));
+  ReadSpool(spool_, [&](std::string_view piece) { WritePart(package_, piece); });
+  EndCompressedPart(package_, size, CombinedCrc(head, spool_));
 }
 
 void OdtWriter::Complete() {
@@ -322,8 +398,9 @@ void OdtWriter::Complete() {
   FootnoteClose();
   if (main_.written || main_.heldNote) EndParagraph(main_);
   XmlCloseAll(xml_);
+  xml_.out += kContentTail;
   Flush();
-  EndPart(package_);
+  WriteContent();
   WriteWholePart(package_, "styles.xml", StylesXml(styles_));
   WriteWholePart(package_, "meta.xml", MetaXml());
   WriteWholePart(package_, "META-INF/manifest.xml", ManifestXml());

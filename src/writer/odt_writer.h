@@ -1,6 +1,7 @@
-// The OpenDocument text writer: the conversion's calls in, a streamed .odt
-// package out through the host's output file, laid out as WordPerfect 5.0
-// lays out the same outline.
+// The OpenDocument text writer: the conversion's calls in, an .odt package
+// out through the host's output file, laid out as WordPerfect 5.0 lays out
+// the same outline. The text is spooled as it comes; the package is written
+// at the end, when the styles that the text uses are known.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 
 #include "writer/document_writer.h"
 #include "writer/odt_package.h"
+#include "writer/odt_spool.h"
 #include "writer/odt_styles.h"
 #include "writer/script_state.h"
 #include "writer/xml_writer.h"
@@ -32,6 +34,11 @@ struct OdtFlow {
   int markAt = -1;  // where its number, or a footnote that begins it, stands
   int tabs = 0;     // tabs since the last indent or number: tab characters
   bool heldNote = false;  // a footnote begins the paragraph
+  bool breakBefore = false;  // a form feed: the paragraph begins a page
+  // The start tag went out before the codes that shape the paragraph came,
+  // under this reserved style: a footnote that begins it grew too long to
+  // hold back. -1 for none.
+  int reserved = -1;
 
   bool written = false;  // the paragraph's start tag is out
   int pendingTabs = 0;   // tab characters owed before the next text
@@ -40,6 +47,7 @@ struct OdtFlow {
   bool hasText = false;    // something stands in the paragraph already
   bool afterChar = false;  // a plain blank may follow: it would not be dropped
   bool blankLast = false;  // the last thing written was a blank or a tab
+  bool softHyphenLast = false;  // the last thing written was a soft hyphen
 };
 
 class OdtWriter final : public DocumentWriter {
@@ -95,7 +103,14 @@ class OdtWriter final : public DocumentWriter {
 
  private:
   OdtFlow& Flow() { return inFootnote_ ? note_ : main_; }
+  // Main text's XML since heldAt_ waits for the start tag of the paragraph
+  // that a footnote begins.
+  bool Holding() const { return main_.heldNote && main_.reserved < 0; }
+  ParagraphShape ShapeOf(const OdtFlow& f) const;
   void WriteStartTag(OdtFlow& f);
+  void ReserveStartTag(OdtFlow& f);
+  void WritePlain(OdtFlow& f, std::string_view bytes);
+  void PageBreak(OdtFlow& f);
   void BeforeText(OdtFlow& f);
   void SyncSpan(OdtFlow& f, const CharacterLook& look);
   void WriteTab(OdtFlow& f);
@@ -105,12 +120,14 @@ class OdtWriter final : public DocumentWriter {
   void EndParagraph(OdtFlow& f);
   void FlushIfFull();
   void Flush();
+  void WriteContent();
   void Complete();
   void CompleteAtEnd();
 
   ByteFile& file_;
   Console& console_;
   OdtPackage package_;
+  OdtSpool spool_;
   OdtStyles styles_;
   XmlWriter xml_;
   OdtFlow main_;

@@ -57,14 +57,31 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"SpacingAlone", "@S\r\na\r\n", "a" + HR,
                                 "Error in number after @S.  Ignoring command.\n"}));
 
-TEST(Commands, RightInsideAFootnoteLeavesMainTextModeButSharesTheCount) {
+TEST(Commands, InsideAFootnoteTheyChangeOnlyTheFootnote) {
   // @R2 in the footnote: footnote paragraphs get two left-and-right indents;
-  // main text keeps @L, now with the count 2. Each context's paragraph owes
+  // main text keeps its @L1, mode and count. Each context's paragraph owes
   // its own indent end: main text's comes after the footnote, not inside it.
   const std::string in = ".HEAD 1  H\r\n@L1\r\na@** n\r\n@R2\r\n\r\nfoot\\\r\n\r\nb\r\n";
   ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
   EXPECT_EQ(Hex(r.document), Hex(Head42() + In + "a" + wp42::FootnoteStart + "n" + HR + HR + LR + LR + "foot" +
+                                 wp42::FootnoteEnd + HR + End + HR + In + "b" + HR + End));
+}
+
+TEST(Commands, AnEndInsideAFootnoteLeavesMainTextIndented) {
+  const std::string in = ".HEAD 1  H\r\n@L2\r\na@** n\r\n@E\r\nfoot\\\r\n\r\nb\r\n";
+  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
+  EXPECT_EQ(Hex(r.document), Hex(Head42() + In + In + "a" + wp42::FootnoteStart + "n" + HR + "foot" +
                                  wp42::FootnoteEnd + HR + End + HR + In + In + "b" + HR + End));
+}
+
+// The indent of a footnote's last paragraph ends with its footnote: the
+// next footnote's first paragraph owes no end of indent for it.
+TEST(Commands, ANextFootnoteOwesNothingForTheLastOnesIndent) {
+  const std::string in = ".HEAD 1  H\r\n\r\na@** n\r\n@L1\r\nx\\ b\r\n\r\nc@** m\r\n\r\ny\\ d\r\n";
+  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
+  EXPECT_EQ(Hex(r.document), Hex(Head42() + HR + "a" + wp42::FootnoteStart + "n" + HR + In + "x" + wp42::FootnoteEnd +
+                                 " b" + HR + HR + "c" + wp42::FootnoteStart + "m" + HR + HR + In + "y" +
+                                 wp42::FootnoteEnd + " d" + HR));
 }
 
 }  // namespace

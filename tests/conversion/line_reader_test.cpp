@@ -146,11 +146,12 @@ TEST(LineReader, LongLineIsSplitAfterItsLastBlankAndNothingIsLost) {
   EXPECT_EQ(r.cc->reader.RawLineNumber, 3);
 }
 
+// No return goes where a word is cut: the word goes on in the next part.
 TEST(LineReader, LongLineWithoutBlanksIsCutAt254) {
   std::string longLine(300, 'x');
   Reading r(".HEAD 1  A\r\n\r\n" + longLine + "\r\nnext\r\n");
   ASSERT_EQ(r.lines.size(), 5u);
-  EXPECT_EQ(r.lines[2].line, std::string(254, 'x') + SR);
+  EXPECT_EQ(r.lines[2].line, std::string(254, 'x'));
   EXPECT_EQ(r.lines[3].line, std::string(46, 'x') + SR);
   EXPECT_EQ(r.lines[4].line, "next" + HR);
 }
@@ -170,7 +171,7 @@ TEST(LineReader, BlanksBeforeALongWordStayWithTheWord) {
   ASSERT_EQ(r.lines.size(), 4u);
   EXPECT_EQ(r.lines[1].line, "prev" + HR);
   EXPECT_TRUE(r.lines[1].endOfParagraph);
-  EXPECT_EQ(r.lines[2].line, "   " + word.substr(0, 251) + SR);
+  EXPECT_EQ(r.lines[2].line, "   " + word.substr(0, 251));
   EXPECT_EQ(r.lines[3].line, word.substr(251) + HR);
 }
 
@@ -179,7 +180,7 @@ TEST(LineReader, LineOfBlanksOnlyBeforeALongWordStaysAnIndentedLine) {
   Reading r(".HEAD 1  A\r\nprev\r\n" + std::string(260, ' ') + word + "\r\n");
   ASSERT_EQ(r.lines.size(), 4u);
   EXPECT_TRUE(r.lines[1].endOfParagraph);
-  EXPECT_EQ(r.lines[2].line, std::string(253, ' ') + SR);
+  EXPECT_EQ(r.lines[2].line, std::string(254, ' '));
   EXPECT_EQ(r.lines[3].line, "      " + word + HR);
 }
 

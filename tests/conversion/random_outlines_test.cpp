@@ -10,21 +10,43 @@
 
 namespace {
 
+// A word longer than a line part: it is cut with no blank to cut at.
+const std::string kLongWord(300, 'w');
+
 const char* const kPieces[] = {
     "word ", "Word. ", "well-known ", "a - b ", "--", "-", "@-", "\x01", "\xF4", "\xF5", "\x9D", "\x9C",
     "\xBE", "\xBF", "\xE8", "\xE3", "\xF6", "\xF7", "\xFA", "\x15", "\x14", "\x82", "\xC3", "\xA0", "\xE2",
-    "\xFF", "\x94", "\x95", "@**", "\\", "@** note\\ ", "\t", "  ", "@", "\x0E", "\x80"};
+    "\xFF", "\x94", "\x95", "@**", "\\", "@** note\\ ", "\t", "  ", "@", "\x0E", "\x80", kLongWord.c_str()};
 
 const char* const kLineStarts[] = {"", "", "", "", " ", "     ", "@L2", "@R", "@E", "@S1", "@S2", "@S3", "@x"};
+
+void AddPieces(std::mt19937& rng, std::string& line, int most) {
+  const int pieces = std::uniform_int_distribution<int>(0, most)(rng);
+  for (int i = 0; i < pieces; ++i) line += kPieces[std::uniform_int_distribution<size_t>(0, std::size(kPieces) - 1)(rng)];
+}
+
+// Blanks after the level: the outline program writes two, a title three,
+// and hand-written outlines fewer or more.
+std::string RandomHeadingStart(std::mt19937& rng, int level) {
+  return ".HEAD " + std::to_string(level) + std::string(std::uniform_int_distribution<size_t>(0, 4)(rng), ' ');
+}
 
 std::string RandomLine(std::mt19937& rng) {
   std::uniform_int_distribution<int> kind(0, 9);
   const int k = kind(rng);
   if (k == 0) return "";
-  if (k == 1) return ".HEAD " + std::to_string(std::uniform_int_distribution<int>(0, 9)(rng)) + "  Heading";
+  if (k == 1) return RandomHeadingStart(rng, std::uniform_int_distribution<int>(0, 9)(rng)) + "Heading";
   std::string line = kLineStarts[std::uniform_int_distribution<size_t>(0, std::size(kLineStarts) - 1)(rng)];
-  const int pieces = std::uniform_int_distribution<int>(0, k == 9 ? 120 : 12)(rng);
-  for (int i = 0; i < pieces; ++i) line += kPieces[std::uniform_int_distribution<size_t>(0, std::size(kPieces) - 1)(rng)];
+  AddPieces(rng, line, k == 9 ? 120 : 12);
+  return line;
+}
+
+// A first heading, or a title line of any pieces, footnotes and long words
+// among them.
+std::string RandomFirstLine(std::mt19937& rng) {
+  if (std::uniform_int_distribution<int>(0, 1)(rng) == 0) return ".HEAD 1  First heading";
+  std::string line = RandomHeadingStart(rng, 0);
+  AddPieces(rng, line, 12);
   return line;
 }
 
@@ -48,8 +70,8 @@ void RandomSettings(std::mt19937& rng, ConversionSettings& s) {
 TEST(RandomOutlines, EndNormallyOrStopAndWriteWellFormedDocuments) {
   std::mt19937 rng(20261222);
   int finished = 0;
-  for (int run = 0; run < 3000; ++run) {
-    std::string in = ".HEAD 1  First heading\r\n";
+  for (int run = 0; run < 4000; ++run) {
+    std::string in = RandomFirstLine(rng) + "\r\n";
     const int lines = std::uniform_int_distribution<int>(0, 40)(rng);
     for (int i = 0; i < lines; ++i) in += RandomLine(rng) + (i % 7 == 3 ? "\n" : "\r\n");
     ConversionSettings chosen;
@@ -66,8 +88,7 @@ TEST(RandomOutlines, EndNormallyOrStopAndWriteWellFormedDocuments) {
 }
 
 // The pieces without the tab byte, which 4.2 writes as its own tab code.
-std::string RandomLineWithoutTabs(std::mt19937& rng) {
-  std::string line = RandomLine(rng);
+std::string WithoutTabs(std::string line) {
   for (char& c : line)
     if (c == '\t') c = ' ';
   return line;
@@ -84,10 +105,10 @@ std::string Joined(const std::vector<std::string>& items) {
 TEST(RandomOutlines, BothVersionsHaveTheSameParagraphStructure) {
   std::mt19937 rng(20261223);
   int compared = 0;
-  for (int run = 0; run < 3000; ++run) {
-    std::string in = ".HEAD 1  First heading\r\n";
+  for (int run = 0; run < 4000; ++run) {
+    std::string in = WithoutTabs(RandomFirstLine(rng)) + "\r\n";
     const int lines = std::uniform_int_distribution<int>(0, 40)(rng);
-    for (int i = 0; i < lines; ++i) in += RandomLineWithoutTabs(rng) + "\r\n";
+    for (int i = 0; i < lines; ++i) in += WithoutTabs(RandomLine(rng)) + "\r\n";
     ConversionSettings chosen;
     RandomSettings(rng, chosen);
     chosen.Version = WpVersion::Wp42;

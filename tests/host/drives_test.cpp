@@ -108,6 +108,9 @@ TEST_F(DriveTree, ResolveNewLowerCasesOnlyWhatDoesNotExist) {
 
 // A large folder is not read: its names' other spellings are tried one by
 // one, in byte order, which finds the same entries as reading it would.
+// The size a folder reports depends on its file system (tmpfs counts 20
+// bytes an entry, ext4, btrfs and xfs more); 3000 entries are large on each
+// for names of up to eight letters, so no name here has more.
 TEST_F(DriveTree, ALargeFolderFindsTheSameEntriesWithoutBeingRead) {
   const std::string big = root + "/big";
   std::filesystem::create_directories(big);
@@ -118,7 +121,7 @@ TEST_F(DriveTree, ALargeFolderFindsTheSameEntriesWithoutBeingRead) {
   const NameCase cases[] = {
       {"C:\\BIG\\notes.TXT", "/big/NOTES.txt", 0},
       {"C:\\BIG\\MIXED.DOC", "/big/MiXeD.Doc", 0},
-      {"C:\\BIG\\ABSENT.TXT", nullptr, 2},
+      {"C:\\BIG\\GONE.TXT", nullptr, 2},
   };
   ExpectResolved(cases, ResolveExisting);
   EXPECT_TRUE(drives.listings.empty());

@@ -109,6 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Bytes("'a'") + NoteStart5("19 00") + Bytes("'one' 0A 0A") + NoteEnd5("19 00") + Bytes("' b'") +
                           NoteStart5("1A 00") + Bytes("'     c'") + NoteEnd5("1A 00") + Bytes("' d' 0A"),
                       "a b d\n", "a[1] b[2] d\n\n[1] one\n\n[2]      c\n\n"},
+        // A command inside a footnote indents the footnote's paragraphs only:
+        // main text keeps the two indents of its own @L2.
+        ParagraphCase{"CommandInAFootnoteLeavesMainText",
+                      "@L2\r\nFirst para x@** note\r\n@L1\r\nnote text\\ end.\r\n\r\nSecond para.\r\n",
+                      wp42::Indent + wp42::Indent + Bytes("'First para x'") + wp42::FootnoteStart + Bytes("'note' 0A") +
+                          wp42::Indent + Bytes("'note text' E2 ' end.' 0A") + wp42::IndentEnd + Bytes("0A") +
+                          wp42::Indent + wp42::Indent + Bytes("'Second para.' 0A") + wp42::IndentEnd,
+                      wp5::Indent + wp5::Indent + Bytes("'First para x'") + NoteStart5("2D 00") + Bytes("'note' 0A") +
+                          wp5::Indent + Bytes("'note text'") + NoteEnd5("2D 00") + Bytes("' end.' 0A") +
+                          wp5::IndentEnd + Bytes("0A") + wp5::Indent + wp5::Indent + Bytes("'Second para.' 0A") +
+                          wp5::IndentEnd,
+                      "First para x end.\n\nSecond para.\n",
+                      "First para x[1] end.\n\n[1] note\nnote text\n\n\nSecond para.\n"},
         // Five blanks after the footnote at a paragraph's start give a tab.
         ParagraphCase{"BlanksAfterAFootnoteAtAParagraphStart", "@** n\\      tabbed\r\n",
                       wp42::FootnoteStart + Bytes("'n' E2 09 'tabbed' 0A"),
@@ -120,14 +133,32 @@ const std::string kLongWord(300, 'W');
 INSTANTIATE_TEST_SUITE_P(
     LongLines, DocumentParagraphs,
     testing::Values(
-        // Cut where the word is cut, the indented line keeps its tab.
-        ParagraphCase{"IndentedLongWord", "       " + kLongWord + "\r\n",
-                      Bytes("09") + kLongWord.substr(0, 247) + Bytes("0D") + kLongWord.substr(247) + Bytes("0A"),
-                      wp5::Tab + kLongWord.substr(0, 247) + Bytes("0D") +
-                          kLongWord.substr(247) + Bytes("0A"),
-                      "\t" + kLongWord.substr(0, 247) + " " + kLongWord.substr(247) + "\n",
+        // A word longer than a line part stays whole: no return where it is
+        // cut, and the indented line keeps its tab.
+        ParagraphCase{"IndentedLongWord", "       " + kLongWord + "\r\n", Bytes("09") + kLongWord + Bytes("0A"),
+                      wp5::Tab + kLongWord + Bytes("0A"), "\t" + kLongWord + "\n",
                       // 5.0's tab at a paragraph's start is read as its first-line indent.
-                      kLongWord.substr(0, 247) + " " + kLongWord.substr(247) + "\n"}));
+                      kLongWord + "\n"},
+        ParagraphCase{"LongWordAlone", kLongWord + "\r\n", kLongWord + Bytes("0A"), kLongWord + Bytes("0A"),
+                      kLongWord + "\n", kLongWord + "\n"},
+        // The cut at the last blank stays a soft return; the long word after
+        // it, cut twice more, stays whole.
+        ParagraphCase{"LongWordAfterWords", "Some words " + kLongWord + "\r\n",
+                      Bytes("'Some words' 0D") + kLongWord + Bytes("0A"), Bytes("'Some words' 0D") + kLongWord + Bytes("0A"),
+                      "Some words " + kLongWord + "\n", "Some words " + kLongWord + "\n"}));
+
+// libwpd places main text's paragraphs by main text's commands alone: the
+// @L1 inside the footnote leaves "Second para." two indents in.
+TEST(DocumentParagraphs, ReaderIndentsMainTextByItsOwnCommands) {
+  TempDir dir;
+  ProcessResult run;
+  Convert(".HEAD 1  h\r\n\r\n@L2\r\nFirst para x@** note\r\n@L1\r\nnote text\\ end.\r\n\r\nSecond para.\r\n",
+          {"/TI=N", "/IH=N", "/ST=1"}, true, run, dir);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const WpdResult raw = RunWpdTool("wpd2raw", dir / "out.wp5");
+  EXPECT_EQ(MarginOf(raw.out, "First para x"), "1.0000in");
+  EXPECT_EQ(MarginOf(raw.out, "Second para.)"), "1.0000in");
+}
 
 // A heading of one long word keeps its text right after its indent code.
 TEST(DocumentParagraphs, LongHeadingWordStartsAfterTheIndent) {
@@ -137,7 +168,7 @@ TEST(DocumentParagraphs, LongHeadingWordStartsAfterTheIndent) {
     ProcessResult run;
     const std::string doc = Convert(".HEAD 1  " + kLongWord + "\r\n", {"/TI=N", "/IH=N", "/ST=1"}, wp5, run, dir);
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    const std::string text = kLongWord.substr(0, 245) + Bytes("0D") + kLongWord.substr(245) + Bytes("0A");
+    const std::string text = kLongWord + Bytes("0A");
     const std::string expected = wp5 ? wp5::Number(0x80) + wp5::Indent + text + wp5::IndentEnd
                                      : wp42::Number(0x80) + wp42::Indent + text + wp42::IndentEnd;
     EXPECT_EQ(Difference(wp5 ? doc.substr(66) : doc, expected), "");
@@ -154,7 +185,7 @@ TEST(DocumentParagraphs, LongTitleStaysCentred) {
   ProcessResult run;
   const std::string doc = Convert(outline, layout, false, run, dir);
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_EQ(Difference(doc.substr(0, 264), wp42::Center + title.substr(0, 244) + Bytes("0A 83") + wp42::Center +
+  EXPECT_EQ(Difference(doc.substr(0, 260), wp42::Center + title.substr(0, 244) + Bytes("0A 83") + wp42::Center +
                                                title.substr(244) + Bytes("0A 83 0A")),
             "");
 

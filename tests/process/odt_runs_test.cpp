@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,54 @@ TEST(OdtRuns, AFootnoteTooLongForWordPerfectConverts) {
   EXPECT_NE(render.pdfText.find("end of note"), std::string::npos);
 }
 
+// Letters in no order that deflate finds, so that the compressed text
+// outgrows what the writer keeps in memory.
+std::string LetterNoise(int paragraphs) {
+  std::string outline = ".HEAD 1  Noise\r\n";
+  unsigned v = 7;
+  for (int p = 0; p < paragraphs; ++p) {
+    outline += "\r\nStart" + std::to_string(p) + " ";
+    for (int line = 0; line < 8; ++line) {
+      for (int i = 0; i < 70; ++i) {
+        v = v * 1103515245u + 12345u;
+        outline += static_cast<char>('a' + (v >> 16) % 26);
+      }
+      outline += "\r\n";
+    }
+  }
+  return outline;
+}
+
+// The text of a long document waits in an unnamed file of TMPDIR until the
+// package is written; the file goes with the run, whether it finishes or
+// stops.
+TEST(OdtRuns, ALongDocumentIsWholeAndLeavesNoTemporaryFile) {
+  const std::string outline = LetterNoise(1200);
+  for (const char* end : {"", "a@** b @** c\r\n"}) {
+    SCOPED_TRACE(end);
+    TempDir dir;
+    TempDir tmp;
+    WriteFile(dir / "IN.TXT", outline + end);
+    const ProcessResult r =
+        RunZirno({"1", "IN.TXT", "OUT.ODT", "/TI=N", "/IH=N", "/ST=1"}, "", {{"TMPDIR", tmp.path}}, dir.path);
+    EXPECT_EQ(r.exitCode, *end ? 3 : 0) << r.out;
+    EXPECT_EQ(PackageProblem(dir / "out.odt"), "");
+    const std::string content = PackagePart(dir / "out.odt", "content.xml");
+    EXPECT_EQ(XPathString(content, "count(//*[local-name()='p'][starts-with(.,'Start')])"), "1200");
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.path));
+  }
+}
+
+TEST(OdtRuns, ATemporaryFolderThatIsNotThereEndsALongRunWithNoDocument) {
+  TempDir dir;
+  WriteFile(dir / "IN.TXT", LetterNoise(1200));
+  const ProcessResult r = RunZirno({"1", "IN.TXT", "OUT.ODT", "/TI=N", "/IH=N", "/ST=1"}, "",
+                                   {{"TMPDIR", dir / "gone"}}, dir.path);
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_EQ(AfterStart(r), "\n\aUnrecognized error. Aborting.\nError code is 3\n");
+  EXPECT_FALSE(FileExists(dir / "out.odt"));
+}
+
 TEST(OdtRuns, AStoppedConversionLeavesADocumentWithWhatItConverted) {
   TempDir dir;
   WriteFile(dir / "IN.TXT", ".HEAD 1  Kept heading\r\n\r\nFirst paragraph kept.\r\n\r\nSecond paragraph kept.\r\n"
@@ -71,12 +120,11 @@ TEST(OdtRuns, ProtectionKeepsEachHeadingTogether) {
     SCOPED_TRACE(protect);
     ASSERT_EQ(Convert(dir, "OUT.ODT", With(kLayout, protect)).exitCode, 0);
     const std::string content = PackagePart(dir / "out.odt", "content.xml");
-    const std::string styles = PackagePart(dir / "out.odt", "styles.xml");
     auto keepOf = [&](const std::string& element) {
       const std::string style =
           XPathString(content, "(//*[local-name()='" + element + "'])[last()]/@*[local-name()='style-name']");
-      return XPathString(styles, "//*[local-name()='style'][@*[local-name()='name']='" + style +
-                                     "']/*[local-name()='paragraph-properties']/@*[local-name()='keep-together']");
+      return XPathString(content, "//*[local-name()='style'][@*[local-name()='name']='" + style +
+                                      "']/*[local-name()='paragraph-properties']/@*[local-name()='keep-together']");
     };
     EXPECT_EQ(keepOf("h"), std::string(protect) == "/xP=Y" ? "always" : "");
     EXPECT_EQ(keepOf("p"), "");

@@ -12,7 +12,22 @@ constexpr int kWp5FixedLength[16] = {4, 9, 11, 3, 3, 5, 6, 7, 4, 5, 6, 6, 8, 10,
 
 bool IsWrittenSingleByteCode(std::uint8_t c) { return c == 0x83 || c == 0xA0 || c == 0xA9 || c == 0xAC; }
 
+// A centred line: the centre code, its text, a hard return, the centre's end
+// (0x83), all in one flow of text, main text or one footnote.
+std::string CheckCentre(std::string_view b, size_t i, size_t base, bool opens, bool& open) {
+  if (opens) {
+    if (open) return At(base + i, "centre inside a centred line");
+    open = true;
+  } else {
+    if (!open) return At(base + i, "centre end outside a centred line");
+    if (i == 0 || b[i - 1] != '\x0A') return At(base + i, "centre end not after a hard return");
+    open = false;
+  }
+  return {};
+}
+
 std::string CheckWp5From(std::string_view b, size_t base) {
+  bool centred = false;
   size_t i = 0;
   while (i < b.size()) {
     const auto c = static_cast<std::uint8_t>(b[i]);
@@ -20,10 +35,16 @@ std::string CheckWp5From(std::string_view b, size_t base) {
       ++i;
     } else if (c < 0xC0) {
       if (!IsWrittenSingleByteCode(c)) return At(base + i, "raw byte " + std::to_string(c));
+      if (c == 0x83) {
+        if (std::string centre = CheckCentre(b, i, base, false, centred); !centre.empty()) return centre;
+      }
       ++i;
     } else if (c < 0xD0) {
       const size_t n = static_cast<size_t>(kWp5FixedLength[c - 0xC0]);
       if (i + n > b.size() || static_cast<std::uint8_t>(b[i + n - 1]) != c) return At(base + i, "broken fixed code");
+      if (c == 0xC1 && static_cast<std::uint8_t>(b[i + 1]) == 0xE0) {
+        if (std::string centre = CheckCentre(b, i, base, true, centred); !centre.empty()) return centre;
+      }
       i += n;
     } else {
       if (i + 4 > b.size()) return At(base + i, "cut variable code");
@@ -40,6 +61,7 @@ std::string CheckWp5From(std::string_view b, size_t base) {
       i += n;
     }
   }
+  if (centred) return At(base + b.size(), "centred line never ended");
   return {};
 }
 
@@ -63,6 +85,8 @@ std::string CheckWp5Body(std::string_view body) { return CheckWp5From(body, 0); 
 
 std::string CheckWp42Body(std::string_view b) {
   int openFootnotes = 0;
+  // Per flow: main text, and the footnote open in it.
+  bool centred[2] = {false, false};
   size_t i = 0;
   while (i < b.size()) {
     const auto c = static_cast<std::uint8_t>(b[i]);
@@ -75,6 +99,9 @@ std::string CheckWp42Body(std::string_view b) {
       const bool known = IsWrittenSingleByteCode(c) || c == 0x94 || c == 0x95 || c == 0x9C || c == 0x9D ||
                          c == 0xBE || c == 0xBF;
       if (!known) return At(i, "raw byte " + std::to_string(c));
+      if (c == 0x83) {
+        if (std::string centre = CheckCentre(b, i, 0, false, centred[openFootnotes]); !centre.empty()) return centre;
+      }
       ++i;
       continue;
     }
@@ -82,11 +109,18 @@ std::string CheckWp42Body(std::string_view b) {
     // The footnote start is the one code that does not end with its first byte.
     const bool closed = n == 12 || (i + n <= b.size() && b[i + n - 1] == b[i]);
     if (n == 0 || i + n > b.size() || !closed) return At(i, "unknown or broken code");
-    if (c == 0xE2) openFootnotes += n == 12 ? 1 : -1;
+    if (c == 0xE2) {
+      if (n == 1 && openFootnotes == 1 && centred[1]) return At(i, "footnote ends inside a centred line");
+      openFootnotes += n == 12 ? 1 : -1;
+    }
     if (openFootnotes < 0 || openFootnotes > 1) return At(i, "footnote end without start");
+    if (c == 0xC3) {
+      if (std::string centre = CheckCentre(b, i, 0, true, centred[openFootnotes]); !centre.empty()) return centre;
+    }
     i += n;
   }
   if (openFootnotes != 0) return "footnote left open";
+  if (centred[0]) return "centred line never ended";
   return {};
 }
 

@@ -223,7 +223,7 @@ const std::vector<TextCase>& TextCases() {
       {"MarkupCharacters", [](DocumentWriter& w) { w.Text("a & b <c> \"d\" 'e'"); }, "a & b <c> \"d\" 'e'"},
       {"BlanksKept", [](DocumentWriter& w) { w.Text(" lead two  blanks three   end "); }, " lead two  blanks three   end "},
       {"TabByte", [](DocumentWriter& w) { w.Text("tab\there"); }, "tab\there"},
-      {"ControlBytesDropped", [](DocumentWriter& w) { w.Text(std::string_view("ctl\x01\x0B\x0C\x1B\x7F" "ok\x00", 12)); },
+      {"ControlBytesDropped", [](DocumentWriter& w) { w.Text(std::string_view("ctl\x01\x0B\x1B\x7F" "ok\x00", 11)); },
        "ctlok"},
       {"SoftReturnsJoinWithOneBlank",
        [](DocumentWriter& w) {
@@ -285,6 +285,42 @@ TEST(OdtTextRender, SoftHyphenIsInTheText) {
     w.HardReturn();
   });
   EXPECT_NE(PackagePart(run->path, "content.xml").find("soft\u00ADhyphen"), std::string::npos);
+}
+
+// A form feed at a paragraph's start breaks the page before that paragraph,
+// with no empty one before it; inside a footnote it breaks nothing.
+TEST(OdtFormFeed, BreaksTheMainTextsPageBeforeWhatFollows) {
+  auto run = WriteOdt([](DocumentWriter& w) {
+    w.Text("one");
+    w.HardReturn();
+    w.Text("\f");
+    w.SoftReturn();
+    w.Text("two");
+    w.FootnoteOpen();
+    w.Text("in\fnote");
+    w.FootnoteClose();
+    w.HardReturn();
+  });
+  const std::string content = PackagePart(run->path, "content.xml");
+  ASSERT_TRUE(WellFormedXml(content));
+  const std::string main = "/*/*[local-name()='body']/*[local-name()='text']/*[local-name()='p']";
+  EXPECT_EQ(XPathString(content, "count(" + main + ")"), "2");
+  auto breakOf = [&](int paragraph) {
+    const std::string style = XPathString(content, main + "[" + std::to_string(paragraph) + "]/@*[local-name()='style-name']");
+    return XPathString(content, "//*[local-name()='style'][@*[local-name()='name']='" + style +
+                                    "']/*[local-name()='paragraph-properties']/@*[local-name()='break-before']");
+  };
+  EXPECT_EQ(breakOf(1), "");
+  EXPECT_EQ(breakOf(2), "page");
+  EXPECT_EQ(XPathString(content, "count(//*[local-name()='note-body']/*[local-name()='p'])"), "1");
+  EXPECT_EQ(XPathString(content, "string(//*[local-name()='note-body'])"), "innote");
+  const OfficeRender r = RenderWithOffice(run->path, run->dir.path);
+  ASSERT_TRUE(r.converted);
+  const int one = FindWord(r.words, "one");
+  const int two = FindWord(r.words, "two");
+  ASSERT_TRUE(one >= 0 && two >= 0) << r.pdfText;
+  EXPECT_EQ(r.words[static_cast<std::size_t>(one)].page, 1);
+  EXPECT_EQ(r.words[static_cast<std::size_t>(two)].page, 2);
 }
 
 // LibreOffice's HTML export with its blanks and line breaks made single.
