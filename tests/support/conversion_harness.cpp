@@ -35,10 +35,10 @@ ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& c
   return result;
 }
 
-MemoryWriter::MemoryWriter(DocumentFormat format) {
+MemoryWriter::MemoryWriter(DocumentFormat format, std::string_view outlineName) {
   ConsoleStartMemory(console, "");
   UseMemoryFile(file, &document);
-  writer = MakeWriter(format, file, console);
+  writer = MakeWriter(format, file, console, outlineName);
 }
 
 std::string Hex(std::string_view bytes) {

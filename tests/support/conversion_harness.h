@@ -27,13 +27,14 @@ ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& c
 std::string Hex(std::string_view bytes);
 
 // A fresh writer of the format over a document in memory, with a quiet
-// console; for driving a writer by its calls alone.
+// console; for driving a writer by its calls alone. outlineName is the
+// input's name, as the run gives it.
 struct MemoryWriter {
   Console console;
   std::string document;
   ByteFile file;
   std::unique_ptr<DocumentWriter> writer;
-  explicit MemoryWriter(DocumentFormat format);
+  explicit MemoryWriter(DocumentFormat format, std::string_view outlineName = {});
 };
 
 // Settings helpers for the common cases.

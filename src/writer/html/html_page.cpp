@@ -67,9 +67,10 @@ std::string PlaceClasses(const ParagraphPlace& place) {
   return classes;
 }
 
+// The outline does not say its language: an empty lang says it is unknown.
 std::string PageHead(std::string_view title) {
   std::string head =
-      "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+      "<!DOCTYPE html>\n<html lang=\"\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       "<meta name=\"generator\" content=\"ZIRNO 2.0\">\n<title>";
   AppendHtmlAttribute(head, title);

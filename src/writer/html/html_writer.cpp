@@ -242,7 +242,7 @@ void HtmlWriter::Text(std::string_view bytes) {
   BeforeText(f);
   const char last = AppendHtmlText(Out(f), bytes);
   if (last != 0) Wrote(f, Blank(last));
-  if (InHeader(f)) NoteTitle(bytes);
+  if (InHeader(f)) NoteTitle(bytes, true);
   FlushIfFull();
 }
 
@@ -393,11 +393,11 @@ void HtmlWriter::FootnoteClose() {
   FlushIfFull();
 }
 
-void HtmlWriter::NoteTitle(std::string_view utf8) {
+void HtmlWriter::NoteTitle(std::string_view utf8, bool ascii) {
   if (title_.size() >= 4 * kTitleLimit) return;
   for (char c : utf8) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F) title_ += c;
+    if (byte >= 0x20 && byte != 0x7F && (byte < 0x80 || !ascii)) title_ += c;
     else if (byte == '\t') title_ += ' ';
   }
 }

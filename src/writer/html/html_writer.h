@@ -121,7 +121,8 @@ class HtmlWriter final : public DocumentWriter {
   void EndHeaderLine(HtmlFlow& f);
   void EndHeader();
   void CloseNoteParagraph();
-  void NoteTitle(std::string_view utf8);
+  // Text in the title, also for the head; ascii drops what Text cannot hold.
+  void NoteTitle(std::string_view utf8, bool ascii = false);
   std::string TitleText() const;
 
   void WriteHead();
