@@ -2,8 +2,11 @@
 // options it is converted with, and its text.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "support/process_runner.h"
 
 struct GoldenOutline {
   std::string name;
@@ -13,3 +16,18 @@ struct GoldenOutline {
 
 std::vector<GoldenOutline> GoldenOutlines();
 std::string GoldenOutlineText(const GoldenOutline& outline);
+
+// An outline that a reader of every format is shown: each example with its
+// layout file, and each golden outline that is no example, with its options.
+struct OutlineCase {
+  std::string name;  // example_NAME or golden_NAME
+  std::string outline;
+  std::string layout;  // a configuration file, for an example
+  std::vector<std::string> options;
+};
+inline void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
+std::vector<OutlineCase> ExampleAndGoldenOutlines();
+
+// Converts the case in dir (as IN.TXT, with its layout as LAYOUT.CNF) by the
+// program as a process, to output, with the option more added when given.
+ProcessResult ConvertCase(const OutlineCase& c, const TempDir& dir, const std::string& output, const char* more);
