@@ -3,6 +3,7 @@
 // examples beside them, and converts a case.
 #include "support/golden_cases.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,9 +17,9 @@ const std::string kExamples = std::string(ZIRNO_SOURCE_DIR) + "/examples/";
 
 }  // namespace
 
-std::vector<GoldenOutline> GoldenOutlines() {
+std::vector<GoldenOutline> GoldenOutlines(const std::string& listName) {
   std::vector<GoldenOutline> outlines;
-  std::ifstream list(kGolden + "cases.txt");
+  std::ifstream list(kGolden + listName);
   for (std::string line; std::getline(list, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);
@@ -43,8 +44,12 @@ std::vector<OutlineCase> ExampleAndGoldenOutlines() {
     cases.push_back({"example_" + name, ReadFile(entry.path()), ReadFile(kExamples + name + ".cnf"), {"/xF=LAYOUT.CNF"}});
   }
   // A golden case of an example's outline has that example's layout.
-  for (const GoldenOutline& golden : GoldenOutlines()) {
-    if (!golden.isExample) cases.push_back({"golden_" + golden.name, GoldenOutlineText(golden), "", golden.options});
+  for (const char* list : {"cases.txt", "pages.txt"}) {
+    for (const GoldenOutline& golden : GoldenOutlines(list)) {
+      const std::string name = "golden_" + golden.name;
+      const bool listed = std::any_of(cases.begin(), cases.end(), [&](const OutlineCase& c) { return c.name == name; });
+      if (!golden.isExample && !listed) cases.push_back({name, GoldenOutlineText(golden), "", golden.options});
+    }
   }
   return cases;
 }

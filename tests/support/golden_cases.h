@@ -14,7 +14,9 @@ struct GoldenOutline {
   bool isExample = false;  // its text is examples/NAME.txt
 };
 
-std::vector<GoldenOutline> GoldenOutlines();
+// The outlines of tests/golden/cases.txt, with their documents, or of
+// another list there (pages.txt, with their pages).
+std::vector<GoldenOutline> GoldenOutlines(const std::string& list = "cases.txt");
 std::string GoldenOutlineText(const GoldenOutline& outline);
 
 // An outline that a reader of every format is shown: each example with its
