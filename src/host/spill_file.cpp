@@ -36,23 +36,20 @@ int MakeNamelessFile(const std::string& folder) {
   return named;
 }
 
-void WriteAll(int fd, const char* data, std::size_t n) {
-  for (std::size_t done = 0; done < n;) {
-    ssize_t put = RetryInterrupted([&] { return ::write(fd, data + done, n - done); });
-    if (put < 0) FailRun(FailureNumber(errno, kWriteFault));
-    if (put == 0) FailRun(kShortWrite);
-    done += static_cast<std::size_t>(put);
-  }
-}
-
+// What reached the file leaves memory as it goes, so that after a write that
+// failed part way the file and memory still hold every byte once.
 void MoveMemoryToFile(SpillFile& s) {
   if (s.fd < 0) {
     s.fd = MakeNamelessFile(TemporaryFolder(s));
     if (s.fd < 0) FailRun(FailureNumber(errno, kGeneralFailure));
   }
-  WriteAll(s.fd, s.memory.data(), s.memory.size());
-  s.inFile += s.memory.size();
-  s.memory.clear();
+  while (!s.memory.empty()) {
+    ssize_t put = RetryInterrupted([&] { return ::write(s.fd, s.memory.data(), s.memory.size()); });
+    if (put < 0) FailRun(FailureNumber(errno, kWriteFault));
+    if (put == 0) FailRun(kShortWrite);
+    s.inFile += static_cast<std::uint64_t>(put);
+    s.memory.erase(0, static_cast<std::size_t>(put));
+  }
 }
 
 void ReadBackFile(SpillFile& s, const std::function<void(std::string_view)>& to) {

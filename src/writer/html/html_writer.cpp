@@ -40,6 +40,8 @@ constexpr std::array<LookElement, 4> kLookElements = {{
     {kSubscript, "<sub>", "</sub>"},
 }};
 
+constexpr std::string_view kItemEnd = "</li>\n";
+
 constexpr std::array<const char*, 5> kHeadingEnds = {"</h2>\n", "</h3>\n", "</h4>\n", "</h5>\n", "</h6>\n"};
 constexpr int kDeepestHeadingElement = 6;
 
@@ -388,7 +390,7 @@ void HtmlWriter::FootnoteClose() {
   }
   out += " <a href=\"#m" + std::to_string(noteNumber_) + "\">" + kBackArrow + "</a>";
   CloseNoteParagraph();
-  out += "</li>\n";
+  out += kItemEnd;
   inFootnote_ = false;
   FlushIfFull();
 }
@@ -440,25 +442,52 @@ void HtmlWriter::HandOn() {
   FlushAtParagraphEnd(out_);
 }
 
+// Main text is closed first; the notes come back from the spill, and the
+// page's end follows them even when they could not all be read back.
 void HtmlWriter::Complete() {
   // A run that ends before its conversion begins leaves no page at all.
   if (!begun_) return;
   if (!completed_) {
     completed_ = true;
-    FootnoteClose();
-    EndHeader();
-    if (main_.written || main_.heldMarks > 0) EndParagraph(main_);
-    page_ += "</main>\n";
-    if (footnotes_ > 0) page_ += "<footer>\n<ol>\n";
-    HandOn();
-    DrainSpill(notes_, [this](std::string_view part) {
-      Append(out_, reinterpret_cast<const std::uint8_t*>(part.data()), part.size());
-    });
-    page_ = footnotes_ > 0 ? "</ol>\n</footer>\n" : "";
-    page_ += kPageEnd;
-    HandOn();
+    CloseMain();
+    try {
+      HandOnNotes();
+    } catch (...) {
+      EndPage();
+      throw;
+    }
+    EndPage();
   }
   WritePending(out_);
+}
+
+void HtmlWriter::CloseMain() {
+  FootnoteClose();
+  EndHeader();
+  if (main_.written || main_.heldMarks > 0) EndParagraph(main_);
+  page_ += "</main>\n";
+  if (footnotes_ > 0) page_ += "<footer>\n<ol>\n";
+  HandOn();
+}
+
+// The notes go on a whole list item at a time where one fits in memory, so
+// that a read that fails part way leaves the list well formed.
+void HtmlWriter::HandOnNotes() {
+  std::string items;
+  DrainSpill(notes_, [&](std::string_view part) {
+    items.append(part);
+    const std::size_t end = items.rfind(kItemEnd);
+    const std::size_t whole = end != std::string::npos ? end + kItemEnd.size() : items.size() > kSpillMemory ? items.size() : 0;
+    Append(out_, reinterpret_cast<const std::uint8_t*>(items.data()), whole);
+    items.erase(0, whole);
+  });
+  Append(out_, reinterpret_cast<const std::uint8_t*>(items.data()), items.size());
+}
+
+void HtmlWriter::EndPage() {
+  page_ = footnotes_ > 0 ? "</ol>\n</footer>\n" : "";
+  page_ += kPageEnd;
+  HandOn();
 }
 
 void HtmlWriter::CompleteQuietly() {

@@ -129,6 +129,9 @@ class HtmlWriter final : public DocumentWriter {
   void FlushIfFull();
   void HandOn();
   void Complete();
+  void CloseMain();
+  void HandOnNotes();
+  void EndPage();
   void CompleteQuietly();
 
   ByteFile& file_;
