@@ -9,6 +9,7 @@
 
 #include "support/golden_cases.h"
 #include "support/html_reader.h"
+#include "support/html_tools.h"
 #include "support/process_runner.h"
 #include "support/shown_words.h"
 #include "support/wpd_reader.h"

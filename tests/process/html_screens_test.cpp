@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/html_reader.h"
+#include "support/html_tools.h"
 #include "support/png_image.h"
 #include "support/process_runner.h"
 

@@ -22,7 +22,9 @@ using SettingsChange = std::function<void(ConversionSettings&)>;
 
 // Settings start from their defaults; change adjusts them before the run.
 // The exit code is 0 when the document was finished, else the stop's code.
+// The document's format is the one the settings' version names, or format.
 ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change = {});
+ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change, DocumentFormat format);
 
 std::string Hex(std::string_view bytes);
 

@@ -1,6 +1,5 @@
 // Reads an HTML page with code that shares nothing with ZIRNO's writer: a
-// strict check of the markup ZIRNO writes, the words a reader sees in it,
-// and the page as headless Chromium parses and draws it.
+// strict check of the markup ZIRNO writes and the words a reader sees in it.
 #pragma once
 
 #include <string>
@@ -24,14 +23,3 @@ ShownWords PageWords(std::string_view page);
 // The text of the first element with this tag ("title", "h1"), character
 // references decoded; empty when there is none.
 std::string ElementText(std::string_view page, std::string_view tag);
-
-// Headless Chromium from the PATH, with a profile of its own below dir.
-// The page as Chromium's parser built it (--dump-dom).
-std::string ChromiumDom(const std::string& pagePath, const std::string& dir);
-// A screenshot of the page's first screen, width by height pixels; empty
-// when Chromium drew none.
-std::string ChromiumScreenshot(const std::string& pagePath, const std::string& dir, int width, int height);
-
-// Every problem html-validate finds in the pages, with the tests' own
-// configuration; empty when there is none.
-std::string ValidatorProblems(const std::vector<std::string>& pagePaths);
