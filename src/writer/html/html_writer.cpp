@@ -14,9 +14,6 @@
 
 namespace {
 
-// Main text's markup goes to the output buffer in pieces of about this size,
-// so that a paragraph of any length passes through bounded memory.
-constexpr std::size_t kHandOnSize = 64 * 1024;
 // The page's start waits this long at most for the end of its title.
 constexpr std::size_t kHeadHoldLimit = 64 * 1024;
 // The title element takes the title's first bytes, cut at a character.
@@ -30,8 +27,8 @@ constexpr const char* kBackArrow = "\xE2\x86\xA9\xEF\xB8\x8E";
 
 struct LookElement {
   std::uint8_t bit;
-  const char* open;
-  const char* close;
+  std::string_view open;
+  std::string_view close;
 };
 constexpr std::array<LookElement, 4> kLookElements = {{
     {kUnderline, "<u>", "</u>"},
@@ -209,7 +206,7 @@ void HtmlWriter::WriteHeldMarks(HtmlFlow& f) {
   Wrote(f, false);
 }
 
-void HtmlWriter::BeforeText(HtmlFlow& f) {
+void HtmlWriter::BeforeTextWhenOwed(HtmlFlow& f) {
   if (!f.written) WriteStartTag(f);
   SyncLook(f, f.look);
   if (f.pendingTabs == 0) return;
@@ -252,11 +249,11 @@ void HtmlWriter::WriteCodePoint(char32_t c) {
   if (c == 0) return;
   HtmlFlow& f = Flow();
   BeforeText(f);
-  std::string utf8;
-  AppendUtf8(utf8, c);
-  Out(f) += utf8;
+  std::string& out = Out(f);
+  const std::size_t at = out.size();
+  AppendUtf8(out, c);
   Wrote(f, false);
-  if (InHeader(f)) NoteTitle(utf8);
+  if (InHeader(f)) NoteTitle(std::string_view(out).substr(at));
   FlushIfFull();
 }
 
@@ -426,7 +423,7 @@ void HtmlWriter::WriteHead() {
   Append(out_, reinterpret_cast<const std::uint8_t*>(head.data()), head.size());
 }
 
-void HtmlWriter::FlushIfFull() {
+void HtmlWriter::FlushWhenFull() {
   if (!headOut_) {
     if (page_.size() < kHeadHoldLimit) return;
     // A title too long to wait for: the head takes what is known of it.

@@ -49,6 +49,10 @@ struct HtmlFlow {
   const char* endTag = "";
 };
 
+// Main text's markup goes to the output buffer in pieces of about this size,
+// so that a paragraph of any length passes through bounded memory.
+constexpr std::size_t kHandOnSize = 64 * 1024;
+
 class HtmlWriter final : public DocumentWriter {
  public:
   // Writes to file, which stays open; warnings go to console. The page's
@@ -111,7 +115,11 @@ class HtmlWriter final : public DocumentWriter {
   void WriteParagraphStart(HtmlFlow& f, const ParagraphPlace& place);
   void WriteHeldMarks(HtmlFlow& f);
   void WriteMark(std::string& out, int note);
-  void BeforeText(HtmlFlow& f);
+  // The start tag, the look and the tabs owed, before text; mostly nothing.
+  void BeforeText(HtmlFlow& f) {
+    if (!f.written || f.openLook != f.look || f.pendingTabs > 0) BeforeTextWhenOwed(f);
+  }
+  void BeforeTextWhenOwed(HtmlFlow& f);
   void SyncLook(HtmlFlow& f, std::uint8_t look);
   void Wrote(HtmlFlow& f, bool blank);
   void WriteCodePoint(char32_t c);
@@ -126,7 +134,11 @@ class HtmlWriter final : public DocumentWriter {
   std::string TitleText() const;
 
   void WriteHead();
-  void FlushIfFull();
+  // Most calls find nothing to hand on; only those that do pay a call.
+  void FlushIfFull() {
+    if (!headOut_ || page_.size() >= kHandOnSize || notes_.memory.size() >= kSpillMemory) FlushWhenFull();
+  }
+  void FlushWhenFull();
   void HandOn();
   void Complete();
   void CloseMain();
