@@ -36,27 +36,11 @@ int MakeNamelessFile(const std::string& folder) {
   return named;
 }
 
-// What reached the file leaves memory as it goes, so that after a write that
-// failed part way the file and memory still hold every byte once.
-void MoveMemoryToFile(SpillFile& s) {
-  if (s.fd < 0) {
-    s.fd = MakeNamelessFile(TemporaryFolder(s));
-    if (s.fd < 0) FailRun(FailureNumber(errno, kGeneralFailure));
-  }
-  while (!s.memory.empty()) {
-    ssize_t put = RetryInterrupted([&] { return ::write(s.fd, s.memory.data(), s.memory.size()); });
-    if (put < 0) FailRun(FailureNumber(errno, kWriteFault));
-    if (put == 0) FailRun(kShortWrite);
-    s.inFile += static_cast<std::uint64_t>(put);
-    s.memory.erase(0, static_cast<std::size_t>(put));
-  }
-}
-
 void ReadBackFile(SpillFile& s, const std::function<void(std::string_view)>& to) {
   if (::lseek(s.fd, 0, SEEK_SET) < 0) FailRun(FailureNumber(errno, kReadFault));
-  std::string block(kSpillMemory, '\0');
+  std::string block(kSpillBlock, '\0');
   for (std::uint64_t left = s.inFile; left > 0;) {
-    const std::size_t want = left < kSpillMemory ? static_cast<std::size_t>(left) : kSpillMemory;
+    const std::size_t want = left < kSpillBlock ? static_cast<std::size_t>(left) : kSpillBlock;
     ssize_t got = RetryInterrupted([&] { return ::read(s.fd, block.data(), want); });
     if (got < 0) FailRun(FailureNumber(errno, kReadFault));
     if (got == 0) FailRun(kShortRead);
@@ -67,19 +51,22 @@ void ReadBackFile(SpillFile& s, const std::function<void(std::string_view)>& to)
 
 }  // namespace
 
-void SpillIfFull(SpillFile& s) {
-  if (s.memory.size() >= kSpillMemory) MoveMemoryToFile(s);
+void SpillBytes(SpillFile& s, std::string_view bytes) {
+  if (s.fd < 0) {
+    s.fd = MakeNamelessFile(TemporaryFolder(s));
+    if (s.fd < 0) FailRun(FailureNumber(errno, kGeneralFailure));
+  }
+  for (std::size_t done = 0; done < bytes.size();) {
+    ssize_t put = RetryInterrupted([&] { return ::write(s.fd, bytes.data() + done, bytes.size() - done); });
+    if (put < 0) FailRun(FailureNumber(errno, kWriteFault));
+    if (put == 0) FailRun(kShortWrite);
+    done += static_cast<std::size_t>(put);
+    s.inFile += static_cast<std::uint64_t>(put);
+  }
 }
 
 void DrainSpill(SpillFile& s, const std::function<void(std::string_view)>& to) {
-  if (s.fd >= 0) {
-    if (!s.memory.empty()) MoveMemoryToFile(s);
-    ReadBackFile(s, to);
-  } else {
-    for (std::size_t at = 0; at < s.memory.size(); at += kSpillMemory) {
-      to(std::string_view(s.memory).substr(at, kSpillMemory));
-    }
-  }
+  if (s.fd >= 0) ReadBackFile(s, to);
   const std::string folder = s.folder;
   CloseSpill(s);
   s.folder = folder;

@@ -1,10 +1,6 @@
 // Escapes text and attribute values for the page, text a run at a time.
 #include "writer/html/html_text.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <array>
 
 namespace {
@@ -12,7 +8,7 @@ namespace {
 // What each byte becomes in HTML text: itself, an escape, or nothing
 // (control bytes other than the tab, and every byte from 0x7F up, which Text
 // never holds).
-enum class ByteKind : unsigned char { Plain, Escaped, Dropped };
+enum class ByteKind : unsigned char { Plain = 0, Escaped = 1, Dropped = 2 };
 
 constexpr std::array<ByteKind, 256> MakeByteKinds() {
   std::array<ByteKind, 256> kinds{};
@@ -25,40 +21,24 @@ constexpr std::array<ByteKind, 256> MakeByteKinds() {
 }
 constexpr std::array<ByteKind, 256> kByteKinds = MakeByteKinds();
 
-// Where the plain run that begins at i ends: sixteen bytes at a time where
-// the processor can, then byte by byte.
-std::size_t PlainRunEnd(std::string_view bytes, std::size_t i) {
-#if defined(__SSE2__)
-  // Every byte below 0x20 or from 0x80 up compares below 0x20 as a signed
-  // byte; the tab is found here too, and taken as plain below.
-  const __m128i below = _mm_set1_epi8(0x20);
-  const __m128i del = _mm_set1_epi8(0x7F);
-  const __m128i lt = _mm_set1_epi8('<');
-  const __m128i gt = _mm_set1_epi8('>');
-  const __m128i amp = _mm_set1_epi8('&');
-  for (; i + 16 <= bytes.size(); i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
-    const __m128i special = _mm_or_si128(
-        _mm_or_si128(_mm_cmplt_epi8(v, below), _mm_cmpeq_epi8(v, del)),
-        _mm_or_si128(_mm_cmpeq_epi8(v, lt), _mm_or_si128(_mm_cmpeq_epi8(v, gt), _mm_cmpeq_epi8(v, amp))));
-    if (_mm_movemask_epi8(special) != 0) break;
-  }
-#endif
-  while (i < bytes.size() && kByteKinds[static_cast<unsigned char>(bytes[i])] == ByteKind::Plain) ++i;
-  return i;
-}
-
 }  // namespace
 
-// Plain runs are copied whole.
-char AppendHtmlText(std::string& out, std::string_view bytes) {
+// Most pieces of text are a few plain bytes: they are checked together and
+// copied at once. Others are copied a plain run at a time.
+char AppendHtmlText(Markup& out, std::string_view bytes) {
+  unsigned kinds = 0;
+  for (const char c : bytes) kinds |= static_cast<unsigned>(kByteKinds[static_cast<unsigned char>(c)]);
+  if (kinds == static_cast<unsigned>(ByteKind::Plain)) {
+    out.Put(bytes.data(), bytes.size());
+    return bytes.empty() ? 0 : bytes.back();
+  }
   char last = 0;
   std::size_t i = 0;
   while (i < bytes.size()) {
     const std::size_t from = i;
-    i = PlainRunEnd(bytes, i);
+    while (i < bytes.size() && kByteKinds[static_cast<unsigned char>(bytes[i])] == ByteKind::Plain) ++i;
     if (i > from) {
-      out.append(bytes.data() + from, i - from);
+      out.Put(bytes.data() + from, i - from);
       last = bytes[i - 1];
     }
     if (i == bytes.size()) break;

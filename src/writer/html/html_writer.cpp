@@ -5,6 +5,7 @@
 #include "writer/html/html_writer.h"
 
 #include <array>
+#include <cstring>
 
 #include "host/console.h"
 #include "host/files.h"
@@ -36,6 +37,9 @@ constexpr std::array<LookElement, 4> kLookElements = {{
     {kSuperscript, "<sup>", "</sup>"},
     {kSubscript, "<sub>", "</sub>"},
 }};
+
+// Every set of looks: the four bits.
+constexpr int kLooks = 16;
 
 constexpr std::string_view kItemEnd = "</li>\n";
 
@@ -79,15 +83,39 @@ std::string NameAsUtf8(std::string_view name) {
 
 bool Blank(char c) { return c == ' ' || c == '\t'; }
 
+// The elements open nest in the order of their bits: those from the first
+// bit that differs on are closed, and those wanted from there on opened.
+std::string LookChange(std::uint8_t open, std::uint8_t want) {
+  const auto differs = static_cast<std::uint8_t>(open ^ want);
+  const std::uint8_t from = differs & static_cast<std::uint8_t>(-differs);
+  std::string change;
+  for (auto e = kLookElements.rbegin(); e != kLookElements.rend(); ++e)
+    if (e->bit >= from && (open & e->bit)) change += e->close;
+  for (const LookElement& e : kLookElements)
+    if (e.bit >= from && (want & e.bit)) change += e.open;
+  return change;
+}
+
+// The markup of every change of look, from the looks open to those wanted.
+struct LookChanges {
+  std::array<std::string, kLooks * kLooks> markup;
+  LookChanges() {
+    for (int open = 0; open < kLooks; ++open)
+      for (int want = 0; want < kLooks; ++want)
+        markup[static_cast<std::size_t>(open * kLooks + want)] =
+            LookChange(static_cast<std::uint8_t>(open), static_cast<std::uint8_t>(want));
+  }
+};
+
 }  // namespace
 
 HtmlWriter::HtmlWriter(ByteFile& file, Console& console, std::string_view outlineName)
     : file_(file), console_(console), outlineName_(NameAsUtf8(outlineName)) {
   out_.file = &file;
-  notes_.folder = FolderOf(file.hostPath);
+  spill_.folder = FolderOf(file.hostPath);
 }
 
-HtmlWriter::~HtmlWriter() { CloseSpill(notes_); }
+HtmlWriter::~HtmlWriter() { CloseSpill(spill_); }
 
 void HtmlWriter::Begin() {
   BeginOutput(file_);
@@ -165,11 +193,11 @@ void HtmlWriter::WriteHeaderStart(HtmlFlow&, const ParagraphPlace& place) {
   }
   headerOpen_ = true;
   const std::string classes = PlaceClasses(place);
-  page_ += classes.empty() ? "<header><h1>" : "<header><h1 class=\"" + classes + "\">";
+  page_ += classes.empty() ? std::string("<header><h1>") : "<header><h1 class=\"" + classes + "\">";
 }
 
 void HtmlWriter::WriteParagraphStart(HtmlFlow& f, const ParagraphPlace& place) {
-  std::string& out = Out(f);
+  Markup& out = Out(f);
   if (&f == &note_) {
     CloseNoteParagraph();
     noteHasParagraph_ = true;
@@ -193,7 +221,7 @@ void HtmlWriter::WriteParagraphStart(HtmlFlow& f, const ParagraphPlace& place) {
   Wrote(f, true);
 }
 
-void HtmlWriter::WriteMark(std::string& out, int note) {
+void HtmlWriter::WriteMark(Markup& out, int note) {
   const std::string n = std::to_string(note);
   out += "<sup><a href=\"#n" + n + "\" id=\"m" + n + "\">" + n + "</a></sup>";
 }
@@ -210,23 +238,16 @@ void HtmlWriter::BeforeTextWhenOwed(HtmlFlow& f) {
   if (!f.written) WriteStartTag(f);
   SyncLook(f, f.look);
   if (f.pendingTabs == 0) return;
-  Out(f).append(static_cast<std::size_t>(f.pendingTabs), '\t');
+  for (int i = 0; i < f.pendingTabs; ++i) Out(f) += '\t';
   if (InHeader(f)) NoteTitle(" ");
   f.pendingTabs = 0;
   Wrote(f, true);
 }
 
-// The elements open nest in the order of their bits: those from the first
-// bit that differs on are closed, and those wanted from there on opened.
 void HtmlWriter::SyncLook(HtmlFlow& f, std::uint8_t look) {
+  static const LookChanges changes;
   if (f.openLook == look) return;
-  const auto differs = static_cast<std::uint8_t>(f.openLook ^ look);
-  const std::uint8_t from = differs & static_cast<std::uint8_t>(-differs);
-  std::string& out = Out(f);
-  for (auto e = kLookElements.rbegin(); e != kLookElements.rend(); ++e)
-    if (e->bit >= from && (f.openLook & e->bit)) out += e->close;
-  for (const LookElement& e : kLookElements)
-    if (e.bit >= from && (look & e.bit)) out += e.open;
+  Out(f) += changes.markup[static_cast<std::size_t>(f.openLook * kLooks + look)];
   f.openLook = look;
 }
 
@@ -249,11 +270,11 @@ void HtmlWriter::WriteCodePoint(char32_t c) {
   if (c == 0) return;
   HtmlFlow& f = Flow();
   BeforeText(f);
-  std::string& out = Out(f);
-  const std::size_t at = out.size();
-  AppendUtf8(out, c);
+  char utf8[4];
+  const std::string_view character(utf8, EncodeUtf8(c, utf8));
+  Out(f) += character;
   Wrote(f, false);
-  if (InHeader(f)) NoteTitle(std::string_view(out).substr(at));
+  if (InHeader(f)) NoteTitle(character);
   FlushIfFull();
 }
 
@@ -322,7 +343,7 @@ void HtmlWriter::HardReturn() {
 // An empty paragraph holds a line break, so that it keeps a line's height.
 void HtmlWriter::EndParagraph(HtmlFlow& f) {
   if (!f.written) WriteStartTag(f);
-  std::string& out = Out(f);
+  Markup& out = Out(f);
   if (!f.hasText) out += "<br>";
   SyncLook(f, 0);
   if (&f == &note_) noteCloseOwed_ = f.endTag;
@@ -349,7 +370,7 @@ void HtmlWriter::EndHeader() {
 
 void HtmlWriter::CloseNoteParagraph() {
   if (noteCloseOwed_ == nullptr) return;
-  notes_.memory += noteCloseOwed_;
+  notes_ += noteCloseOwed_;
   noteCloseOwed_ = nullptr;
 }
 
@@ -369,7 +390,7 @@ void HtmlWriter::FootnoteOpen() {
     ++m.heldMarks;
   }
   noteNumber_ = footnotes_;
-  notes_.memory += "<li id=\"n" + std::to_string(noteNumber_) + "\">";
+  notes_ += "<li id=\"n" + std::to_string(noteNumber_) + "\">";
   note_ = HtmlFlow{};
   noteHasParagraph_ = false;
   noteCloseOwed_ = nullptr;
@@ -380,12 +401,12 @@ void HtmlWriter::FootnoteOpen() {
 void HtmlWriter::FootnoteClose() {
   if (!inFootnote_) return;
   if (note_.written) EndParagraph(note_);
-  std::string& out = notes_.memory;
+  Markup& out = notes_;
   if (!noteHasParagraph_) {
     out += "<p>";
     noteCloseOwed_ = "</p>\n";
   }
-  out += " <a href=\"#m" + std::to_string(noteNumber_) + "\">" + kBackArrow + "</a>";
+  out += " <a href=\"#m" + std::to_string(noteNumber_) + "\">" + std::string(kBackArrow) + "</a>";
   CloseNoteParagraph();
   out += kItemEnd;
   inFootnote_ = false;
@@ -430,11 +451,26 @@ void HtmlWriter::FlushWhenFull() {
     WriteHead();
   }
   if (page_.size() >= kHandOnSize) HandOn();
-  SpillIfFull(notes_);
+  if (notes_.size() >= kSpillBlock) SpillNotes();
+}
+
+// What reached the file leaves memory, so that after a write that failed
+// part way the file and memory still hold every note once.
+void HtmlWriter::SpillNotes() {
+  const std::uint64_t before = spill_.inFile;
+  try {
+    SpillBytes(spill_, notes_.View());
+  } catch (...) {
+    const auto moved = static_cast<std::size_t>(spill_.inFile - before);
+    std::memmove(notes_.bytes.data(), notes_.bytes.data() + moved, notes_.used - moved);
+    notes_.used -= moved;
+    throw;
+  }
+  notes_.clear();
 }
 
 void HtmlWriter::HandOn() {
-  Append(out_, reinterpret_cast<const std::uint8_t*>(page_.data()), page_.size());
+  Append(out_, reinterpret_cast<const std::uint8_t*>(page_.bytes.data()), page_.size());
   page_.clear();
   FlushAtParagraphEnd(out_);
 }
@@ -471,18 +507,20 @@ void HtmlWriter::CloseMain() {
 // that a read that fails part way leaves the list well formed.
 void HtmlWriter::HandOnNotes() {
   std::string items;
-  DrainSpill(notes_, [&](std::string_view part) {
+  DrainSpill(spill_, [&](std::string_view part) {
     items.append(part);
     const std::size_t end = items.rfind(kItemEnd);
-    const std::size_t whole = end != std::string::npos ? end + kItemEnd.size() : items.size() > kSpillMemory ? items.size() : 0;
+    const std::size_t whole = end != std::string::npos ? end + kItemEnd.size() : items.size() > kSpillBlock ? items.size() : 0;
     Append(out_, reinterpret_cast<const std::uint8_t*>(items.data()), whole);
     items.erase(0, whole);
   });
+  items.append(notes_.View());
+  notes_.clear();
   Append(out_, reinterpret_cast<const std::uint8_t*>(items.data()), items.size());
 }
 
 void HtmlWriter::EndPage() {
-  page_ = footnotes_ > 0 ? "</ol>\n</footer>\n" : "";
+  if (footnotes_ > 0) page_ += "</ol>\n</footer>\n";
   page_ += kPageEnd;
   HandOn();
 }

@@ -11,6 +11,7 @@
 
 #include "host/spill_file.h"
 #include "writer/document_writer.h"
+#include "writer/html/html_markup.h"
 #include "writer/html/html_numbers.h"
 #include "writer/html/html_page.h"
 #include "writer/output_buffer.h"
@@ -107,14 +108,14 @@ class HtmlWriter final : public DocumentWriter {
 
  private:
   HtmlFlow& Flow() { return inFootnote_ ? note_ : main_; }
-  std::string& Out(const HtmlFlow& f) { return &f == &note_ ? notes_.memory : page_; }
+  Markup& Out(const HtmlFlow& f) { return &f == &note_ ? notes_ : page_; }
   bool InHeader(const HtmlFlow& f) const { return &f == &main_ && inHeader_; }
 
   void WriteStartTag(HtmlFlow& f);
   void WriteHeaderStart(HtmlFlow& f, const ParagraphPlace& place);
   void WriteParagraphStart(HtmlFlow& f, const ParagraphPlace& place);
   void WriteHeldMarks(HtmlFlow& f);
-  void WriteMark(std::string& out, int note);
+  void WriteMark(Markup& out, int note);
   // The start tag, the look and the tabs owed, before text; mostly nothing.
   void BeforeText(HtmlFlow& f) {
     if (!f.written || f.openLook != f.look || f.pendingTabs > 0) BeforeTextWhenOwed(f);
@@ -136,10 +137,11 @@ class HtmlWriter final : public DocumentWriter {
   void WriteHead();
   // Most calls find nothing to hand on; only those that do pay a call.
   void FlushIfFull() {
-    if (!headOut_ || page_.size() >= kHandOnSize || notes_.memory.size() >= kSpillMemory) FlushWhenFull();
+    if (!headOut_ || page_.size() >= kHandOnSize || notes_.size() >= kSpillBlock) FlushWhenFull();
   }
   void FlushWhenFull();
   void HandOn();
+  void SpillNotes();
   void Complete();
   void CloseMain();
   void HandOnNotes();
@@ -152,9 +154,11 @@ class HtmlWriter final : public DocumentWriter {
   OutputBuffer out_;
   // Main text's markup not yet in the output buffer. Until the head is out
   // it holds the page's start, since the head's title is still to come.
-  std::string page_;
-  // The footnotes' list items, which follow the main part.
-  SpillFile notes_;
+  Markup page_;
+  // The footnotes' list items, which follow the main part: the last ones in
+  // memory, the others in the spill file.
+  Markup notes_;
+  SpillFile spill_;
   HtmlFlow main_;
   HtmlFlow note_;
   bool inFootnote_ = false;
