@@ -12,6 +12,7 @@
 #include "support/conversion_harness.h"
 #include "support/html_reader.h"
 #include "writer/html/html_numbers.h"
+#include "writer/html/html_text.h"
 
 namespace {
 
@@ -431,6 +432,33 @@ TEST(HtmlNotes, ManyNotesComeBackInOrder) {
   ASSERT_EQ(words.notes.size(), 300u);
   for (int i = 1; i <= 300; ++i) EXPECT_EQ(words.notes[static_cast<std::size_t>(i - 1)].text, std::to_string(i) + noteText);
   EXPECT_NE(page.find("<li id=\"n300\">"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Plain text is found sixteen, eight or four bytes at a time: a byte to
+// escape or drop is seen at every place in pieces of every length.
+TEST(HtmlText, EveryPlaceOfEveryLengthIsEscaped) {
+  struct Special {
+    char byte;
+    std::string markup;
+  };
+  const Special specials[] = {{'<', "&lt;"}, {'>', "&gt;"}, {'&', "&amp;"},
+                              {'\x01', ""},  {'\x7F', ""},  {'\t', "\t"}, {'\x1F', ""}};
+  for (std::size_t length = 1; length <= 40; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (const Special& s : specials) {
+        std::string text(length, 'a');
+        text[at] = s.byte;
+        Markup out;
+        AppendHtmlTextQuickly(out, text);
+        const std::string expected = std::string(at, 'a') + s.markup + std::string(length - at - 1, 'a');
+        ASSERT_EQ(std::string(out.View()), expected) << "length " << length << ", byte " << int(s.byte) << " at " << at;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct ParagraphPlace {
   int spacing = 1;    // lines: 1 or 2
   bool centred = false;
   bool keepTogether = false;
+  bool operator==(const ParagraphPlace&) const = default;
 };
 
 // The style sheet has a class for each margin up to this many stops (10 in,

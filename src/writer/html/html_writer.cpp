@@ -15,8 +15,6 @@
 
 namespace {
 
-// The page's start waits this long at most for the end of its title.
-constexpr std::size_t kHeadHoldLimit = 64 * 1024;
 // The title element takes the title's first bytes, cut at a character.
 constexpr std::size_t kTitleLimit = 200;
 
@@ -81,31 +79,39 @@ std::string NameAsUtf8(std::string_view name) {
   return utf8;
 }
 
-bool Blank(char c) { return c == ' ' || c == '\t'; }
+// The markup of a change of look, from the looks open to those wanted: at
+// most four end tags and four start tags.
+struct LookChangeMarkup {
+  char text[48] = {};
+  std::size_t size = 0;
+};
+
+constexpr void AddTag(LookChangeMarkup& m, std::string_view tag) {
+  for (char c : tag) m.text[m.size++] = c;
+}
 
 // The elements open nest in the order of their bits: those from the first
 // bit that differs on are closed, and those wanted from there on opened.
-std::string LookChange(std::uint8_t open, std::uint8_t want) {
+constexpr LookChangeMarkup LookChange(std::uint8_t open, std::uint8_t want) {
   const auto differs = static_cast<std::uint8_t>(open ^ want);
-  const std::uint8_t from = differs & static_cast<std::uint8_t>(-differs);
-  std::string change;
+  const auto from = static_cast<std::uint8_t>(differs & (~differs + 1));
+  LookChangeMarkup change;
   for (auto e = kLookElements.rbegin(); e != kLookElements.rend(); ++e)
-    if (e->bit >= from && (open & e->bit)) change += e->close;
+    if (e->bit >= from && (open & e->bit)) AddTag(change, e->close);
   for (const LookElement& e : kLookElements)
-    if (e.bit >= from && (want & e.bit)) change += e.open;
+    if (e.bit >= from && (want & e.bit)) AddTag(change, e.open);
   return change;
 }
 
-// The markup of every change of look, from the looks open to those wanted.
-struct LookChanges {
-  std::array<std::string, kLooks * kLooks> markup;
-  LookChanges() {
-    for (int open = 0; open < kLooks; ++open)
-      for (int want = 0; want < kLooks; ++want)
-        markup[static_cast<std::size_t>(open * kLooks + want)] =
-            LookChange(static_cast<std::uint8_t>(open), static_cast<std::uint8_t>(want));
-  }
-};
+constexpr std::array<LookChangeMarkup, kLooks * kLooks> MakeLookChanges() {
+  std::array<LookChangeMarkup, kLooks * kLooks> changes{};
+  for (int open = 0; open < kLooks; ++open)
+    for (int want = 0; want < kLooks; ++want)
+      changes[static_cast<std::size_t>(open * kLooks + want)] =
+          LookChange(static_cast<std::uint8_t>(open), static_cast<std::uint8_t>(want));
+  return changes;
+}
+constexpr std::array<LookChangeMarkup, kLooks * kLooks> kLookChanges = MakeLookChanges();
 
 }  // namespace
 
@@ -213,8 +219,16 @@ void HtmlWriter::WriteParagraphStart(HtmlFlow& f, const ParagraphPlace& place) {
     out += "<div role=\"heading\" aria-level=\"" + std::to_string(rank) + "\" id=\"" + f.heading.id + "\"";
     f.endTag = "</div>\n";
   }
-  const std::string classes = PlaceClasses(place);
-  if (!classes.empty()) out += " class=\"" + classes + "\"";
+  // Paragraphs mostly keep the place of the one before.
+  if (!(place == lastPlace_)) {
+    lastPlace_ = place;
+    lastClasses_ = PlaceClasses(place);
+  }
+  if (!lastClasses_.empty()) {
+    out += " class=\"";
+    out += lastClasses_;
+    out += '"';
+  }
   out += '>';
   if (f.level < 0) return;
   out += "<span class=\"n\">" + f.heading.label + "</span>\t";
@@ -245,9 +259,9 @@ void HtmlWriter::BeforeTextWhenOwed(HtmlFlow& f) {
 }
 
 void HtmlWriter::SyncLook(HtmlFlow& f, std::uint8_t look) {
-  static const LookChanges changes;
   if (f.openLook == look) return;
-  Out(f) += changes.markup[static_cast<std::size_t>(f.openLook * kLooks + look)];
+  const LookChangeMarkup& change = kLookChanges[static_cast<std::size_t>(f.openLook * kLooks + look)];
+  Out(f).Put(change.text, change.size);
   f.openLook = look;
 }
 
@@ -260,8 +274,10 @@ void HtmlWriter::Text(std::string_view bytes) {
   if (bytes.empty()) return;
   HtmlFlow& f = Flow();
   BeforeText(f);
-  const char last = AppendHtmlText(Out(f), bytes);
-  if (last != 0) Wrote(f, Blank(last));
+  if (const char last = AppendHtmlTextQuickly(Out(f), bytes)) {
+    f.hasText = true;
+    f.blankLast = last == ' ' || last == '\t';
+  }
   if (InHeader(f)) NoteTitle(bytes, true);
   FlushIfFull();
 }
@@ -445,12 +461,11 @@ void HtmlWriter::WriteHead() {
 }
 
 void HtmlWriter::FlushWhenFull() {
-  if (!headOut_) {
-    if (page_.size() < kHeadHoldLimit) return;
+  if (page_.size() >= kHandOnSize) {
     // A title too long to wait for: the head takes what is known of it.
     WriteHead();
+    HandOn();
   }
-  if (page_.size() >= kHandOnSize) HandOn();
   if (notes_.size() >= kSpillBlock) SpillNotes();
 }
 

@@ -51,7 +51,8 @@ struct HtmlFlow {
 };
 
 // Main text's markup goes to the output buffer in pieces of about this size,
-// so that a paragraph of any length passes through bounded memory.
+// so that a paragraph of any length passes through bounded memory; the
+// page's start waits this long at most for the end of its title.
 constexpr std::size_t kHandOnSize = 64 * 1024;
 
 class HtmlWriter final : public DocumentWriter {
@@ -137,7 +138,7 @@ class HtmlWriter final : public DocumentWriter {
   void WriteHead();
   // Most calls find nothing to hand on; only those that do pay a call.
   void FlushIfFull() {
-    if (!headOut_ || page_.size() >= kHandOnSize || notes_.size() >= kSpillBlock) FlushWhenFull();
+    if (page_.size() >= kHandOnSize || notes_.size() >= kSpillBlock) FlushWhenFull();
   }
   void FlushWhenFull();
   void HandOn();
@@ -169,6 +170,8 @@ class HtmlWriter final : public DocumentWriter {
   bool noteHasParagraph_ = false;
   int noteNumber_ = 0;
   HeadingNumbers numbers_;
+  ParagraphPlace lastPlace_;
+  std::string lastClasses_;
   ScriptState script_ = ScriptState::Normal;
   // The title: main text up to the first empty line or heading.
   bool inHeader_ = true;
