@@ -168,7 +168,9 @@ TEST(RandomOutlines, PagesAndPackagesOpenWithTheWordsOfThe5Document) {
     ++compared;
     const std::string wp5 = AllWords(words.wp5);
     EXPECT_EQ(AllWords(words.page), wp5) << "page, run " << run << " of\n" << Hex(in);
-    if (CanWrite(DocumentFormat::Odt)) EXPECT_EQ(AllWords(words.package), wp5) << "package, run " << run << " of\n" << Hex(in);
+    if (CanWrite(DocumentFormat::Odt)) {
+      EXPECT_EQ(AllWords(words.package), wp5) << "package, run " << run << " of\n" << Hex(in);
+    }
   }
   EXPECT_GT(compared, 50);
 }
