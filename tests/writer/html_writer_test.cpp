@@ -306,7 +306,7 @@ TEST(HtmlNumbers, LabelsCountOnAndStartAgainBelowAHigherLevel) {
     int count;
     const char* label;
   };
-  const Count counts[] = {{0, 4, "IV."},   {0, 9, "IX."},     {0, 14, "XIV."},  {0, 49, "XLIX."}, {0, 1994, "MCMXCIV."},
+  const Count counts[] = {{0, 4, "IV."},   {0, 9, "IX."},     {0, 14, "XIV."},  {0, 49, "XLIX."}, {0, 1994, "MCMXCIV."}, {0, 3999, "MMMCMXCIX."}, {0, 4000, "4000."},
                           {1, 26, "Z."},   {1, 27, "AA."},    {1, 53, "BA."},   {2, 12, "12."},   {3, 28, "ab."},
                           {4, 10, "(10)"}, {5, 27, "(aa)"},   {6, 4, "iv)"},    {7, 2, "b)"},     {8, 3, "(iii)"}};
   for (const Count& c : counts) {

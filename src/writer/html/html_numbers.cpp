@@ -26,7 +26,12 @@ constexpr std::array<LevelLabel, kHeadingLevels> kLevelLabels = {{
     {Style::LowerRoman, "(", ")"},
 }};
 
+// Roman numerals end at 3999; a larger number, which only a huge outline
+// reaches, is written in digits, rather than as a label of thousands of Ms.
+constexpr int kLargestRoman = 3999;
+
 std::string Roman(int n, bool upper) {
+  if (n > kLargestRoman) return std::to_string(n);
   struct Numeral {
     int value;
     const char* upper;
