@@ -23,7 +23,10 @@ build:
 deps:
 	@./scripts/install-tools.sh "make test" /usr/include/gtest/gtest.h:libgtest-dev wpd2raw:libwpd-tools \
 	  tmux:tmux groff:groff-base man:man-db soffice:libreoffice-writer-nogui pdftotext:poppler-utils \
-	  unzip:unzip xmllint:libxml2-utils /usr/include/minizip/zip.h:libminizip-dev /usr/include/zlib.h:zlib1g-dev
+	  unzip:unzip xmllint:libxml2-utils /usr/include/minizip/zip.h:libminizip-dev /usr/include/zlib.h:zlib1g-dev \
+	  chromium:chromium /usr/include/png.h:libpng-dev node:nodejs npm:npm
+	@[ -x tests/validator/node_modules/.bin/html-validate ] || \
+	  npm ci --prefix tests/validator --no-audit --no-fund --loglevel=error
 
 test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -41,11 +44,13 @@ install: program
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 picture: demo
-	@./scripts/install-tools.sh "make picture" soffice:libreoffice-writer-nogui pdftoppm:poppler-utils unzip:unzip
+	@./scripts/install-tools.sh "make picture" soffice:libreoffice-writer-nogui pdftoppm:poppler-utils unzip:unzip \
+	  chromium:chromium
 	./scripts/render-picture.sh $(BUILD)/demo/memo.wp5 doc/memo-wp5.png
 	./scripts/render-picture.sh $(BUILD)/demo/memo.wp doc/memo-wp42.png
 	./scripts/render-picture.sh $(BUILD)/demo/report.odt doc/report-odt.png
 	./scripts/render-picture.sh $(BUILD)/demo/report.wp5 doc/report-wp5.png
+	./scripts/render-picture.sh $(BUILD)/demo/report.htm doc/report-html.png
 
 bench: build
 	$(BUILD)/zirno_bench

@@ -29,6 +29,7 @@ struct Format {
 const Format kWp42{"4.2", "/xR=42", "OUT.WP"};
 const Format kWp5{"5.0", "/xR=50", "OUT.WP5"};
 const Format kOdt{"ODT", "/xR=50", "OUT.ODT"};
+const Format kHtml{"HTML", "/xR=50", "OUT.HTM"};
 
 Command ConvertArgs(const Format& f, const std::string& input, const std::string& output = {}) {
   return {ZIRNO_BINARY, "1", input, output.empty() ? f.output : output, "/TI=N", "/IH=N", "/ST=1", f.option};
@@ -128,14 +129,17 @@ int main() {
   std::printf("Medians of %d rounds that run the translator and each format once; the translator reads, maps and writes each byte.\n\n", kRuns);
   PrintHeader();
   const std::vector<Format> wordPerfect = {kWp42, kWp5};
-  for (std::size_t mb : {1, 100, 1024})
-    ConversionRows(dir, Shape::Mixed, mb, mb == 100 ? std::vector<Format>{kWp42, kWp5, kOdt} : wordPerfect);
+  // The page beside 5.0, whose time it may take half as much again.
+  const std::vector<Format> withPage = {kWp42, kWp5, kHtml};
+  ConversionRows(dir, Shape::Mixed, 1, withPage);
+  ConversionRows(dir, Shape::Mixed, 100, {kWp42, kWp5, kOdt, kHtml});
+  ConversionRows(dir, Shape::Mixed, 1024, withPage);
   ConversionRows(dir, Shape::Endless, 1, wordPerfect);
-  ConversionRows(dir, Shape::Endless, 30, wordPerfect);
+  ConversionRows(dir, Shape::Endless, 30, withPage);
   ConversionRows(dir, Shape::LongLines, 1, wordPerfect);
-  ConversionRows(dir, Shape::LongLines, 100, wordPerfect);
+  ConversionRows(dir, Shape::LongLines, 100, withPage);
   ConversionRows(dir, Shape::LongFootnote, 1, wordPerfect);
-  ConversionRows(dir, Shape::LongFootnote, 100, wordPerfect);
+  ConversionRows(dir, Shape::LongFootnote, 100, withPage);
   FolderRows(base);
   StartRows(base / "start");
   fs::remove_all(base);

@@ -1,7 +1,7 @@
-// Fuzz target for the conversion: the first three bytes choose the settings
-// and the underline characters, the rest is the structured file. Every run
-// must end normally or with a stop, and a finished document must be well
-// formed.
+// Fuzz target for the conversion: the first three bytes choose the settings,
+// the underline characters and the format, the rest is the structured file.
+// Every run must end normally or with a stop, and a finished document must
+// be well formed.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,12 +25,21 @@ void ChooseSettings(ConversionSettings& s, std::uint8_t bits, std::uint8_t on, s
   s.UnderlineOffFlag = off == on ? static_cast<std::uint8_t>(on + 1) : off;
 }
 
+// 4.2 or 5.0 by the version bit, and OpenDocument or HTML in their place
+// when a bit of the underline characters says so.
+DocumentFormat ChooseFormat(std::uint8_t bits, std::uint8_t on, std::uint8_t off) {
+  const bool wp5 = bits & 1;
+  if (((on ^ off) & 2) == 0) return wp5 ? DocumentFormat::Wp5 : DocumentFormat::Wp42;
+  return wp5 ? DocumentFormat::Html : DocumentFormat::Odt;
+}
+
 }  // namespace
 
 int FuzzConversion(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
   auto ctx = std::make_unique<RunContext>();
   ChooseSettings(ctx->settings, data[0], data[1], data[2]);
-  ConvertAndCheck(*ctx, std::string(reinterpret_cast<const char*>(data + 3), size - 3));
+  ConvertAndCheck(*ctx, std::string(reinterpret_cast<const char*>(data + 3), size - 3),
+                  ChooseFormat(data[0], data[1], data[2]));
   return 0;
 }

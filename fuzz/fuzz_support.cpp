@@ -18,6 +18,7 @@
 #include "run/run_context.h"
 #include "settings/settle_settings.h"
 #include "support/document_structure.h"
+#include "support/html_reader.h"
 #include "writer/make_writer.h"
 #include "writer/wp5_prefix.h"
 
@@ -105,12 +106,33 @@ void SettleAndConvert(RunContext& ctx) {
 }
 
 void ConvertAndCheck(RunContext& ctx, const std::string& outline) {
+  ConvertAndCheck(ctx, outline, FormatFor(ctx.settings, ShortString(kNameCapacity, "C:\\OUT.WP")));
+}
+
+namespace {
+
+// Empty when a finished document is well formed for its format; a package's
+// zip frame only, since its parts are compressed.
+std::string FinishedProblem(DocumentFormat format, std::string_view document) {
+  switch (format) {
+    case DocumentFormat::Wp42: return CheckWp42Body(document);
+    case DocumentFormat::Wp5: return CheckWp5Body(document.substr(kWp5PrefixSize));
+    case DocumentFormat::Html: return PageProblem(document);
+    case DocumentFormat::Odt: break;
+  }
+  const bool framed = document.rfind("PK\x03\x04", 0) == 0 && document.find("PK\x05\x06") != std::string_view::npos;
+  return framed ? "" : "an OpenDocument package without its zip frame";
+}
+
+}  // namespace
+
+void ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format) {
+  if (!CanWrite(format)) format = DocumentFormat::Wp5;
   ConsoleStartMemory(ctx.console, "");
   OpenTextInputMemory(ctx.InFile, outline);
   std::string document;
   UseMemoryFile(ctx.OutFile, &document);
-  const DocumentFormat format = FormatFor(ctx.settings, ShortString(kNameCapacity, "C:\\OUT.WP"));
-  ctx.writer = MakeWriter(format, ctx.OutFile, ctx.console);
+  ctx.writer = MakeWriter(format, ctx.OutFile, ctx.console, "IN.TXT");
   auto cc = std::make_unique<ConversionContext>(ConversionContext{ctx.settings, ctx.InFile, *ctx.writer, ctx.console,
                                                                   {}, {}, {}, {}});
   int exitCode = 0;
@@ -121,8 +143,6 @@ void ConvertAndCheck(RunContext& ctx, const std::string& outline) {
   }
   FuzzCheck(exitCode == 0 || exitCode == 3, "the conversion ended otherwise than done or stopped");
   if (exitCode != 0) return;
-  const bool wp5 = format == DocumentFormat::Wp5;
-  const std::string problem =
-      wp5 ? CheckWp5Body(std::string_view(document).substr(kWp5PrefixSize)) : CheckWp42Body(document);
+  const std::string problem = FinishedProblem(format, document);
   FuzzCheck(problem.empty(), problem);
 }

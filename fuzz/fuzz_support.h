@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "writer/make_writer.h"
+
 struct RunContext;
 
 // Writes what went wrong and aborts, so that the fuzzer keeps the input.
@@ -42,3 +44,5 @@ void SettleAndConvert(RunContext& ctx);
 // Converts the outline in memory with the run's settings; the run must end
 // normally or with a stop, and a finished document must be well formed.
 void ConvertAndCheck(RunContext& ctx, const std::string& outline);
+// The same through the writer of the format given, where the build has it.
+void ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Each example outline examples/NAME.txt, laid out by NAME.cnf, in; a 5.0, a
-# 4.2 and an OpenDocument document in BUILD/demo out, and the text of the
-# guide as libwpd reads it.
+# 4.2 and an OpenDocument document and a web page in BUILD/demo out, and the
+# text of the guide as libwpd reads it.
 set -eu
 build=${1:-build}
 demo="$build/demo"
@@ -32,6 +32,7 @@ for outline in *.txt; do
   name=${outline%.txt}
   converted "$outline" "$name.wp5" /xR=50
   converted "$outline" "$name.wp" /xR=42
+  converted "$outline" "$name.htm"
   if [ $odt = yes ] && ! console=$(convert "$outline" "$name.odt"); then
     case $console in
       *"$unbuilt"*) odt=no ;;
@@ -39,9 +40,9 @@ for outline in *.txt; do
     esac
   fi
   if [ $odt = yes ]; then
-    echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2) and $demo/$name.odt (OpenDocument), from examples/$outline"
+    echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2), $demo/$name.odt (OpenDocument) and $demo/$name.htm (a web page), from examples/$outline"
   else
-    echo "  $demo/$name.wp5 (WordPerfect 5.0) and $demo/$name.wp (4.2), from examples/$outline"
+    echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2) and $demo/$name.htm (a web page), from examples/$outline"
   fi
 done
 [ $odt = yes ] || echo "No OpenDocument: this program was $unbuilt (apt-get install libminizip-dev, then make demo)."

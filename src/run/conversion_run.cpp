@@ -2,7 +2,9 @@
 // runs the conversion, then closes the files and reports completion.
 #include "run/conversion_run.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "conversion/conversion_context.h"
 #include "conversion/driver.h"
@@ -15,25 +17,47 @@
 
 namespace {
 
-bool NamesOpenDocument(const ShortString& outputName) {
+// The output's extension that chooses a format of its own, in any case; any
+// other extension gets the WordPerfect version the settings name.
+struct FormatByExtension {
+  const char* extension;
+  DocumentFormat format;
+};
+constexpr FormatByExtension kFormatsByExtension[] = {
+    {"ODT", DocumentFormat::Odt},
+    {"HTM", DocumentFormat::Html},
+};
+
+std::optional<DocumentFormat> FormatNamedBy(const ShortString& outputName) {
   const std::string_view name = outputName.View();
   const std::size_t dot = name.rfind('.');
-  return dot != std::string_view::npos && EqualIgnoringCase(name.substr(dot + 1), "ODT");
+  if (dot == std::string_view::npos) return std::nullopt;
+  for (const FormatByExtension& f : kFormatsByExtension)
+    if (EqualIgnoringCase(name.substr(dot + 1), f.extension)) return f.format;
+  return std::nullopt;
 }
 
 // OpenDocument in a build without it is refused before any file is touched;
 // the name alone decides that, before the settings are settled.
 void RefuseUnbuiltFormat(RunContext& ctx) {
-  if (!NamesOpenDocument(ctx.OutputName) || CanWrite(DocumentFormat::Odt)) return;
+  const std::optional<DocumentFormat> named = FormatNamedBy(ctx.OutputName);
+  if (!named || CanWrite(*named)) return;
   ConsoleWriteLine(ctx.console, std::string("\aThis ZIRNO was built without OpenDocument output; install ") +
-                                    PackageFor(DocumentFormat::Odt) + " and build it again.");
+                                    PackageFor(*named) + " and build it again.");
   Abort(ctx.console);
+}
+
+// The outline's file name without its drive and folders, for a page's title.
+std::string_view OutlineName(const ShortString& inputName) {
+  const std::string_view name = inputName.View();
+  const std::size_t slash = name.find_last_of("\\:");
+  return slash == std::string_view::npos ? name : name.substr(slash + 1);
 }
 
 }  // namespace
 
 DocumentFormat FormatFor(const ConversionSettings& settings, const ShortString& outputName) {
-  if (NamesOpenDocument(outputName)) return DocumentFormat::Odt;
+  if (const std::optional<DocumentFormat> named = FormatNamedBy(outputName)) return *named;
   return settings.Version == WpVersion::Wp50 ? DocumentFormat::Wp5 : DocumentFormat::Wp42;
 }
 
@@ -41,7 +65,7 @@ void RunConversion(RunContext& ctx) {
   RefuseUnbuiltFormat(ctx);
   OpenFiles(ctx);
   SettleSettings({ctx.params, ctx.drives, ctx.console}, ctx.settings);
-  ctx.writer = MakeWriter(FormatFor(ctx.settings, ctx.OutputName), ctx.OutFile, ctx.console);
+  ctx.writer = MakeWriter(FormatFor(ctx.settings, ctx.OutputName), ctx.OutFile, ctx.console, OutlineName(ctx.InputName));
   ConversionContext cc{ctx.settings, ctx.InFile, *ctx.writer, ctx.console, {}, {}, {}, {}};
   ConvertStructuredFile(cc);
   CloseTextInput(ctx.InFile);

@@ -10,7 +10,7 @@ struct RunContext;
 
 // The one choice of the document's format: OpenDocument when the completed
 // output name's extension (after its last full stop) is ODT in any case,
-// else the WordPerfect version the settings name.
+// HTML when it is HTM, else the WordPerfect version the settings name.
 DocumentFormat FormatFor(const ConversionSettings& settings, const ShortString& outputName);
 
 // Returns after "DONE"; a stop ends the run instead.

@@ -20,12 +20,13 @@ Run mode 1 writes WordPerfect 4.2 (the default) or 5.0 (option /xR=50); an
 constexpr const char* kOdtBuilt = "OUTPUT ending in .ODT gets an OpenDocument text document.";
 constexpr const char* kOdtUnbuilt = "OUTPUT ending in .ODT is refused: this build has no OpenDocument (";
 
-constexpr const char* kUsageRest = R"( Names are DOS
-names: an optional drive letter and colon, folders, a base of at most 8 and
-an extension of at most 3 characters, any case, "/" read as "\"; a name
-completed from the current directory holds at most 64 characters. An
-existing OUTPUT named on the command line is replaced. For host names of any
-length, and many outlines at once, use zirno-all.
+constexpr const char* kUsageRest = R"(
+An OUTPUT ending in .HTM gets a web page. Names are DOS names: an optional
+drive letter and colon, folders, a base of at most 8 and an extension of at
+most 3 characters, any case, "/" read as "\"; a name completed from the
+current directory holds at most 64 characters. An existing OUTPUT named on
+the command line is replaced. For host names of any length, and many
+outlines at once, use zirno-all.
 
 Options, one parameter each, in either case: a switch character, a
 sub-letter, the key letter, a separator, the value (/IH=Y, -ih:y).

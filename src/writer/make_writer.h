@@ -2,12 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "host/console.h"
 #include "host/files.h"
 #include "writer/document_writer.h"
 
-enum class DocumentFormat { Wp42, Wp5, Odt };
+enum class DocumentFormat { Wp42, Wp5, Odt, Html };
 
 // Whether this build can write the format: OpenDocument needs the package
 // library at build time.
@@ -15,4 +16,7 @@ bool CanWrite(DocumentFormat format);
 // The package to install and build with, for a format this build lacks.
 const char* PackageFor(DocumentFormat format);
 
-std::unique_ptr<DocumentWriter> MakeWriter(DocumentFormat format, ByteFile& file, Console& console);
+// outlineName names the outline for a format that shows it when the outline
+// has no title of its own (a page's title).
+std::unique_ptr<DocumentWriter> MakeWriter(DocumentFormat format, ByteFile& file, Console& console,
+                                           std::string_view outlineName = {});

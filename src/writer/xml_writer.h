@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "writer/utf8.h"
+
 struct XmlWriter {
   std::string out;                // written and not yet handed on
   std::vector<const char*> open;  // names of the open elements, innermost last
@@ -41,4 +43,3 @@ struct XmlAttributeValue {
 void XmlOpenAt(XmlWriter& x, std::size_t offset, std::size_t depth, const char* name,
                std::initializer_list<XmlAttributeValue> attributes);
 
-void AppendUtf8(std::string& out, char32_t codePoint);

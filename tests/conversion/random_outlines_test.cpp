@@ -1,12 +1,20 @@
-// Thousands of outlines made of random pieces, with random settings: every
-// run ends with DONE or with one of the stops, and every finished document is
-// a well-formed sequence of WordPerfect codes.
+// Thousands of outlines made of random pieces, with random settings and each
+// format: every run ends with DONE or with one of the stops, every finished
+// WordPerfect document is a well-formed sequence of codes, every page is
+// whole, and a sample of pages and packages opens in independent readers
+// with the words of the 5.0 document of the same outline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "support/conversion_harness.h"
 #include "support/document_structure.h"
+#include "support/html_reader.h"
+#include "support/odt_reader.h"
+#include "support/process_runner.h"
+#include "support/shown_words.h"
+#include "support/wpd_reader.h"
 
 namespace {
 
@@ -67,31 +75,132 @@ void RandomSettings(std::mt19937& rng, ConversionSettings& s) {
   s.Numbering = flip() ? NumberingMode::Fixed : NumberingMode::Automatic;
 }
 
-TEST(RandomOutlines, EndNormallyOrStopAndWriteWellFormedDocuments) {
-  std::mt19937 rng(20261222);
-  int finished = 0;
-  for (int run = 0; run < 4000; ++run) {
-    std::string in = RandomFirstLine(rng) + "\r\n";
-    const int lines = std::uniform_int_distribution<int>(0, 40)(rng);
-    for (int i = 0; i < lines; ++i) in += RandomLine(rng) + (i % 7 == 3 ? "\n" : "\r\n");
-    ConversionSettings chosen;
-    RandomSettings(rng, chosen);
-    ConversionResult r = ConvertInMemory(in, [&](ConversionSettings& s) { s = chosen; });
-    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << "run " << run << ": " << r.console;
-    if (r.exitCode != 0) continue;
-    ++finished;
-    const std::string problem = chosen.Version == WpVersion::Wp50 ? CheckWp5Body(r.document.substr(66)) : CheckWp42Body(r.document);
-    ASSERT_EQ(problem, "") << "run " << run << " (" << (chosen.Version == WpVersion::Wp50 ? "5.0" : "4.2") << ") of\n"
-                           << Hex(in) << "\ngives\n" << Hex(r.document);
-  }
-  EXPECT_GT(finished, 1000);
-}
-
-// The pieces without the tab byte, which 4.2 writes as its own tab code.
+// The pieces without the tab byte, which 4.2 writes as its own tab code
+// and 5.0 as a byte that its readers do not show.
 std::string WithoutTabs(std::string line) {
   for (char& c : line)
     if (c == '\t') c = ' ';
   return line;
+}
+
+// For the readers, each line that is not empty also ends in a word of its
+// own: a word broken at a soft hyphen at a line's end goes on whole in a
+// package and a page, while wpd2text shows a break there.
+std::string ForReaders(std::string line) {
+  line = WithoutTabs(line);
+  if (!line.empty()) line += " z";
+  return line;
+}
+
+std::string RandomOutline(std::mt19937& rng, bool forReaders = false) {
+  const auto shape = [&](std::string line) { return forReaders ? ForReaders(line) : line; };
+  std::string in = shape(RandomFirstLine(rng)) + "\r\n";
+  const int lines = std::uniform_int_distribution<int>(0, 40)(rng);
+  for (int i = 0; i < lines; ++i) in += shape(RandomLine(rng)) + (i % 7 == 3 ? "\n" : "\r\n");
+  return in;
+}
+
+// Empty when the finished document is well formed for its format. A package
+// is read whole by the sampled test below; here its zip frame is checked.
+std::string DocumentProblem(DocumentFormat format, const std::string& document) {
+  switch (format) {
+    case DocumentFormat::Wp42: return CheckWp42Body(document);
+    case DocumentFormat::Wp5: return CheckWp5Body(std::string_view(document).substr(66));
+    case DocumentFormat::Html: return PageProblem(document);
+    case DocumentFormat::Odt: break;
+  }
+  const bool framed = document.rfind("PK\x03\x04", 0) == 0 && document.find("PK\x05\x06") != std::string::npos;
+  return framed ? "" : "no zip frame";
+}
+
+const DocumentFormat kFormats[] = {DocumentFormat::Wp42, DocumentFormat::Wp5, DocumentFormat::Odt, DocumentFormat::Html};
+const char* const kFormatNames[] = {"4.2", "5.0", "ODT", "HTML"};
+
+TEST(RandomOutlines, EndNormallyOrStopAndWriteWellFormedDocuments) {
+  std::mt19937 rng(20261222);
+  int finished = 0;
+  for (int run = 0; run < 4000; ++run) {
+    const std::string in = RandomOutline(rng);
+    ConversionSettings chosen;
+    RandomSettings(rng, chosen);
+    std::size_t f = static_cast<std::size_t>(run % 4);
+    if (!CanWrite(kFormats[f])) f = 1;
+    ConversionResult r = ConvertInMemory(in, [&](ConversionSettings& s) { s = chosen; }, kFormats[f]);
+    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << "run " << run << ": " << r.console;
+    if (r.exitCode != 0) continue;
+    ++finished;
+    ASSERT_EQ(DocumentProblem(kFormats[f], r.document), "") << "run " << run << " (" << kFormatNames[f] << ") of\n"
+                                                            << Hex(in) << "\ngives\n" << Hex(r.document);
+  }
+  EXPECT_GT(finished, 1000);
+}
+
+// The words a reader sees in each document of one outline, the 5.0 one read
+// by wpd2text; the package is opened by unzip and xmllint.
+struct ReadWords {
+  ShownWords wp5;
+  ShownWords page;
+  ShownWords package;
+  std::string problem;
+};
+
+ReadWords WordsOfEveryFormat(const std::string& in, const ConversionSettings& chosen, bool& finished) {
+  ReadWords words;
+  const auto settings = [&](ConversionSettings& s) { s = chosen; };
+  const ConversionResult wp5 = ConvertInMemory(in, settings, DocumentFormat::Wp5);
+  const ConversionResult page = ConvertInMemory(in, settings, DocumentFormat::Html);
+  finished = wp5.exitCode == 0;
+  if (page.exitCode != wp5.exitCode) words.problem = "the page ends otherwise than the 5.0 document";
+  if (!finished || !words.problem.empty()) return words;
+  TempDir dir;
+  WriteFile(dir / "out.wp5", wp5.document);
+  words.wp5 = WordsOfWpdText(RunWpdTool("wpd2text", dir / "out.wp5").out);
+  words.page = PageWords(page.document);
+  words.problem = PageProblem(page.document);
+  if (!CanWrite(DocumentFormat::Odt) || !words.problem.empty()) return words;
+  WriteFile(dir / "out.odt", ConvertInMemory(in, settings, DocumentFormat::Odt).document);
+  const std::string content = PackagePart(dir / "out.odt", "content.xml");
+  if (RunTool({"unzip", "-tq", dir / "out.odt"}).exitCode != 0) words.problem = "unzip finds the package damaged";
+  else if (!WellFormedXml(content)) words.problem = "content.xml is not well formed";
+  words.package = WordsOfContentXml(content);
+  return words;
+}
+
+// Every word of a document, footnotes included, heading labels left out, in
+// sorted order: the readers put a footnote in different places, and one
+// that holds a heading or several paragraphs leaves wpd2text no sure sign of
+// its end; the examples and the golden outlines compare the words in order.
+std::string AllWords(const ShownWords& words) {
+  std::vector<std::string> all;
+  for (const std::vector<ShownWord>* flow : {&words.text, &words.notes})
+    for (const ShownWord& w : *flow)
+      if (!w.label) all.push_back(w.text);
+  std::sort(all.begin(), all.end());
+  std::string joined;
+  for (const std::string& w : all) joined += w + "\n";
+  return joined;
+}
+
+// A sample, since each outline starts the readers as processes.
+TEST(RandomOutlines, PagesAndPackagesOpenWithTheWordsOfThe5Document) {
+  std::mt19937 rng(20261225);
+  int compared = 0;
+  for (int run = 0; run < 150; ++run) {
+    const std::string in = RandomOutline(rng, true);
+    ConversionSettings chosen;
+    RandomSettings(rng, chosen);
+    bool finished = false;
+    const ReadWords words = WordsOfEveryFormat(in, chosen, finished);
+    ASSERT_EQ(words.problem, "") << "run " << run << " of\n" << Hex(in);
+    if (!finished) continue;
+    ++compared;
+    const std::string wp5 = AllWords(words.wp5);
+    EXPECT_EQ(AllWords(words.page), wp5) << "page, run " << run << " of\n" << Hex(in);
+    if (CanWrite(DocumentFormat::Odt)) {
+      EXPECT_EQ(AllWords(words.package), wp5) << "package, run " << run << " of\n" << Hex(in);
+    }
+  }
+  EXPECT_GT(compared, 50);
 }
 
 std::string Joined(const std::vector<std::string>& items) {

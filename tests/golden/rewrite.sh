@@ -1,26 +1,51 @@
 #!/bin/sh
 # Rewrites the golden documents of the named cases (all when none is named)
-# with the program in BUILD (default build). Run it only when a change means
-# to alter the documents, then read the change of each with listing.py.
+# with the program in BUILD (default build): those of cases.txt in both
+# versions, and the pages of pages.txt. Run it only when a change means to
+# alter the documents, then read the change of each with listing.py, or of a
+# page with diff.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 zirno=$(cd "$here/../.." && pwd)/${BUILD:-build}/zirno
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-grep -v '^#' "$here/cases.txt" | while read -r name options; do
-  [ -n "$name" ] || continue
-  if [ $# -gt 0 ]; then
-    case " $* " in *" $name "*) ;; *) continue ;; esac
-  fi
-  outline="$here/$name.txt"
-  [ -f "$outline" ] || outline="$here/../../examples/$name.txt"
-  cp "$outline" "$work/IN.TXT"
-  for version in 42 50; do
-    ext=wp; [ $version = 50 ] && ext=wp5
-    rm -f "$work/out.doc"
-    # shellcheck disable=SC2086
-    (cd "$work" && ZIRNO_PAUSE_MS=0 "$zirno" 1 IN.TXT OUT.DOC $options /xR=$version </dev/null >/dev/null)
-    cp "$work/out.doc" "$here/$name.$ext"
+
+# LIST NAMES...: each case of the list that is asked for, as "name options",
+# with its outline copied to IN.TXT.
+cases() {
+  list=$1
+  shift
+  grep -v '^#' "$here/$list" | while read -r name options; do
+    [ -n "$name" ] || continue
+    if [ $# -gt 0 ]; then
+      case " $* " in *" $name "*) ;; *) continue ;; esac
+    fi
+    outline="$here/$name.txt"
+    [ -f "$outline" ] || outline="$here/../../examples/$name.txt"
+    cp "$outline" "$work/$name.txt"
+    echo "$name $options"
   done
+}
+
+# NAME OUTPUT GOLDEN OPTIONS...
+rewrite() {
+  name=$1 output=$2 golden=$3
+  shift 3
+  cp "$work/$name.txt" "$work/IN.TXT"
+  rm -f "$work/out.doc" "$work/out.htm"
+  (cd "$work" && ZIRNO_PAUSE_MS=0 "$zirno" 1 IN.TXT "$output" "$@" </dev/null >/dev/null)
+  cp "$work/$(echo "$output" | tr 'A-Z' 'a-z')" "$here/$golden"
+}
+
+cases cases.txt "$@" | while read -r name options; do
+  # shellcheck disable=SC2086
+  rewrite "$name" OUT.DOC "$name.wp" $options /xR=42
+  # shellcheck disable=SC2086
+  rewrite "$name" OUT.DOC "$name.wp5" $options /xR=50
   echo "rewritten: $name"
+done
+cases pages.txt "$@" | while read -r name options; do
+  # shellcheck disable=SC2086
+  rewrite "$name" OUT.HTM "$name.htm" $options
+  echo "rewritten page: $name"
 done

@@ -1,5 +1,6 @@
-// make demo's script through the shell: every example converted to 5.0, 4.2
-// and, when the program writes it, OpenDocument, each document named.
+// make demo's script through the shell: every example converted to 5.0, 4.2,
+// a web page and, when the program writes it, OpenDocument, each document
+// named.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -27,13 +28,14 @@ void ExpectDemo(const TempDir& build, bool odt) {
   for (const char* name : kExamples) {
     SCOPED_TRACE(name);
     const std::string n = name;
-    const std::string line = odt ? "  " + demo + n + ".wp5 (WordPerfect 5.0), " + demo + n + ".wp (4.2) and " + demo +
-                                       n + ".odt (OpenDocument), from examples/" + n + ".txt\n"
-                                 : "  " + demo + n + ".wp5 (WordPerfect 5.0) and " + demo + n +
-                                       ".wp (4.2), from examples/" + n + ".txt\n";
+    const std::string page = demo + n + ".htm (a web page), from examples/" + n + ".txt\n";
+    const std::string line = odt ? "  " + demo + n + ".wp5 (WordPerfect 5.0), " + demo + n + ".wp (4.2), " + demo + n +
+                                       ".odt (OpenDocument) and " + page
+                                 : "  " + demo + n + ".wp5 (WordPerfect 5.0), " + demo + n + ".wp (4.2) and " + page;
     EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
     EXPECT_EQ(ReadFile(demo + n + ".wp5").substr(0, 4), "\xFFWPC");
     EXPECT_TRUE(FileExists(demo + n + ".wp"));
+    EXPECT_EQ(ReadFile(demo + n + ".htm").substr(0, 15), "<!DOCTYPE html>");
     if (odt) EXPECT_EQ(ReadFile(demo + n + ".odt").substr(0, 4), "PK\x03\x04");
     else EXPECT_FALSE(FileExists(demo + n + ".odt"));
   }

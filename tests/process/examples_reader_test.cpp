@@ -18,12 +18,13 @@ struct Example {
   TempDir dir;
   ProcessResult run;
   std::string document;
-  // version is /xR=50 or /xR=42, or empty for OpenDocument text.
-  Example(const std::string& name, const std::string& version) {
+  // version is /xR=50 or /xR=42, or empty for the format extension names
+  // (OpenDocument text unless it says .htm).
+  Example(const std::string& name, const std::string& version, const std::string& extension = ".odt") {
     const std::string examples = std::string(ZIRNO_SOURCE_DIR) + "/examples/";
     WriteFile(dir / (name + ".txt"), ReadFile(examples + name + ".txt"));
     WriteFile(dir / (name + ".cnf"), ReadFile(examples + name + ".cnf"));
-    const std::string out = name + (version.empty() ? ".odt" : version == "/xR=50" ? ".wp5" : ".wp");
+    const std::string out = name + (version.empty() ? extension : version == "/xR=50" ? ".wp5" : ".wp");
     std::vector<std::string> args = {"1", name + ".txt", out, "/xF=" + name + ".cnf"};
     if (!version.empty()) args.push_back(version);
     run = RunZirno(args, "", {}, dir.path);
@@ -157,7 +158,7 @@ TEST(ExamplesReader, LibreOfficeOpensEveryExampleInBothVersions) {
 // drawn from, of an OpenDocument file's parts as unzip reads them;
 // scripts/render-picture.sh draws it again.
 TEST(ExamplesReader, ThePicturesAreOfWhatTheProgramWritesToday) {
-  const std::map<std::string, std::string> versions = {{".wp5", "/xR=50"}, {".wp", "/xR=42"}, {".odt", ""}};
+  const std::map<std::string, std::string> versions = {{".wp5", "/xR=50"}, {".wp", "/xR=42"}, {".odt", ""}, {".htm", ""}};
   std::istringstream sums(ReadFile(std::string(ZIRNO_SOURCE_DIR) + "/doc/pictures.sha256"));
   std::string sum, name;
   int pictures = 0;
@@ -167,7 +168,7 @@ TEST(ExamplesReader, ThePicturesAreOfWhatTheProgramWritesToday) {
     const std::string extension = name.substr(name.rfind('.'));
     if (extension == ".odt" && !kOdtAvailable) continue;
     ASSERT_EQ(versions.count(extension), 1u);
-    Example e(name.substr(0, name.rfind('.')), versions.at(extension));
+    Example e(name.substr(0, name.rfind('.')), versions.at(extension), extension);
     const std::string current =
         RunTool({"sh", "-c", extension == ".odt" ? "unzip -p \"$0\" | sha256sum" : "sha256sum <\"$0\"", e.document})
             .out;

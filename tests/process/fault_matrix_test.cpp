@@ -1,8 +1,8 @@
 // The program with one host call failing: for each call, each error and each
 // call number that a fault-free run reaches, the exit code and the message
 // agree with the README's table, the input stays as it was, the output is a
-// prefix of the right one or what was there before, and an interrupted call
-// changes nothing at all.
+// prefix of the right one (a whole package, a whole page) or what was there
+// before, and an interrupted call changes nothing at all.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -13,6 +13,7 @@
 
 #include "support/conversion_harness.h"
 #include "support/fault_shim.h"
+#include "support/html_reader.h"
 #include "support/odt_reader.h"
 #include "support/process_runner.h"
 #include "support/pco_file.h"
@@ -32,6 +33,8 @@ struct Scenario {
   // An OpenDocument package is completed at a stop that leaves the file
   // writable, and removed when the file failed to take it whole.
   bool package = false;
+  // A page is completed at any stop, with the notes it could read back.
+  bool page = false;
 };
 
 // Paragraphs that end in several blocks of the output, a footnote and a
@@ -44,6 +47,15 @@ std::string Outline() {
     if (i % 5 == 0) text += "A note @**at the foot\\ of it.\r\n";
     if (i % 4 == 3) text += ".HEAD 2  Section " + std::to_string(i) + "\r\n";
   }
+  return text;
+}
+
+// Paragraphs with footnotes too many for the page's memory, so that the
+// notes wait in the spill file and are read back at the end.
+std::string NotesOutline() {
+  std::string text = ".HEAD 1  Notes\r\n";
+  const std::string note(2500, 'n');
+  for (int i = 0; i < 40; ++i) text += "\r\nText " + std::to_string(i) + " @**" + note + "\\ and on.\r\n";
   return text;
 }
 
@@ -72,6 +84,12 @@ const std::vector<Scenario>& Scenarios() {
        "out.odt",
        true},
 #endif
+      {"Page",
+       {"1", "IN.TXT", "OUT.HTM", "/TI=N", "/IH=N", "/ST=1"},
+       {{"in.txt", NotesOutline()}, {"out.htm", "an older page that the run replaces"}},
+       "out.htm",
+       false,
+       true},
   };
   return scenarios;
 }
@@ -212,6 +230,8 @@ TEST_P(FaultMatrix, EveryCallNumberEndsSoundly) {
     } else if (exists && !(existedBefore && after == before)) {
       if (s.package)
         EXPECT_EQ(PackageProblem(tree.Work(s.output)), "") << "the stopped run left no whole document";
+      else if (s.page)
+        EXPECT_EQ(PageProblem(after), "") << "the stopped run left no whole page";
       else
         EXPECT_EQ(Difference(after, right.substr(0, after.size())), "") << "the output is no prefix of the right one";
     }

@@ -1,8 +1,8 @@
 // Every golden outline converted by the program as a process, each document
-// compared byte for byte with the golden file beside the outline. The
-// golden files were checked once by hand against the formats' code tables
-// and with libwpd; this test only reads them (tests/golden/rewrite.sh writes
-// them, on purpose).
+// and page compared byte for byte with the golden file beside the outline.
+// The golden files were checked once by hand against the formats' code
+// tables and with libwpd, the pages against their outlines and in Chromium;
+// this test only reads them (tests/golden/rewrite.sh writes them, on purpose).
 #include <gtest/gtest.h>
 
 #include "support/conversion_harness.h"
@@ -15,16 +15,19 @@ const std::string kGolden = std::string(ZIRNO_SOURCE_DIR) + "/tests/golden/";
 
 struct GoldenCase {
   GoldenOutline outline;
-  bool wp5;
+  const char* extension;  // of the golden file
+  const char* option;     // that chooses its format, after the outline's own
 };
 
-void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.outline.name << (c.wp5 ? ".wp5" : ".wp"); }
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.outline.name << "." << c.extension; }
 
 std::vector<GoldenCase> ReadCases() {
   std::vector<GoldenCase> cases;
   for (const GoldenOutline& outline : GoldenOutlines()) {
-    for (bool wp5 : {false, true}) cases.push_back({outline, wp5});
+    cases.push_back({outline, "wp", "/xR=42"});
+    cases.push_back({outline, "wp5", "/xR=50"});
   }
+  for (const GoldenOutline& outline : GoldenOutlines("pages.txt")) cases.push_back({outline, "htm", nullptr});
   return cases;
 }
 
@@ -34,19 +37,22 @@ TEST_P(GoldenDocument, IsWrittenByteForByte) {
   const GoldenCase& c = GetParam();
   TempDir dir;
   WriteFile(dir / "IN.TXT", GoldenOutlineText(c.outline));
-  std::vector<std::string> args = {"1", "IN.TXT", "OUT.DOC"};
+  // A page is chosen by its name; a document of either version is named alike.
+  const std::string output = c.option ? "OUT.DOC" : "OUT.HTM";
+  std::vector<std::string> args = {"1", "IN.TXT", output};
   args.insert(args.end(), c.outline.options.begin(), c.outline.options.end());
-  args.push_back(c.wp5 ? "/xR=50" : "/xR=42");
+  if (c.option) args.push_back(c.option);
   ProcessResult run = RunZirno(args, "", {}, dir.path);
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  const std::string expected = ReadFile(kGolden + c.outline.name + (c.wp5 ? ".wp5" : ".wp"));
+  const std::string expected = ReadFile(kGolden + c.outline.name + "." + c.extension);
   ASSERT_FALSE(expected.empty());
-  EXPECT_EQ(Difference(ReadFile(dir / "out.doc"), expected), "");
+  EXPECT_EQ(Difference(ReadFile(dir / (c.option ? "out.doc" : "out.htm")), expected), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenDocument, testing::ValuesIn(ReadCases()),
                          [](const testing::TestParamInfo<GoldenCase>& info) {
-                           return info.param.outline.name + (info.param.wp5 ? "_wp5" : "_wp42");
+                           const std::string ext = info.param.extension;
+                           return info.param.outline.name + "_" + (ext == "wp" ? "wp42" : ext);
                          });
 
 }  // namespace

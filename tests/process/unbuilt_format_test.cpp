@@ -29,7 +29,7 @@ TEST(UnbuiltFormat, TheUsageSaysAnOdtOutputIsRefused) {
   const ProcessResult r = RunZirno({"--help"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_NE(r.out.find("(option /xR=50); an\nOUTPUT ending in .ODT is refused: this build has no OpenDocument "
-                       "(libminizip-dev). Names are DOS\nnames:"),
+                       "(libminizip-dev).\nAn OUTPUT ending in .HTM gets a web page."),
             std::string::npos)
       << r.out;
 }

@@ -11,6 +11,13 @@
 #include "writer/make_writer.h"
 
 ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change) {
+  ConversionSettings settings;
+  if (change) change(settings);
+  return ConvertInMemory(input, [&](ConversionSettings& s) { s = settings; },
+                         FormatFor(settings, ShortString(kNameCapacity, "C:\\OUT.WP")));
+}
+
+ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change, DocumentFormat format) {
   ConversionResult result;
   ConversionSettings settings;
   if (change) change(settings);
@@ -20,7 +27,7 @@ ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& c
   OpenTextInputMemory(in, input);
   ByteFile out;
   UseMemoryFile(out, &result.document);
-  auto writer = MakeWriter(FormatFor(settings, ShortString(kNameCapacity, "C:\\OUT.WP")), out, *console);
+  auto writer = MakeWriter(format, out, *console, "IN.TXT");
   auto cc = std::make_unique<ConversionContext>(ConversionContext{settings, in, *writer, *console, {}, {}, {}, {}});
   try {
     ConvertStructuredFile(*cc);
@@ -35,10 +42,10 @@ ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& c
   return result;
 }
 
-MemoryWriter::MemoryWriter(DocumentFormat format) {
+MemoryWriter::MemoryWriter(DocumentFormat format, std::string_view outlineName) {
   ConsoleStartMemory(console, "");
   UseMemoryFile(file, &document);
-  writer = MakeWriter(format, file, console);
+  writer = MakeWriter(format, file, console, outlineName);
 }
 
 std::string Hex(std::string_view bytes) {

@@ -22,18 +22,21 @@ using SettingsChange = std::function<void(ConversionSettings&)>;
 
 // Settings start from their defaults; change adjusts them before the run.
 // The exit code is 0 when the document was finished, else the stop's code.
+// The document's format is the one the settings' version names, or format.
 ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change = {});
+ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change, DocumentFormat format);
 
 std::string Hex(std::string_view bytes);
 
 // A fresh writer of the format over a document in memory, with a quiet
-// console; for driving a writer by its calls alone.
+// console; for driving a writer by its calls alone. outlineName is the
+// input's name, as the run gives it.
 struct MemoryWriter {
   Console console;
   std::string document;
   ByteFile file;
   std::unique_ptr<DocumentWriter> writer;
-  explicit MemoryWriter(DocumentFormat format);
+  explicit MemoryWriter(DocumentFormat format, std::string_view outlineName = {});
 };
 
 // Settings helpers for the common cases.

@@ -1,7 +1,10 @@
 // Reads tests/golden/cases.txt: a line per outline, its name and then its
-// options; blank lines and lines beginning with # say nothing.
+// options; blank lines and lines beginning with # say nothing. Lists the
+// examples beside them, and converts a case.
 #include "support/golden_cases.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -14,9 +17,9 @@ const std::string kExamples = std::string(ZIRNO_SOURCE_DIR) + "/examples/";
 
 }  // namespace
 
-std::vector<GoldenOutline> GoldenOutlines() {
+std::vector<GoldenOutline> GoldenOutlines(const std::string& listName) {
   std::vector<GoldenOutline> outlines;
-  std::ifstream list(kGolden + "cases.txt");
+  std::ifstream list(kGolden + listName);
   for (std::string line; std::getline(list, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);
@@ -31,4 +34,31 @@ std::vector<GoldenOutline> GoldenOutlines() {
 
 std::string GoldenOutlineText(const GoldenOutline& outline) {
   return ReadFile((outline.isExample ? kExamples : kGolden) + outline.name + ".txt");
+}
+
+std::vector<OutlineCase> ExampleAndGoldenOutlines() {
+  std::vector<OutlineCase> cases;
+  for (const auto& entry : std::filesystem::directory_iterator(kExamples)) {
+    if (entry.path().extension() != ".txt") continue;
+    const std::string name = entry.path().stem().string();
+    cases.push_back({"example_" + name, ReadFile(entry.path()), ReadFile(kExamples + name + ".cnf"), {"/xF=LAYOUT.CNF"}});
+  }
+  // A golden case of an example's outline has that example's layout.
+  for (const char* list : {"cases.txt", "pages.txt"}) {
+    for (const GoldenOutline& golden : GoldenOutlines(list)) {
+      const std::string name = "golden_" + golden.name;
+      const bool listed = std::any_of(cases.begin(), cases.end(), [&](const OutlineCase& c) { return c.name == name; });
+      if (!golden.isExample && !listed) cases.push_back({name, GoldenOutlineText(golden), "", golden.options});
+    }
+  }
+  return cases;
+}
+
+ProcessResult ConvertCase(const OutlineCase& c, const TempDir& dir, const std::string& output, const char* more) {
+  WriteFile(dir / "IN.TXT", c.outline);
+  if (!c.layout.empty()) WriteFile(dir / "layout.cnf", c.layout);
+  std::vector<std::string> args = {"1", "IN.TXT", output};
+  args.insert(args.end(), c.options.begin(), c.options.end());
+  if (more) args.push_back(more);
+  return RunZirno(args, "", {}, dir.path);
 }

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -156,11 +157,14 @@ ShownWords WordsOfWpdText(const std::string& text) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     if (inNotes) {
-      const std::string mark = "[" + std::to_string(noted + 1) + "] ";
-      if (noted < cited && line.rfind(mark, 0) == 0) {
+      // An empty footnote's number stands right before the next one's.
+      bool marked = false;
+      for (std::string mark; noted < cited && line.rfind(mark = "[" + std::to_string(noted + 1) + "] ", 0) == 0;) {
         ++noted;
         line.erase(0, mark.size());
-      } else if (line.empty() && noted == cited) {
+        marked = true;
+      }
+      if (!marked && line.empty() && noted == cited) {
         inNotes = false;
         continue;
       }
@@ -177,6 +181,53 @@ ShownWords WordsOfWpdText(const std::string& text) {
     }
     for (std::string& word : SplitWords(line)) out.text.push_back({word});
   }
+  return out;
+}
+
+namespace {
+
+std::string DecodedXml(std::string text) {
+  static const std::pair<const char*, const char*> kEntities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+  for (const auto& [entity, character] : kEntities) {
+    for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos; ++at) text.replace(at, std::strlen(entity), character);
+  }
+  return text;
+}
+
+}  // namespace
+
+ShownWords WordsOfContentXml(const std::string& xml) {
+  ShownWords out;
+  // Main text goes on after a footnote in its paragraph, so each flow keeps
+  // its own line until a paragraph ends.
+  std::string lines[2];
+  int noteDepth = 0;
+  bool citation = false;
+  auto flush = [&](int flow) {
+    for (std::string& word : SplitWords(lines[flow])) (flow ? out.notes : out.text).push_back({word});
+    lines[flow].clear();
+  };
+  for (std::size_t at = 0; at < xml.size();) {
+    if (xml[at] != '<') {
+      const std::size_t end = std::min(xml.find('<', at), xml.size());
+      if (!citation) lines[noteDepth > 0] += DecodedXml(xml.substr(at, end - at));
+      std::replace(lines[noteDepth > 0].begin(), lines[noteDepth > 0].end(), '\n', ' ');
+      at = end;
+      continue;
+    }
+    const std::size_t end = std::min(xml.find('>', at), xml.size());
+    const bool closing = xml[at + 1] == '/';
+    const std::string tag = xml.substr(at + (closing ? 2 : 1), end - at - (closing ? 2 : 1));
+    const std::string name = tag.substr(0, tag.find_first_of(" /"));
+    at = end + 1;
+    if (name == "text:note-citation") citation = !closing && tag.back() != '/';
+    else if (name == "text:note-body" && closing) flush(1), --noteDepth;
+    else if (name == "text:note-body" && tag.back() != '/') ++noteDepth;
+    else if (name == "text:p" || name == "text:h") flush(noteDepth > 0);
+    else if (name == "text:s" || name == "text:tab" || name == "text:line-break") lines[noteDepth > 0] += ' ';
+  }
+  flush(0);
   return out;
 }
 

@@ -33,6 +33,11 @@ ShownWords WordsOfPdf(const std::vector<PdfWord>& words);
 // would lose the later ones to the main text.
 ShownWords WordsOfWpdText(const std::string& text);
 
+// The words of an OpenDocument text's content.xml: paragraphs and headings
+// part words, as spaces and tabs do; a footnote's citation is left out and
+// its body's words are the notes. The package's outline numbering is no text.
+ShownWords WordsOfContentXml(const std::string& xml);
+
 // Empty when the rendered words are the read words; otherwise where they
 // first differ, with the words around. A rendered word that a line break
 // split is joined again (a soft hyphen shows as "-" at the break), and a

@@ -1,0 +1,33 @@
+// The page's markup on its way out: a growable buffer whose appends copy the
+// few bytes of most pieces without a call.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "writer/output_buffer.h"
+
+struct Markup {
+  std::vector<char> bytes = std::vector<char>(64 * 1024);
+  std::size_t used = 0;
+
+  void Put(const char* data, std::size_t n) {
+    if (used + n > bytes.size()) bytes.resize(2 * (used + n));
+    CopyBytes(reinterpret_cast<std::uint8_t*>(bytes.data()) + used, reinterpret_cast<const std::uint8_t*>(data), n);
+    used += n;
+  }
+  Markup& operator+=(std::string_view s) {
+    Put(s.data(), s.size());
+    return *this;
+  }
+  Markup& operator+=(char c) {
+    if (used == bytes.size()) bytes.resize(2 * used + 1);
+    bytes[used++] = c;
+    return *this;
+  }
+  std::size_t size() const { return used; }
+  void clear() { used = 0; }
+  std::string_view View() const { return {bytes.data(), used}; }
+};

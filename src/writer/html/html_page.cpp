@@ -1,0 +1,82 @@
+// Writes the page's head and its style sheet, and names a paragraph's
+// classes. The page reads as the WordPerfect document prints: Times at
+// 12 points on a 6.5 in column, headings at the size of the text.
+#include "writer/html/html_page.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "writer/html/html_text.h"
+
+namespace {
+
+// The look of every page. Blanks and tabs are kept as the outline has them,
+// with a tab stop every half inch, and a soft return is flow. A heading's
+// label hangs in front of its margin, and the tab after it reaches the
+// margin, as the numbering's tab does in a word processor.
+constexpr const char* kStyleSheet =
+    "body{max-width:6.5in;margin:0 auto;padding:1em;font:12pt/1.15 \"Times New Roman\",Times,serif}\n"
+    "h1,h2,h3,h4,h5,h6,[role=heading],p{margin:0;font-size:1em;white-space:pre-wrap;tab-size:.5in}\n"
+    "h1,h2,h3,h4,h5,h6,[role=heading]{font-weight:bold}\n"
+    "h1{font-size:1.5em;margin-bottom:.5em}\n"
+    ".c{text-align:center}\n"
+    ".d{line-height:2.3}\n"
+    ".k{break-inside:avoid;break-after:avoid;page-break-inside:avoid;page-break-after:avoid}\n"
+    "sup a{text-decoration:none}\n"
+    "footer{margin-top:2em;border-top:1px solid;font-size:.9em}\n"
+    "@page{size:letter;margin:1in}\n"
+    "@media print{body{max-width:none;padding:0}}\n";
+
+std::string Inches(int stops) {
+  std::string s = stops < 0 ? "-" : "";
+  const int half = std::abs(stops);
+  s += std::to_string(half / 2) + (half % 2 ? ".5" : "") + "in";
+  return s;
+}
+
+// .l1 to .l20 for the left margin, .r1 to .r20 for the right one, .f-20 to
+// .f20 for the first line.
+std::string PlaceRules() {
+  std::string rules;
+  for (int n = 1; n <= kMostStops; ++n) {
+    rules += ".l" + std::to_string(n) + "{margin-left:" + Inches(n) + "}";
+    rules += ".r" + std::to_string(n) + "{margin-right:" + Inches(n) + "}";
+    rules += ".f" + std::to_string(n) + "{text-indent:" + Inches(n) + "}";
+    rules += ".f-" + std::to_string(n) + "{text-indent:" + Inches(-n) + "}\n";
+  }
+  return rules;
+}
+
+void AddClass(std::string& classes, const std::string& name) {
+  if (!classes.empty()) classes += ' ';
+  classes += name;
+}
+
+std::string Clamped(int stops) { return std::to_string(std::clamp(stops, -kMostStops, kMostStops)); }
+
+}  // namespace
+
+std::string PlaceClasses(const ParagraphPlace& place) {
+  std::string classes;
+  if (place.left > 0) AddClass(classes, "l" + Clamped(place.left));
+  if (place.right > 0) AddClass(classes, "r" + Clamped(place.right));
+  if (place.firstLine != 0) AddClass(classes, "f" + Clamped(place.firstLine));
+  if (place.spacing >= 2) AddClass(classes, "d");
+  if (place.centred) AddClass(classes, "c");
+  if (place.keepTogether) AddClass(classes, "k");
+  return classes;
+}
+
+// The outline does not say its language: an empty lang says it is unknown.
+std::string PageHead(std::string_view title) {
+  std::string head =
+      "<!DOCTYPE html>\n<html lang=\"\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<meta name=\"generator\" content=\"ZIRNO 2.0\">\n<title>";
+  AppendHtmlAttribute(head, title);
+  head += "</title>\n<style>\n";
+  head += kStyleSheet;
+  head += PlaceRules();
+  head += "</style>\n</head>\n<body>\n";
+  return head;
+}

@@ -1,0 +1,556 @@
+// Turns the conversion's calls into the page: a header with the title,
+// headings and paragraphs with classes for their place, look elements for
+// the marks, footnote marks that link to a list of the notes at the end.
+// Main text streams out; the notes wait in a spill file until the end.
+#include "writer/html/html_writer.h"
+
+#include <array>
+#include <cstring>
+
+#include "host/console.h"
+#include "host/files.h"
+#include "writer/cp437_unicode.h"
+#include "writer/html/html_text.h"
+#include "writer/utf8.h"
+
+namespace {
+
+// The title element takes the title's first bytes, cut at a character.
+constexpr std::size_t kTitleLimit = 200;
+
+constexpr char32_t kSectionSign = 0x00A7;
+constexpr char32_t kParagraphSign = 0x00B6;
+// A back link's arrow, followed by the selector that asks for it as text
+// rather than as a coloured picture.
+constexpr const char* kBackArrow = "\xE2\x86\xA9\xEF\xB8\x8E";
+
+struct LookElement {
+  std::uint8_t bit;
+  std::string_view open;
+  std::string_view close;
+};
+constexpr std::array<LookElement, 4> kLookElements = {{
+    {kUnderline, "<u>", "</u>"},
+    {kBold, "<b>", "</b>"},
+    {kSuperscript, "<sup>", "</sup>"},
+    {kSubscript, "<sub>", "</sub>"},
+}};
+
+// Every set of looks: the four bits.
+constexpr int kLooks = 16;
+
+constexpr std::string_view kItemEnd = "</li>\n";
+
+constexpr std::array<const char*, 5> kHeadingEnds = {"</h2>\n", "</h3>\n", "</h4>\n", "</h5>\n", "</h6>\n"};
+constexpr int kDeepestHeadingElement = 6;
+
+// Looks, spacing, centring and protection go on from paragraph to paragraph;
+// everything else begins afresh.
+void ResetParagraph(HtmlFlow& f) {
+  HtmlFlow next;
+  next.look = f.look;
+  next.spacing = f.spacing;
+  next.centred = f.centred;
+  next.keepTogether = f.keepTogether;
+  f = next;
+}
+
+bool ValidUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+    i += n;
+  }
+  return true;
+}
+
+// A name as UTF-8: a DOS name's high bytes are code page 437 characters.
+std::string NameAsUtf8(std::string_view name) {
+  if (ValidUtf8(name)) return std::string(name);
+  std::string utf8;
+  for (char c : name) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte < 0x80) utf8 += c;
+    else if (const char32_t u = Cp437ToUnicode(byte)) AppendUtf8(utf8, u);
+  }
+  return utf8;
+}
+
+// The markup of a change of look, from the looks open to those wanted: at
+// most four end tags and four start tags.
+struct LookChangeMarkup {
+  char text[48] = {};
+  std::size_t size = 0;
+};
+
+constexpr void AddTag(LookChangeMarkup& m, std::string_view tag) {
+  for (char c : tag) m.text[m.size++] = c;
+}
+
+// The elements open nest in the order of their bits: those from the first
+// bit that differs on are closed, and those wanted from there on opened.
+constexpr LookChangeMarkup LookChange(std::uint8_t open, std::uint8_t want) {
+  const auto differs = static_cast<std::uint8_t>(open ^ want);
+  const auto from = static_cast<std::uint8_t>(differs & (~differs + 1));
+  LookChangeMarkup change;
+  for (auto e = kLookElements.rbegin(); e != kLookElements.rend(); ++e)
+    if (e->bit >= from && (open & e->bit)) AddTag(change, e->close);
+  for (const LookElement& e : kLookElements)
+    if (e.bit >= from && (want & e.bit)) AddTag(change, e.open);
+  return change;
+}
+
+constexpr std::array<LookChangeMarkup, kLooks * kLooks> MakeLookChanges() {
+  std::array<LookChangeMarkup, kLooks * kLooks> changes{};
+  for (int open = 0; open < kLooks; ++open)
+    for (int want = 0; want < kLooks; ++want)
+      changes[static_cast<std::size_t>(open * kLooks + want)] =
+          LookChange(static_cast<std::uint8_t>(open), static_cast<std::uint8_t>(want));
+  return changes;
+}
+constexpr std::array<LookChangeMarkup, kLooks * kLooks> kLookChanges = MakeLookChanges();
+
+}  // namespace
+
+HtmlWriter::HtmlWriter(ByteFile& file, Console& console, std::string_view outlineName)
+    : file_(file), console_(console), outlineName_(NameAsUtf8(outlineName)) {
+  out_.file = &file;
+  spill_.folder = FolderOf(file.hostPath);
+}
+
+HtmlWriter::~HtmlWriter() { CloseSpill(spill_); }
+
+void HtmlWriter::Begin() {
+  BeginOutput(file_);
+  begun_ = true;
+}
+
+void HtmlWriter::ParagraphNumber(int level, Numbering) {
+  HtmlFlow& f = Flow();
+  if (InHeader(f)) EndHeader();
+  if (f.written) {
+    // A heading is a paragraph of its own; the tabs owed lead up to its number.
+    int tabs = f.pendingTabs;
+    EndParagraph(f);
+    f.position = tabs;
+  }
+  f.level = level;
+  f.markAt = f.position;
+  f.tabs = 0;
+  f.heading = CountHeading(numbers_, level);
+}
+
+void HtmlWriter::Tab() {
+  HtmlFlow& f = Flow();
+  if (f.written) {
+    ++f.pendingTabs;
+    return;
+  }
+  ++f.position;
+  ++f.tabs;
+}
+
+// Once a paragraph's start tag is out its margins are fixed: an indent
+// further on moves the text to the next stop, as a tab does.
+void HtmlWriter::Indent() {
+  HtmlFlow& f = Flow();
+  if (f.written) {
+    ++f.pendingTabs;
+    return;
+  }
+  f.left = ++f.position;
+  f.tabs = 0;
+}
+
+void HtmlWriter::LeftRightIndent() {
+  HtmlFlow& f = Flow();
+  if (!f.written) ++f.right;
+  Indent();
+}
+
+void HtmlWriter::WriteStartTag(HtmlFlow& f) {
+  ParagraphPlace place;
+  place.left = f.left;
+  place.right = f.right;
+  place.firstLine = f.markAt >= 0 ? f.markAt - f.left : 0;
+  place.spacing = f.spacing;
+  place.centred = f.centred;
+  place.keepTogether = f.keepTogether;
+  // A footnote at the start stands where the first line starts; the text
+  // after it goes on at the indent, as after a number.
+  const bool noteBeforeIndent = f.heldMarks > 0 && f.level < 0 && f.left > f.markAt;
+  if (InHeader(f)) WriteHeaderStart(f, place);
+  else WriteParagraphStart(f, place);
+  WriteHeldMarks(f);
+  f.pendingTabs = f.tabs + (noteBeforeIndent ? 1 : 0);
+  f.written = true;
+}
+
+// The title's lines are one heading; each line after the first begins with
+// a line break.
+void HtmlWriter::WriteHeaderStart(HtmlFlow&, const ParagraphPlace& place) {
+  if (headerOpen_) {
+    page_ += "<br>";
+    NoteTitle(" ");
+    return;
+  }
+  headerOpen_ = true;
+  const std::string classes = PlaceClasses(place);
+  page_ += classes.empty() ? std::string("<header><h1>") : "<header><h1 class=\"" + classes + "\">";
+}
+
+void HtmlWriter::WriteParagraphStart(HtmlFlow& f, const ParagraphPlace& place) {
+  Markup& out = Out(f);
+  if (&f == &note_) {
+    CloseNoteParagraph();
+    noteHasParagraph_ = true;
+  }
+  const int rank = f.level + 2;
+  if (f.level < 0) {
+    out += "<p";
+    f.endTag = "</p>\n";
+  } else if (rank <= kDeepestHeadingElement) {
+    out += "<h" + std::to_string(rank) + " id=\"" + f.heading.id + "\"";
+    f.endTag = kHeadingEnds[static_cast<std::size_t>(rank - 2)];
+  } else {
+    out += "<div role=\"heading\" aria-level=\"" + std::to_string(rank) + "\" id=\"" + f.heading.id + "\"";
+    f.endTag = "</div>\n";
+  }
+  // Paragraphs mostly keep the place of the one before.
+  if (!(place == lastPlace_)) {
+    lastPlace_ = place;
+    lastClasses_ = PlaceClasses(place);
+  }
+  if (!lastClasses_.empty()) {
+    out += " class=\"";
+    out += lastClasses_;
+    out += '"';
+  }
+  out += '>';
+  if (f.level < 0) return;
+  out += "<span class=\"n\">" + f.heading.label + "</span>\t";
+  Wrote(f, true);
+}
+
+void HtmlWriter::WriteMark(Markup& out, int note) {
+  const std::string n = std::to_string(note);
+  out += "<sup><a href=\"#n" + n + "\" id=\"m" + n + "\">" + n + "</a></sup>";
+}
+
+// The footnotes that began the paragraph are the last ones opened.
+void HtmlWriter::WriteHeldMarks(HtmlFlow& f) {
+  if (f.heldMarks == 0) return;
+  for (int note = footnotes_ - f.heldMarks + 1; note <= footnotes_; ++note) WriteMark(Out(f), note);
+  f.heldMarks = 0;
+  Wrote(f, false);
+}
+
+void HtmlWriter::BeforeTextWhenOwed(HtmlFlow& f) {
+  if (!f.written) WriteStartTag(f);
+  SyncLook(f, f.look);
+  if (f.pendingTabs == 0) return;
+  for (int i = 0; i < f.pendingTabs; ++i) Out(f) += '\t';
+  if (InHeader(f)) NoteTitle(" ");
+  f.pendingTabs = 0;
+  Wrote(f, true);
+}
+
+void HtmlWriter::SyncLook(HtmlFlow& f, std::uint8_t look) {
+  if (f.openLook == look) return;
+  const LookChangeMarkup& change = kLookChanges[static_cast<std::size_t>(f.openLook * kLooks + look)];
+  Out(f).Put(change.text, change.size);
+  f.openLook = look;
+}
+
+void HtmlWriter::Wrote(HtmlFlow& f, bool blank) {
+  f.hasText = true;
+  f.blankLast = blank;
+  f.softHyphenLast = false;
+}
+
+void HtmlWriter::Text(std::string_view bytes) {
+  if (bytes.empty()) return;
+  HtmlFlow& f = Flow();
+  BeforeText(f);
+  if (const char last = AppendHtmlTextQuickly(Out(f), bytes)) {
+    f.hasText = true;
+    f.blankLast = last == ' ' || last == '\t';
+    f.softHyphenLast = false;
+  }
+  if (InHeader(f)) NoteTitle(bytes, true);
+  FlushIfFull();
+}
+
+void HtmlWriter::WriteCodePoint(char32_t c) {
+  if (c == 0) return;
+  HtmlFlow& f = Flow();
+  BeforeText(f);
+  char utf8[4];
+  const std::string_view character(utf8, EncodeUtf8(c, utf8));
+  Out(f) += character;
+  Wrote(f, false);
+  if (InHeader(f)) NoteTitle(character);
+  FlushIfFull();
+}
+
+void HtmlWriter::WriteEntity(const char* entity, char titleChar) {
+  HtmlFlow& f = Flow();
+  BeforeText(f);
+  Out(f) += entity;
+  Wrote(f, false);
+  if (InHeader(f) && titleChar != 0) NoteTitle(std::string_view(&titleChar, 1));
+  FlushIfFull();
+}
+
+void HtmlWriter::SoftHyphen() {
+  WriteEntity("&shy;", 0);
+  Flow().softHyphenLast = true;
+}
+
+void HtmlWriter::Character(std::uint8_t cp437) { WriteCodePoint(Cp437ToUnicode(cp437)); }
+
+void HtmlWriter::SignCharacter(Sign sign) {
+  WriteCodePoint(sign == Sign::Section ? kSectionSign : kParagraphSign);
+}
+
+void HtmlWriter::AttributeOn(Attribute attribute) { Flow().look |= attribute == Attribute::Underline ? kUnderline : kBold; }
+
+void HtmlWriter::AttributeOff(Attribute attribute) {
+  Flow().look &= static_cast<std::uint8_t>(~(attribute == Attribute::Underline ? kUnderline : kBold));
+}
+
+// What opens or closes is the look of the text being written.
+void HtmlWriter::Script(ScriptMark mark) {
+  std::uint8_t& look = Flow().look;
+  switch (StepScript(script_, mark, console_)) {
+    case ScriptStep::SuperscriptOn: look |= kSuperscript; break;
+    case ScriptStep::SubscriptOn: look |= kSubscript; break;
+    case ScriptStep::SuperscriptOff: look &= static_cast<std::uint8_t>(~kSuperscript); break;
+    case ScriptStep::SubscriptOff: look &= static_cast<std::uint8_t>(~kSubscript); break;
+    case ScriptStep::Dropped: break;
+  }
+}
+
+// The words of two lines flow on with one blank between them, but a word
+// broken at a soft hyphen goes on whole; the title keeps its lines.
+void HtmlWriter::SoftReturn() {
+  HtmlFlow& f = Flow();
+  if (!f.written || !f.hasText) return;
+  BeforeText(f);
+  if (InHeader(f)) {
+    page_ += "<br>";
+    NoteTitle(" ");
+    Wrote(f, true);
+  } else if (!f.blankLast && !f.softHyphenLast) {
+    Out(f) += ' ';
+    Wrote(f, true);
+  }
+}
+
+// An empty line ends the title; it is kept, as every empty line is.
+void HtmlWriter::HardReturn() {
+  HtmlFlow& f = Flow();
+  if (InHeader(f)) {
+    if (f.written || f.heldMarks > 0) {
+      EndHeaderLine(f);
+      return;
+    }
+    EndHeader();
+  }
+  EndParagraph(f);
+}
+
+// An empty paragraph holds a line break, so that it keeps a line's height.
+void HtmlWriter::EndParagraph(HtmlFlow& f) {
+  if (!f.written) WriteStartTag(f);
+  Markup& out = Out(f);
+  if (!f.hasText) out += "<br>";
+  SyncLook(f, 0);
+  if (&f == &note_) noteCloseOwed_ = f.endTag;
+  else out += f.endTag;
+  ResetParagraph(f);
+  FlushIfFull();
+}
+
+void HtmlWriter::EndHeaderLine(HtmlFlow& f) {
+  if (!f.written) WriteStartTag(f);
+  SyncLook(f, 0);
+  ResetParagraph(f);
+  FlushIfFull();
+}
+
+void HtmlWriter::EndHeader() {
+  if (!inHeader_) return;
+  if (main_.written) EndHeaderLine(main_);
+  inHeader_ = false;
+  if (headerOpen_) page_ += "</h1></header>\n";
+  page_ += "<main>\n";
+  WriteHead();
+}
+
+void HtmlWriter::CloseNoteParagraph() {
+  if (noteCloseOwed_ == nullptr) return;
+  notes_ += noteCloseOwed_;
+  noteCloseOwed_ = nullptr;
+}
+
+void HtmlWriter::FootnoteOpen() {
+  if (inFootnote_) return;
+  HtmlFlow& m = main_;
+  ++footnotes_;
+  if (m.written) {
+    SyncLook(m, 0);
+    WriteMark(Out(m), footnotes_);
+    Wrote(m, false);
+  } else {
+    if (m.heldMarks == 0) {
+      if (m.markAt < 0) m.markAt = m.position;
+      m.tabs = 0;
+    }
+    ++m.heldMarks;
+  }
+  noteNumber_ = footnotes_;
+  notes_ += "<li id=\"n" + std::to_string(noteNumber_) + "\">";
+  note_ = HtmlFlow{};
+  noteHasParagraph_ = false;
+  noteCloseOwed_ = nullptr;
+  inFootnote_ = true;
+}
+
+// The link back to the mark ends the note's last paragraph, or makes one.
+void HtmlWriter::FootnoteClose() {
+  if (!inFootnote_) return;
+  if (note_.written) EndParagraph(note_);
+  Markup& out = notes_;
+  if (!noteHasParagraph_) {
+    out += "<p>";
+    noteCloseOwed_ = "</p>\n";
+  }
+  out += " <a href=\"#m" + std::to_string(noteNumber_) + "\">" + std::string(kBackArrow) + "</a>";
+  CloseNoteParagraph();
+  out += kItemEnd;
+  inFootnote_ = false;
+  FlushIfFull();
+}
+
+void HtmlWriter::NoteTitle(std::string_view utf8, bool ascii) {
+  if (title_.size() >= 4 * kTitleLimit) return;
+  for (char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F && (byte < 0x80 || !ascii)) title_ += c;
+    else if (byte == '\t') title_ += ' ';
+  }
+}
+
+// The title's words with one blank between them, cut at a character.
+std::string HtmlWriter::TitleText() const {
+  std::string title;
+  for (char c : title_) {
+    if (c != ' ' || (!title.empty() && title.back() != ' ')) title += c;
+  }
+  if (!title.empty() && title.back() == ' ') title.pop_back();
+  if (title.size() > kTitleLimit) {
+    std::size_t cut = kTitleLimit;
+    while (cut > 0 && (static_cast<unsigned char>(title[cut]) >> 6) == 2) --cut;
+    title.resize(cut);
+  }
+  return title.empty() ? outlineName_ : title;
+}
+
+void HtmlWriter::WriteHead() {
+  if (headOut_) return;
+  headOut_ = true;
+  const std::string head = PageHead(TitleText());
+  Append(out_, reinterpret_cast<const std::uint8_t*>(head.data()), head.size());
+}
+
+void HtmlWriter::FlushWhenFull() {
+  if (page_.size() >= kHandOnSize) {
+    // A title too long to wait for: the head takes what is known of it.
+    WriteHead();
+    HandOn();
+  }
+  if (notes_.size() >= kSpillBlock) SpillNotes();
+}
+
+// What reached the file leaves memory, so that after a write that failed
+// part way the file and memory still hold every note once.
+void HtmlWriter::SpillNotes() {
+  const std::uint64_t before = spill_.inFile;
+  try {
+    SpillBytes(spill_, notes_.View());
+  } catch (...) {
+    const auto moved = static_cast<std::size_t>(spill_.inFile - before);
+    std::memmove(notes_.bytes.data(), notes_.bytes.data() + moved, notes_.used - moved);
+    notes_.used -= moved;
+    throw;
+  }
+  notes_.clear();
+}
+
+void HtmlWriter::HandOn() {
+  Append(out_, reinterpret_cast<const std::uint8_t*>(page_.bytes.data()), page_.size());
+  page_.clear();
+  FlushAtParagraphEnd(out_);
+}
+
+// Main text is closed first; the notes come back from the spill, and the
+// page's end follows them even when they could not all be read back.
+void HtmlWriter::Complete() {
+  // A run that ends before its conversion begins leaves no page at all.
+  if (!begun_) return;
+  if (!completed_) {
+    completed_ = true;
+    CloseMain();
+    try {
+      HandOnNotes();
+    } catch (...) {
+      EndPage();
+      throw;
+    }
+    EndPage();
+  }
+  WritePending(out_);
+}
+
+void HtmlWriter::CloseMain() {
+  FootnoteClose();
+  EndHeader();
+  if (main_.written || main_.heldMarks > 0) EndParagraph(main_);
+  page_ += "</main>\n";
+  if (footnotes_ > 0) page_ += "<footer>\n<ol>\n";
+  HandOn();
+}
+
+// The notes go on a whole list item at a time where one fits in memory, so
+// that a read that fails part way leaves the list well formed.
+void HtmlWriter::HandOnNotes() {
+  std::string items;
+  DrainSpill(spill_, [&](std::string_view part) {
+    items.append(part);
+    const std::size_t end = items.rfind(kItemEnd);
+    const std::size_t whole = end != std::string::npos ? end + kItemEnd.size() : items.size() > kSpillBlock ? items.size() : 0;
+    Append(out_, reinterpret_cast<const std::uint8_t*>(items.data()), whole);
+    items.erase(0, whole);
+  });
+  items.append(notes_.View());
+  notes_.clear();
+  Append(out_, reinterpret_cast<const std::uint8_t*>(items.data()), items.size());
+}
+
+void HtmlWriter::EndPage() {
+  if (footnotes_ > 0) page_ += "</ol>\n</footer>\n";
+  page_ += kPageEnd;
+  HandOn();
+}
+
+void HtmlWriter::CompleteQuietly() {
+  try {
+    Complete();
+  } catch (...) {
+    // The exit code already tells of the failure that stopped the page.
+  }
+}

@@ -1,0 +1,184 @@
+// The HTML writer: the conversion's calls in, one self-contained UTF-8 page
+// out through the host's output file, laid out as WordPerfect 5.0 lays out
+// the same outline. The title stands in a header, headings and paragraphs in
+// the main part, and the footnotes in one numbered list at the end.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "host/spill_file.h"
+#include "writer/document_writer.h"
+#include "writer/html/html_markup.h"
+#include "writer/html/html_numbers.h"
+#include "writer/html/html_page.h"
+#include "writer/output_buffer.h"
+#include "writer/script_state.h"
+
+struct ByteFile;
+struct Console;
+
+// The character looks as bits; their elements nest in the order of the bits,
+// so that a change closes only what it must.
+enum LookBit : std::uint8_t { kUnderline = 1, kBold = 2, kSuperscript = 4, kSubscript = 8 };
+
+// The flow of text in main text or in the open footnote: its paragraph and
+// what its text looks like. Positions count 0.5 in tab stops.
+struct HtmlFlow {
+  std::uint8_t look = 0;
+  int spacing = 1;
+  bool centred = false;
+  bool keepTogether = false;
+
+  // The codes ahead of the paragraph's text, until its start tag is written.
+  int position = 0;  // where the first line has got to
+  int left = 0;
+  int right = 0;
+  int level = -1;   // the paragraph number's level
+  int markAt = -1;  // where its number, or a footnote that begins it, stands
+  int tabs = 0;     // tabs since the last indent or number: tab characters
+  int heldMarks = 0;  // footnotes that begin the paragraph: their marks follow its start tag
+  NumberedHeading heading;
+
+  bool written = false;    // the paragraph's start tag is out
+  int pendingTabs = 0;     // tab characters owed before the next text
+  std::uint8_t openLook = 0;  // the look elements open now
+  bool hasText = false;    // something stands in the paragraph already
+  bool blankLast = false;  // the last thing written was a blank or a tab
+  bool softHyphenLast = false;  // a line's end right after it joins the word
+  const char* endTag = "";
+};
+
+// Main text's markup goes to the output buffer in pieces of about this size,
+// so that a paragraph of any length passes through bounded memory; the
+// page's start waits this long at most for the end of its title.
+constexpr std::size_t kHandOnSize = 64 * 1024;
+
+class HtmlWriter final : public DocumentWriter {
+ public:
+  // Writes to file, which stays open; warnings go to console. The page's
+  // title is the outline's title, or else outlineName.
+  HtmlWriter(ByteFile& file, Console& console, std::string_view outlineName);
+  ~HtmlWriter() override;
+  HtmlWriter(const HtmlWriter&) = delete;
+  HtmlWriter& operator=(const HtmlWriter&) = delete;
+
+  void Begin() override;
+  int MaxLevel() const override { return 8; }
+
+  void ParagraphNumber(int level, Numbering numbering) override;
+  void Tab() override;
+  void Indent() override;
+  void LeftRightIndent() override;
+  void IndentEnd() override {}
+  void Spacing(int lines) override { Flow().spacing = lines >= 2 ? 2 : 1; }
+  void CenterOn() override { Flow().centred = true; }
+  void CenterOff() override { Flow().centred = false; }
+  void ProtectOn() override { Flow().keepTogether = true; }
+  void ProtectOff() override { Flow().keepTogether = false; }
+
+  void FootnoteOpen() override;
+  void FootnoteClose() override;
+  bool FootnoteFits() const override { return true; }
+
+  void Text(std::string_view bytes) override;
+  void Character(std::uint8_t cp437) override;
+  void Hyphen() override { WriteCodePoint(U'-'); }
+  void SoftHyphen() override;
+  void HardSpace() override { WriteEntity("&nbsp;", U' '); }
+  void SignCharacter(Sign sign) override;
+  void AttributeOn(Attribute attribute) override;
+  void AttributeOff(Attribute attribute) override;
+  void Script(ScriptMark mark) override;
+  void SoftReturn() override;
+  void HardReturn() override;
+
+  // A stopped run completes the page with all it gathered, so a paragraph's
+  // end decides nothing; the page is handed on by size alone.
+  void ParagraphBoundary() override {}
+
+  // Finish completes the page; a write that fails ends the run with its
+  // failure number, as every write does. At a stop or a failure the page is
+  // completed as far as the file takes it, and nothing is thrown: the run's
+  // end is decided already.
+  void Finish() override { Complete(); }
+  void Stopped() override { CompleteQuietly(); }
+  void Failed() override { CompleteQuietly(); }
+  void ShowFinishNotice() override {}
+
+ private:
+  HtmlFlow& Flow() { return inFootnote_ ? note_ : main_; }
+  Markup& Out(const HtmlFlow& f) { return &f == &note_ ? notes_ : page_; }
+  bool InHeader(const HtmlFlow& f) const { return &f == &main_ && inHeader_; }
+
+  void WriteStartTag(HtmlFlow& f);
+  void WriteHeaderStart(HtmlFlow& f, const ParagraphPlace& place);
+  void WriteParagraphStart(HtmlFlow& f, const ParagraphPlace& place);
+  void WriteHeldMarks(HtmlFlow& f);
+  void WriteMark(Markup& out, int note);
+  // The start tag, the look and the tabs owed, before text; mostly nothing.
+  void BeforeText(HtmlFlow& f) {
+    if (!f.written || f.openLook != f.look || f.pendingTabs > 0) BeforeTextWhenOwed(f);
+  }
+  void BeforeTextWhenOwed(HtmlFlow& f);
+  void SyncLook(HtmlFlow& f, std::uint8_t look);
+  void Wrote(HtmlFlow& f, bool blank);
+  void WriteCodePoint(char32_t c);
+  // An entity in the page; in the title the character titleChar, if any.
+  void WriteEntity(const char* entity, char titleChar);
+  void EndParagraph(HtmlFlow& f);
+  void EndHeaderLine(HtmlFlow& f);
+  void EndHeader();
+  void CloseNoteParagraph();
+  // Text in the title, also for the head; ascii drops what Text cannot hold.
+  void NoteTitle(std::string_view utf8, bool ascii = false);
+  std::string TitleText() const;
+
+  void WriteHead();
+  // Most calls find nothing to hand on; only those that do pay a call.
+  void FlushIfFull() {
+    if (page_.size() >= kHandOnSize || notes_.size() >= kSpillBlock) FlushWhenFull();
+  }
+  void FlushWhenFull();
+  void HandOn();
+  void SpillNotes();
+  void Complete();
+  void CloseMain();
+  void HandOnNotes();
+  void EndPage();
+  void CompleteQuietly();
+
+  ByteFile& file_;
+  Console& console_;
+  std::string outlineName_;
+  OutputBuffer out_;
+  // Main text's markup not yet in the output buffer. Until the head is out
+  // it holds the page's start, since the head's title is still to come.
+  Markup page_;
+  // The footnotes' list items, which follow the main part: the last ones in
+  // memory, the others in the spill file.
+  Markup notes_;
+  SpillFile spill_;
+  HtmlFlow main_;
+  HtmlFlow note_;
+  bool inFootnote_ = false;
+  int footnotes_ = 0;
+  // The note's last paragraph is closed only at the next one or at the
+  // note's end, which puts the link back to its mark inside it.
+  const char* noteCloseOwed_ = nullptr;
+  bool noteHasParagraph_ = false;
+  int noteNumber_ = 0;
+  HeadingNumbers numbers_;
+  ParagraphPlace lastPlace_;
+  std::string lastClasses_;
+  ScriptState script_ = ScriptState::Normal;
+  // The title: main text up to the first empty line or heading.
+  bool inHeader_ = true;
+  bool headerOpen_ = false;
+  std::string title_;
+  bool headOut_ = false;
+  bool begun_ = false;
+  bool completed_ = false;
+};

@@ -1,0 +1,16 @@
+// Runs headless Chromium and html-validate over pages as processes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Headless Chromium from the PATH, with a profile of its own below dir.
+// The page as Chromium's parser built it (--dump-dom).
+std::string ChromiumDom(const std::string& pagePath, const std::string& dir);
+// A screenshot of the page's first screen, width by height pixels; empty
+// when Chromium drew none.
+std::string ChromiumScreenshot(const std::string& pagePath, const std::string& dir, int width, int height);
+
+// Every problem html-validate finds in the pages, with the tests' own
+// configuration; empty when there is none.
+std::string ValidatorProblems(const std::vector<std::string>& pagePaths);
