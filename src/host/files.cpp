@@ -60,6 +60,8 @@ int OpenExisting(const Drives& drives, std::string_view dosName, int flags, int&
   std::uint8_t c = in.fd < 0 ? static_cast<std::uint8_t>(in.memory[in.memoryPos]) : in.buffer[in.bufferPos];
   if (c == kCtrlZ) {
     in.ended = true;
+    in.endedAtMark = true;
+    in.markStartsLine = in.atLineStart;
     return -1;
   }
   return c;
@@ -113,6 +115,7 @@ bool SkipLineEnd(TextInput& in) {
   int c = PeekText(in);
   if (c != kCr && c != kLf) return false;
   SkipText(in);
+  in.atLineStart = true;
   if (c == kCr && PeekText(in) == kLf) SkipText(in);
   return true;
 }
@@ -150,6 +153,7 @@ int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded) {
     std::memcpy(dst + n, at.data(), run);
     n += static_cast<int>(run);
     Advance(in, run);
+    if (run > 0) in.atLineStart = false;
     if (run < take) {
       SkipLineEnd(in);
       lineEnded = true;
@@ -161,6 +165,35 @@ int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded) {
   return n;
 }
 
+namespace {
+
+// Ctrl-Z, a blank and the line ends say nothing after the end-of-file mark.
+bool IsFiller(std::uint8_t c) { return c == kCtrlZ || c == ' ' || c == kCr || c == kLf; }
+
+bool AnyText(const std::uint8_t* p, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (!IsFiller(p[i])) return true;
+  return false;
+}
+
+}  // namespace
+
+bool TextAfterEndMark(TextInput& in) {
+  if (!in.endedAtMark) return false;
+  if (in.fd < 0) {
+    const std::string_view rest = in.memory.substr(in.memoryPos);
+    return AnyText(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size());
+  }
+  for (;;) {
+    if (AnyText(in.buffer + in.bufferPos, in.bufferLen - in.bufferPos)) return true;
+    ssize_t n = RetryInterrupted([&] { return ::read(in.fd, in.buffer, sizeof in.buffer); });
+    if (n < 0) FailRun(FailureNumber(errno, kReadFault));
+    in.bufferPos = 0;
+    in.bufferLen = static_cast<std::size_t>(n);
+    if (n == 0) return false;
+  }
+}
+
 void CloseTextInput(TextInput& in) {
   if (in.fd >= 0) ::close(in.fd);
   in.fd = -1;
@@ -170,6 +203,9 @@ void CloseTextInput(TextInput& in) {
   in.bufferPos = 0;
   in.bufferLen = 0;
   in.ended = false;
+  in.endedAtMark = false;
+  in.markStartsLine = false;
+  in.atLineStart = true;
 }
 
 bool OpenByteFileRead(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure) {

@@ -97,7 +97,7 @@ void CheckFiles(RunContext& ctx) {
   double needed = 0;
   if (!SpaceNeededForOutput(ctx, inputSize, needed)) return;
   // A drive that does not exist has -1 bytes free, so even 0 needed fails.
-  if (needed * kSpaceFactor > FreeSpaceOnDrive(ctx, static_cast<char>(ctx.OutputName[1]))) {
+  if (needed * kSpaceFactor > static_cast<double>(FreeSpaceOnDrive(ctx, static_cast<char>(ctx.OutputName[1])))) {
     ConsoleWriteLine(ctx.console, "\anot enough space on output drive");
     return Refuse(ctx);
   }
@@ -146,7 +146,7 @@ bool ProbeFile(RunContext& ctx, const ShortString& name, std::int64_t& size) {
   return ProbeReadWrite(ctx.drives, name.View(), size);
 }
 
-std::int32_t FreeSpaceOnDrive(RunContext& ctx, char letter) {
+std::int64_t FreeSpaceOnDrive(RunContext& ctx, char letter) {
   const std::uint8_t upper = UpperChar(static_cast<std::uint8_t>(letter));
   if (!IsDriveLetter(upper)) return -1;
   return DriveFreeSpace(ctx.drives, static_cast<char>(upper));

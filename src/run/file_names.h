@@ -14,5 +14,5 @@ bool IsValidFileName(RunContext& ctx, const ShortString& name);
 void QualifyFileName(RunContext& ctx, ShortString& name, const ShortString& currentDir,
                      const ShortString& currentDrive);
 bool ProbeFile(RunContext& ctx, const ShortString& name, std::int64_t& size);
-std::int32_t FreeSpaceOnDrive(RunContext& ctx, char letter);
+std::int64_t FreeSpaceOnDrive(RunContext& ctx, char letter);
 void OpenFiles(RunContext& ctx);

@@ -215,17 +215,16 @@ TEST(DrivesFromEnvironment, TakesFoldersFromTheEnvironmentAndCFromTheStartFolder
   EXPECT_EQ(DriveCurrentDir(drives, 'C'), "C:\\TEXTS");
 }
 
-TEST(DriveFreeSpace, IsCappedAndMinusOneWithoutADrive) {
+TEST(DriveFreeSpace, IsTheWholeCountPast2GbAndMinusOneWithoutADrive) {
   TempDir tmp;
   Drives drives;
   drives.folder['C' - 'A'] = tmp.path;
   drives.folder['P' - 'A'] = "/proc";
   struct statvfs fs;
   ASSERT_EQ(statvfs(tmp.path.c_str(), &fs), 0);
-  unsigned long long free = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
-  std::int32_t expected = free > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(free);
-  EXPECT_EQ(DriveFreeSpace(drives, 'C'), expected);
-  EXPECT_GE(DriveFreeSpace(drives, 'C'), 0);  // never wraps to a negative number
+  const double free = static_cast<double>(fs.f_bavail) * static_cast<double>(fs.f_frsize);
+  // Other tests write meanwhile: the count agrees within what they may take.
+  EXPECT_NEAR(static_cast<double>(DriveFreeSpace(drives, 'C')), free, 256.0 * 1024 * 1024);
   EXPECT_EQ(DriveFreeSpace(drives, 'P'), 0);
   EXPECT_EQ(DriveFreeSpace(drives, 'D'), -1);
   drives.folder['D' - 'A'] = tmp.path + "/missing";

@@ -89,7 +89,42 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"DoubleSubscriptWarns", ".HEAD 1  A\r\n\r\nx\xBF" "a\xBF" "b\xBE\r\n", "/xR=50",
                  "Double Subscripting.  Probable error. Check file.\n\aDONE\n", 0},
         StopCase{"DoubleSuperscriptWarns", ".HEAD 1  A\r\n\r\nx\xBE" "a\xBE" "b\xBF\r\n", "/xR=50",
-                 "DoubleSuperscipring. Probably error. Check file.\n\aDONE\n", 0}));
+                 "DoubleSuperscipring. Probably error. Check file.\n\aDONE\n", 0},
+        // A Ctrl-Z ends the outline; text after it is named by the mark's line.
+        StopCase{"TextAfterCtrlZ", ".HEAD 1  A\r\n\r\ntext\r\n\x1A.HEAD 1  B\r\n\r\nmore\r\n", "/xR=50",
+                 "Text after the end-of-file mark (Ctrl-Z) at line 4 was not read.\n\aDONE\n", 0},
+        StopCase{"TextAfterCtrlZInsideALine", ".HEAD 1  A\r\n\r\ntext\x1Amore\r\n", "/xR=50",
+                 "Text after the end-of-file mark (Ctrl-Z) at line 3 was not read.\n\aDONE\n", 0},
+        StopCase{"TextAfterCtrlZAfterALoneCr", ".HEAD 1  A\r\n\r\ntext\r\x1Amore", "/xR=50",
+                 "Text after the end-of-file mark (Ctrl-Z) at line 4 was not read.\n\aDONE\n", 0},
+        StopCase{"ATabAfterCtrlZIsText", ".HEAD 1  A\r\n\r\ntext\r\n\x1A\t", "/xR=50",
+                 "Text after the end-of-file mark (Ctrl-Z) at line 4 was not read.\n\aDONE\n", 0},
+        StopCase{"OnlyMarksBlanksAndLineEndsAfterCtrlZ", ".HEAD 1  A\r\n\r\ntext\r\n\x1A\x1A  \r\n\n\r\x1A", "/xR=50",
+                 "\aDONE\n", 0},
+        StopCase{"TextAfterCtrlZInAnOpenFootnote", ".HEAD 1  A\r\n\r\nsee@** a\r\n\x1A" "b\\\r\n", "/xR=50",
+                 "Text after the end-of-file mark (Ctrl-Z) at line 4 was not read.\nFootnote begun at line 3 in "
+                 "structured file never closed. Check file.\n\aDONE\n",
+                 0}));
+
+// cat a.txt b.txt, where a.txt ends with Ctrl-Z: the document is a.txt's,
+// and the warning comes however far after the mark the text begins.
+TEST(ConversionStops, JoinedFilesConvertUpToTheEndOfFileMark) {
+  const std::string first = ".HEAD 1  First\r\n\r\nThe first file's text.\r\n";
+  const std::vector<std::string> args = {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"};
+  TempDir alone;
+  WriteFile(alone / "IN.TXT", first);
+  ASSERT_EQ(RunZirno(args, "", {}, alone.path).exitCode, 0);
+  for (const bool textFollows : {true, false}) {
+    SCOPED_TRACE(textFollows ? "text after blanks" : "blanks only");
+    TempDir dir;
+    WriteFile(dir / "IN.TXT", first + "\x1A" + std::string(100000, ' ') + (textFollows ? "\r\n.HEAD 1  Second\r\n" : ""));
+    ProcessResult r = RunZirno(args, "", {}, dir.path);
+    EXPECT_EQ(r.exitCode, 0);
+    const std::string warning = "Text after the end-of-file mark (Ctrl-Z) at line 4 was not read.\n\aDONE\n";
+    EXPECT_EQ(r.out.find(warning) != std::string::npos, textFollows) << r.out;
+    EXPECT_EQ(ReadFile(dir / "out.wp"), ReadFile(alone / "out.wp"));
+  }
+}
 
 TEST(ConversionStops, Wp5FootnoteTooLongStopsWithItsLine) {
   std::string outline = ".HEAD 1  H\r\n\r\na@** ";
