@@ -353,7 +353,7 @@ HostName ResolveExisting(const Drives& drives, std::string_view dosName) {
 HostName ResolveNew(const Drives& drives, std::string_view dosName) {
   Walk walk = WalkDosName(drives, dosName);
   if (walk.failure == kFileNotFound && !walk.missingLast.empty()) {
-    return {Join(walk.path, LowerCase(WithoutEmptyExtension(walk.missingLast))), 0};
+    return {Join(walk.path, WithoutEmptyExtension(walk.missingLast)), 0};
   }
   if (walk.failure != 0) return {"", walk.failure};
   return {walk.path, 0};

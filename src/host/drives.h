@@ -56,7 +56,7 @@ struct HostName {
 // other spelling in byte order.
 HostName ResolveExisting(const Drives& drives, std::string_view dosName);
 // As ResolveExisting when the entry exists; otherwise the path at which a new
-// file of that name is created, its last component in lower case.
+// file of that name is created, its last component spelled as in the name.
 HostName ResolveNew(const Drives& drives, std::string_view dosName);
 // Whether the listing of hostPath's folder, when one was read, is still the
 // folder as it stands; asked just before a file is made there.

@@ -90,13 +90,13 @@ TEST_F(DriveTree, ResolveExistingFindsEntriesWhateverTheirCase) {
   ExpectResolved(cases, ResolveExisting);
 }
 
-TEST_F(DriveTree, ResolveNewLowerCasesOnlyWhatDoesNotExist) {
+TEST_F(DriveTree, ResolveNewSpellsWhatDoesNotExistAsGiven) {
   const NameCase cases[] = {
-      {"C:\\SUB\\NEW.TXT", "/sub/new.txt", 0},
+      {"C:\\SUB\\NEW.TXT", "/sub/NEW.TXT", 0},
       {"C:\\WORK\\REPORT.PCO", "/Work/report.pco", 0},
-      {"C:\\WORK\\DEEP\\Mixed.Doc", "/Work/Deep/mixed.doc", 0},
-      {"C:\\SUB\\NEWNAME.", "/sub/newname", 0},
-      {"NEW.WP", "/Work/new.wp", 0},
+      {"C:\\WORK\\DEEP\\Mixed.Doc", "/Work/Deep/Mixed.Doc", 0},
+      {"C:\\SUB\\NewName.", "/sub/NewName", 0},
+      {"new.wp", "/Work/new.wp", 0},
       {"C:\\SUB", "/sub", 0},  // an existing folder is returned as it is
       {"C:\\NOPE\\NEW.TXT", nullptr, 3},
       {"C:\\..\\NEW.TXT", nullptr, 3},

@@ -36,9 +36,9 @@ TEST_P(ConversionStops, ShowTheirMessageAndEndWithTheirCode) {
   // leaves none; a later stop before any paragraph end was written out leaves
   // the document as begun: empty in 4.2, the prefix alone in 5.0.
   if (c.consoleAfterStart.starts_with("Input is not a structured file.")) {
-    EXPECT_FALSE(std::filesystem::exists(dir / "out.wp"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "OUT.WP"));
   } else if (c.exitCode == 3) {
-    EXPECT_EQ(ReadFile(dir / "out.wp").size(), std::string(c.version) == "/xR=50" ? 66u : 0u);
+    EXPECT_EQ(ReadFile(dir / "OUT.WP").size(), std::string(c.version) == "/xR=50" ? 66u : 0u);
   }
   // Without /xR the version is 4.2: an OpenDocument output still has the 5.0
   // level limit and no 4.2 warning after DONE.
@@ -122,7 +122,7 @@ TEST(ConversionStops, JoinedFilesConvertUpToTheEndOfFileMark) {
     EXPECT_EQ(r.exitCode, 0);
     const std::string warning = "Text after the end-of-file mark (Ctrl-Z) at line 4 was not read.\n\aDONE\n";
     EXPECT_EQ(r.out.find(warning) != std::string::npos, textFollows) << r.out;
-    EXPECT_EQ(ReadFile(dir / "out.wp"), ReadFile(alone / "out.wp"));
+    EXPECT_EQ(ReadFile(dir / "OUT.WP"), ReadFile(alone / "OUT.WP"));
   }
 }
 
@@ -153,7 +153,7 @@ TEST(ConversionStops, AStopKeepsTheParagraphsGivenToTheDocument) {
     ASSERT_EQ(RunZirno({"1", "WHOLE.TXT", "WHOLE.WP", "/TI=N", "/IH=N", "/ST=1", version}, "", {}, dir.path).exitCode, 0);
     ProcessResult r = RunZirno({"1", "STOPS.TXT", "STOPS.WP", "/TI=N", "/IH=N", "/ST=1", version}, "", {}, dir.path);
     ASSERT_EQ(r.exitCode, 3) << r.out;
-    const std::string whole = ReadFile(dir / "whole.wp"), stopped = ReadFile(dir / "stops.wp");
+    const std::string whole = ReadFile(dir / "WHOLE.WP"), stopped = ReadFile(dir / "STOPS.WP");
     EXPECT_GE(stopped.size(), 4096u) << version;
     EXPECT_LT(stopped.size(), whole.size()) << version;
     EXPECT_TRUE(whole.starts_with(stopped)) << version;
@@ -179,7 +179,7 @@ TEST(ConversionStops, Wp5FootnoteOfTheLargestSizeFits) {
   WriteFile(dir / "IN.TXT", FootnoteOfTextBytes(65515));
   ProcessResult r = RunZirno({"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"}, "", {}, dir.path);
   ASSERT_EQ(r.exitCode, 0) << r.out;
-  const std::string doc = ReadFile(dir / "out.wp");
+  const std::string doc = ReadFile(dir / "OUT.WP");
   const size_t open = doc.find("\xD6\x00\xFF\xFF", 0, 4);
   ASSERT_NE(open, std::string::npos);
   // The packet: 4 bytes before its size field's count begins, 65535 after.
