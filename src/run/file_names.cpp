@@ -94,7 +94,8 @@ void CheckFiles(RunContext& ctx) {
     return Refuse(ctx);
   }
   std::int64_t inputSize = 0;
-  if (!ProbeFile(ctx, ctx.InputSpelling, inputSize)) {
+  // The input is only read: a read-only outline, or another user's, will do.
+  if (!ProbeRead(ctx.drives, ctx.InputSpelling.View(), inputSize)) {
     ConsoleWriteLine(ctx.console, "\acannot find --or open-- input file");
     return Refuse(ctx);
   }
