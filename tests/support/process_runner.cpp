@@ -35,6 +35,10 @@ void SetUpChild(const ZirnoSetup& setup, int inFd, int captureFd) {
     rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit), static_cast<rlim_t>(setup.fileSizeLimit)};
     setrlimit(RLIMIT_FSIZE, &limit);
   }
+  if (setup.memoryLimit >= 0) {
+    rlimit limit{static_cast<rlim_t>(setup.memoryLimit), static_cast<rlim_t>(setup.memoryLimit)};
+    setrlimit(RLIMIT_AS, &limit);
+  }
   if (!setup.cwd.empty() && chdir(setup.cwd.c_str()) != 0) _exit(127);
 }
 

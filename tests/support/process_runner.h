@@ -32,6 +32,7 @@ struct ZirnoSetup {
   int outputFd = -1;         // standard output on this descriptor, nothing captured
   int inputFd = -1;          // standard input on this descriptor instead of input
   long fileSizeLimit = -1;   // RLIMIT_FSIZE in bytes, -1 for none
+  long memoryLimit = -1;     // RLIMIT_AS in bytes, -1 for none
 };
 ProcessResult RunZirnoWith(const std::vector<std::string>& args, const ZirnoSetup& setup);
 
