@@ -64,7 +64,7 @@ void ExpectSignalEnd(const ProcessResult& r, int sig, const TempDir& dir, const 
     EXPECT_EQ(r.out.substr(r.out.size() - 3), "^C\n");
   }
   if (before.count(output)) {
-    EXPECT_EQ(ReadFile(dir / output), kOld);
+    EXPECT_TRUE(ReadFile(dir / output) == kOld) << "the old document changed";
   }
   EXPECT_EQ(Entries(dir.path), before);
 }
@@ -99,10 +99,13 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
   ZirnoSetup setup;
   setup.cwd = dir.path;
 
-  // The whole run, once, for its length and its document.
-  const Clock::time_point start = Clock::now();
-  ASSERT_EQ(RunZirnoWith(args, setup).exitCode, 0);
-  const auto length = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+  // The whole run, twice, for its document and its shortest length.
+  auto length = std::chrono::microseconds::max();
+  for (int i = 0; i < 2; ++i) {
+    const Clock::time_point start = Clock::now();
+    ASSERT_EQ(RunZirnoWith(args, setup).exitCode, 0);
+    length = std::min(length, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
+  }
   const std::string document = ReadFile(dir / f.file);
   WriteFile(dir / f.file, kOld);
   const std::set<std::string> before = Entries(dir.path);
@@ -111,7 +114,9 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
   const unsigned seedValue = seed();
   SCOPED_TRACE("seed " + std::to_string(seedValue) + ", a whole run " + std::to_string(length.count()) + " us");
   std::mt19937 random(seedValue);
-  std::uniform_int_distribution<long> moment(length.count() / 20, length.count() * 4 / 5);
+  // Moments well inside the conversion: a signal after the document took the
+  // old one's place ends a run that is done.
+  std::uniform_int_distribution<long> moment(length.count() / 20, length.count() / 2);
   const int signals[] = {SIGINT, SIGTERM, SIGHUP};
   for (int i = 0; i < 10; ++i) {
     const int sig = signals[i % 3];
@@ -121,7 +126,7 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
     const ProcessResult r = SignalAfter(run, at, sig);
     // A run quicker this time than the first may have finished.
     if (r.exitCode == 0) {
-      EXPECT_EQ(ReadFile(dir / f.file), document);
+      EXPECT_TRUE(ReadFile(dir / f.file) == document) << "the document is not the whole one";
       WriteFile(dir / f.file, kOld);
       continue;
     }
@@ -131,7 +136,7 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
   RunningZirno killed = StartZirno(args, setup);
   const ProcessResult r = SignalAfter(killed, length / 2, SIGKILL);
   if (r.exitCode != 0) {
-    EXPECT_EQ(ReadFile(dir / f.file), kOld);
+    EXPECT_TRUE(ReadFile(dir / f.file) == kOld) << "SIGKILL changed the old document";
   }
 }
 
