@@ -69,13 +69,18 @@ void ExpectSignalEnd(const ProcessResult& r, int sig, const TempDir& dir, const 
   EXPECT_EQ(Entries(dir.path), before);
 }
 
-// Signals the run after the delay and waits for its end, which must come soon.
+// Signals the run the delay after its first console text, when its handlers
+// are in place (a signal before the program runs at all ends it by default),
+// and waits for its end, which must come soon.
 ProcessResult SignalAfter(RunningZirno& run, std::chrono::microseconds delay, int sig) {
+  char first[4096];
+  const ssize_t n = read(run.outFd, first, sizeof first);
   std::this_thread::sleep_for(delay);
   kill(run.pid, sig);
   const Clock::time_point sent = Clock::now();
   ProcessResult r = WaitForZirno(run);
   EXPECT_LT(Clock::now() - sent, kEndBound);
+  if (n > 0) r.out.insert(0, first, static_cast<std::size_t>(n));
   return r;
 }
 
