@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <set>
 #include <string>
-#include <filesystem>
 
 #include "support/fault_shim.h"
 #include "support/process_runner.h"
@@ -126,9 +125,7 @@ TEST(HostFaults, OutOfMemoryIs203InEveryFormatAndKeepsTheOldDocument) {
       const ProcessResult r = RunZirnoWith(f.args, setup);
       if (r.out.empty()) continue;  // too little for the program to start at all
       ++started;
-      std::set<std::string> entries;
-      for (const auto& e : std::filesystem::directory_iterator(folder.c.path)) entries.insert(e.path().filename());
-      EXPECT_EQ(entries, before);
+      EXPECT_EQ(FolderEntries(folder.c.path), before);
       if (r.exitCode == 0) {
         EXPECT_EQ(ReadFile(folder.c / f.file), document);
         continue;

@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <random>
 #include <set>
 #include <string>
@@ -29,12 +28,6 @@ const std::string kOld = "the old document, which must survive";
 const std::vector<std::string> kLayout = {"/TI=N", "/IH=N", "/ST=1"};
 // Far more than the 0.1 s a signal's end takes: only a run that hangs fails.
 constexpr auto kEndBound = std::chrono::seconds(3);
-
-std::set<std::string> Entries(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename());
-  return names;
-}
 
 // About 24 MB of headings, paragraphs, marks and footnotes.
 const std::string& LargeOutline() {
@@ -66,7 +59,7 @@ void ExpectSignalEnd(const ProcessResult& r, int sig, const TempDir& dir, const 
   if (before.count(output)) {
     EXPECT_TRUE(ReadFile(dir / output) == kOld) << "the old document changed";
   }
-  EXPECT_EQ(Entries(dir.path), before);
+  EXPECT_EQ(FolderEntries(dir.path), before);
 }
 
 // Signals the run the delay after its first console text, when its handlers
@@ -113,7 +106,7 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
   }
   const std::string document = ReadFile(dir / f.file);
   WriteFile(dir / f.file, kOld);
-  const std::set<std::string> before = Entries(dir.path);
+  const std::set<std::string> before = FolderEntries(dir.path);
 
   std::random_device seed;
   const unsigned seedValue = seed();
@@ -210,7 +203,7 @@ TEST_P(Waiting, EndsAtOnceAndLeavesNoFile) {
     // already: the question's run shows that no new one is left.
     WriteFile(dir / "out.wp", kOld);
   }
-  const std::set<std::string> before = Entries(dir.path);
+  const std::set<std::string> before = FolderEntries(dir.path);
   RunningZirno run = StartZirno(args, setup);
   const ProcessResult r = SignalAfter(run, std::chrono::milliseconds(300), c.sig);
   for (int fd : answers)

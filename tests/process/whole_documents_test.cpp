@@ -31,12 +31,6 @@ std::string Outline(int paragraphs) {
 // after paragraphs enough that the WordPerfect documents keep some.
 const std::string kStoppingOutline = Outline(300) + "\r\nsee@** a @** b\r\nnever reached\r\n";
 
-std::set<std::string> Entries(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename());
-  return names;
-}
-
 bool IsLinkTo(const std::string& path, const std::string& to) {
   struct stat st;
   return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && std::filesystem::read_symlink(path) == to;
@@ -123,7 +117,7 @@ TEST_P(LinkedOutput, TheLinkStaysAndItsFileGetsTheWholeDocumentOrStaysAsItWas) {
   struct stat st;
   ASSERT_EQ(stat((dir / "real.doc").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
-  EXPECT_EQ(Entries(dir.path), (std::set<std::string>{InputFile(), OutputFile(), "real.doc"}));
+  EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{InputFile(), OutputFile(), "real.doc"}));
 }
 
 // Whatever the run had written to the device makes it fail with 101.
@@ -138,7 +132,7 @@ TEST_P(LinkedOutput, ALinkToAFullDeviceStays) {
     EXPECT_EQ(r.exitCode, 101) << r.out;
   }
   EXPECT_TRUE(IsLinkTo(dir / OutputFile(), "/dev/full"));
-  EXPECT_EQ(Entries(dir.path), (std::set<std::string>{InputFile(), OutputFile()}));
+  EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{InputFile(), OutputFile()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, LinkedOutput, testing::ValuesIn(EndCases()),
@@ -181,7 +175,7 @@ TEST(TwoRunsAtOnce, LeaveOneOfTheirTwoDocumentsWhole) {
     EXPECT_EQ(results[1].exitCode, 0) << results[1].out;
     const std::string left = ReadFile(dir / f.file);
     EXPECT_TRUE(left == whole[0] || left == whole[1]) << left.size() << " bytes";
-    EXPECT_EQ(Entries(dir.path), (std::set<std::string>{"a.txt", "b.txt", f.file}));
+    EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{"a.txt", "b.txt", f.file}));
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ struct TempDir {
 };
 
 void WriteFile(const std::string& path, const std::string& bytes);
+// The names of a folder's entries: what a run left there.
+std::set<std::string> FolderEntries(const std::string& folder);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 
