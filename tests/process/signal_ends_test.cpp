@@ -227,4 +227,39 @@ INSTANTIATE_TEST_SUITE_P(
                     WaitCase{"SighupAtAQuestion", Wait::Question, SIGHUP}),
     [](const testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
 
+// A stop's document is in place during its pause, and Ctrl-C to cut the pause
+// short keeps it.
+TEST(StopPause, CtrlCDuringThePauseAfterAStopKeepsTheStoppedDocument) {
+  std::string outline = ".HEAD 1  Stops\r\n";
+  for (int i = 0; i < 100; ++i) outline += "\r\nParagraph " + std::to_string(i) + " of the outline.\r\n";
+  outline += "\r\nsee@** a @** b\r\n";
+  const std::vector<std::string> args = {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"};
+  TempDir quick;
+  WriteFile(quick / "in.txt", outline);
+  ASSERT_EQ(RunZirno(args, "", {}, quick.path).exitCode, 3);
+  const std::string stopped = ReadFile(quick / "OUT.WP");
+
+  TempDir dir;
+  WriteFile(dir / "in.txt", outline);
+  WriteFile(dir / "OUT.WP", kOld);
+  ZirnoSetup setup;
+  setup.cwd = dir.path;
+  setup.env["ZIRNO_PAUSE_MS"] = "60000";
+  RunningZirno run = StartZirno(args, setup);
+  std::string seen;
+  char block[4096];
+  ssize_t n;
+  while (seen.find("\a\a\a\n") == std::string::npos && (n = read(run.outFd, block, sizeof block)) > 0)
+    seen.append(block, static_cast<std::size_t>(n));
+  for (int i = 0; i < 300 && ReadFile(dir / "OUT.WP") == kOld; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  kill(run.pid, SIGINT);
+  const Clock::time_point sent = Clock::now();
+  const ProcessResult r = WaitForZirno(run);
+  EXPECT_LT(Clock::now() - sent, kEndBound);
+  EXPECT_EQ(r.exitCode, 255);
+  EXPECT_TRUE(ReadFile(dir / "OUT.WP") == stopped) << "the stopped document is not in place";
+  EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{"in.txt", "OUT.WP"}));
+}
+
 }  // namespace
