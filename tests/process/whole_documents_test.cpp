@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/fault_shim.h"
 #include "support/pco_file.h"
 #include "support/process_runner.h"
 
@@ -176,6 +177,38 @@ TEST(TwoRunsAtOnce, LeaveOneOfTheirTwoDocumentsWhole) {
     const std::string left = ReadFile(dir / f.file);
     EXPECT_TRUE(left == whole[0] || left == whole[1]) << left.size() << " bytes";
     EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{"a.txt", "b.txt", f.file}));
+  }
+}
+
+// A folder that lets no temporary file be made: an existing document that
+// can be written is written through itself, a new one cannot be made.
+TEST(FolderRefusingTemporaryFiles, WritesAnExistingDocumentThroughItself) {
+  Fault refused;
+  refused.call = "open";
+  refused.at = 1;
+  refused.all = true;
+  refused.error = EACCES;
+  refused.path = ".zirno-unfinished-";
+  for (const bool existing : {true, false}) {
+    SCOPED_TRACE(existing ? "existing document" : "new document");
+    TempDir dir;
+    WriteFile(dir / "in.txt", Outline(40));
+    if (existing) WriteFile(dir / "out.wp", "the old document");
+    struct stat before {};
+    stat((dir / "out.wp").c_str(), &before);
+    const ProcessResult r = RunZirnoWith(Conversion("OUT.WP", kLayout), FaultSetup(refused, dir.path, dir.path));
+    if (existing) {
+      EXPECT_EQ(r.exitCode, 0) << r.out;
+      struct stat after {};
+      ASSERT_EQ(stat((dir / "out.wp").c_str(), &after), 0);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(ReadFile(dir / "out.wp").substr(0, 2), "\xEF\x80");
+      EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{"in.txt", "out.wp"}));
+    } else {
+      EXPECT_EQ(r.exitCode, 3) << r.out;
+      EXPECT_NE(r.out.find("\aCannot create output file. Disk probably full.\n"), std::string::npos) << r.out;
+      EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{"in.txt"});
+    }
   }
 }
 
