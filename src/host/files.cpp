@@ -1,5 +1,5 @@
 // File services behind DOS names: text lines through a read buffer, byte
-// files in blocks, and the read-only rule.
+// files in blocks, and probes of a file before it is opened.
 #include "host/files.h"
 
 #if defined(__SSE2__)
@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/interrupted.h"
+#include "host/host_calls.h"
 #include "host/run_end.h"
 
 namespace {
@@ -23,21 +23,6 @@ namespace {
 constexpr std::uint8_t kCtrlZ = 0x1A;
 constexpr std::uint8_t kCr = 0x0D;
 constexpr std::uint8_t kLf = 0x0A;
-
-// A read-only file as DOS knew it: no owner write bit, whoever runs us.
-bool IsReadOnly(const struct stat& st) { return S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0; }
-
-int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
-  return RetryInterrupted([&] { return ::open(path, flags | O_CLOEXEC | O_NOCTTY, mode); });
-}
-
-int FstatRetrying(int fd, struct stat& st) {
-  return RetryInterrupted([&] { return fstat(fd, &st); });
-}
-
-int TruncateRetrying(int fd) {
-  return RetryInterrupted([&] { return ftruncate(fd, 0); });
-}
 
 // Opens an existing entry for reading, refusing a folder as DOS does. An
 // empty name names no file, not the current folder.
@@ -76,6 +61,8 @@ int OpenExisting(const Drives& drives, std::string_view dosName, int flags, int&
   std::uint8_t c = in.fd < 0 ? static_cast<std::uint8_t>(in.memory[in.memoryPos]) : in.buffer[in.bufferPos];
   if (c == kCtrlZ) {
     in.ended = true;
+    in.endedAtMark = true;
+    in.markStartsLine = in.atLineStart;
     return -1;
   }
   return c;
@@ -129,21 +116,9 @@ bool SkipLineEnd(TextInput& in) {
   int c = PeekText(in);
   if (c != kCr && c != kLf) return false;
   SkipText(in);
+  in.atLineStart = true;
   if (c == kCr && PeekText(in) == kLf) SkipText(in);
   return true;
-}
-
-// An existing file opened for writing, its bytes kept. The read-only rule is
-// checked on the opened file itself.
-int OpenForReplacing(const char* path, int& failure) {
-  int fd = OpenRetrying(path, O_WRONLY);
-  struct stat st;
-  if (fd < 0) failure = FailureNumber(errno, kGeneralFailure);
-  else if (FstatRetrying(fd, st) != 0) failure = FailureNumber(errno, kGeneralFailure);
-  else if (IsReadOnly(st)) failure = kAccessDenied;
-  else return fd;
-  if (fd >= 0) ::close(fd);
-  return -1;
 }
 
 }  // namespace
@@ -179,6 +154,7 @@ int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded) {
     std::memcpy(dst + n, at.data(), run);
     n += static_cast<int>(run);
     Advance(in, run);
+    if (run > 0) in.atLineStart = false;
     if (run < take) {
       SkipLineEnd(in);
       lineEnded = true;
@@ -190,6 +166,35 @@ int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded) {
   return n;
 }
 
+namespace {
+
+// Ctrl-Z, a blank and the line ends say nothing after the end-of-file mark.
+bool IsFiller(std::uint8_t c) { return c == kCtrlZ || c == ' ' || c == kCr || c == kLf; }
+
+bool AnyText(const std::uint8_t* p, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (!IsFiller(p[i])) return true;
+  return false;
+}
+
+}  // namespace
+
+bool TextAfterEndMark(TextInput& in) {
+  if (!in.endedAtMark) return false;
+  if (in.fd < 0) {
+    const std::string_view rest = in.memory.substr(in.memoryPos);
+    return AnyText(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size());
+  }
+  for (;;) {
+    if (AnyText(in.buffer + in.bufferPos, in.bufferLen - in.bufferPos)) return true;
+    ssize_t n = RetryInterrupted([&] { return ::read(in.fd, in.buffer, sizeof in.buffer); });
+    if (n < 0) FailRun(FailureNumber(errno, kReadFault));
+    in.bufferPos = 0;
+    in.bufferLen = static_cast<std::size_t>(n);
+    if (n == 0) return false;
+  }
+}
+
 void CloseTextInput(TextInput& in) {
   if (in.fd >= 0) ::close(in.fd);
   in.fd = -1;
@@ -199,6 +204,9 @@ void CloseTextInput(TextInput& in) {
   in.bufferPos = 0;
   in.bufferLen = 0;
   in.ended = false;
+  in.endedAtMark = false;
+  in.markStartsLine = false;
+  in.atLineStart = true;
 }
 
 bool OpenByteFileRead(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure) {
@@ -207,47 +215,6 @@ bool OpenByteFileRead(ByteFile& f, const Drives& drives, std::string_view dosNam
   f.open = f.fd >= 0;
   return f.open;
 }
-
-bool CreateByteFile(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure) {
-  f = ByteFile{};
-  HostName host = ResolveNew(drives, dosName);
-  if (host.failure != 0) {
-    failure = host.failure;
-    return false;
-  }
-  const char* path = host.path.c_str();
-  const bool listingWasCurrent = ListingIsCurrent(drives, host.path);
-  int fd = OpenRetrying(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
-  f.createdNew = fd >= 0;
-  if (f.createdNew) NoteCreatedFile(drives, host.path, listingWasCurrent);
-  if (fd < 0 && errno == EEXIST) fd = OpenForReplacing(path, failure);
-  else if (fd < 0) failure = FailureNumber(errno, kGeneralFailure);
-  if (fd < 0) return false;
-  f.fd = fd;
-  f.open = true;
-  f.begun = false;
-  f.hostPath = host.path;
-  return true;
-}
-
-void BeginOutput(ByteFile& f) {
-  if (f.begun) return;
-  f.begun = true;
-  struct stat st;
-  if (f.createdNew) return;
-  if (FstatRetrying(f.fd, st) != 0) FailRun(FailureNumber(errno, kGeneralFailure));
-  // A device or a pipe named as the output has nothing to empty.
-  if (S_ISREG(st.st_mode) && TruncateRetrying(f.fd) != 0) FailRun(FailureNumber(errno, kWriteFault));
-}
-
-void AbandonOutput(ByteFile& f) {
-  const bool remove = f.open && f.fd >= 0 && ((!f.begun && f.createdNew) || f.broken);
-  const std::string path = f.hostPath;
-  CloseByteFileQuietly(f);
-  if (remove) ::unlink(path.c_str());
-}
-
-void MarkOutputBroken(ByteFile& f) { f.broken = f.begun; }
 
 void UseMemoryFile(ByteFile& f, std::string* data) {
   f = ByteFile{};
@@ -345,18 +312,35 @@ void OpenScratchFile(ByteFile& f) {
   f.open = true;
 }
 
-bool ProbeReadWrite(const Drives& drives, std::string_view dosName, std::int32_t& size) {
+namespace {
+
+// Opens, takes the status and closes again; true with the status when the
+// file could be opened with the flags.
+bool Probe(const Drives& drives, std::string_view dosName, int flags, struct stat& st) {
   int failure = 0;
-  int fd = OpenExisting(drives, dosName, O_RDWR, failure);
+  int fd = OpenExisting(drives, dosName, flags, failure);
   if (fd < 0) return false;
-  struct stat st;
   if (FstatRetrying(fd, st) != 0) {
     int number = FailureNumber(errno, kGeneralFailure);
     ::close(fd);
     FailRun(number);
   }
   if (::close(fd) != 0 && errno != EINTR) FailRun(FailureNumber(errno, kGeneralFailure));
-  if (IsReadOnly(st)) return false;
-  size = st.st_size > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(st.st_size);
+  return true;
+}
+
+}  // namespace
+
+bool ProbeReadWrite(const Drives& drives, std::string_view dosName, std::int64_t& size) {
+  struct stat st;
+  if (!Probe(drives, dosName, O_RDWR, st) || IsReadOnly(st)) return false;
+  size = st.st_size;
+  return true;
+}
+
+bool ProbeRead(const Drives& drives, std::string_view dosName, std::int64_t& size) {
+  struct stat st;
+  if (!Probe(drives, dosName, O_RDONLY | O_NONBLOCK, st)) return false;
+  size = st.st_size;
   return true;
 }

@@ -1,8 +1,10 @@
 // The program with one host call failing: for each call, each error and each
-// call number that a fault-free run reaches, the exit code and the message
-// agree with the README's table, the input stays as it was, the output is a
-// prefix of the right one (a whole package, a whole page) or what was there
-// before, and an interrupted call changes nothing at all.
+// call number that a fault-free run reaches, in every format and both run
+// modes, over a new and over an existing output, the exit code and the
+// message agree with the README's table, the input stays as it was, an
+// existing output stays byte for byte, a new one is a prefix of the right
+// WordPerfect document, a whole page or not there at all, no temporary file
+// is left, and an interrupted call changes nothing at all.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -14,7 +16,6 @@
 #include "support/conversion_harness.h"
 #include "support/fault_shim.h"
 #include "support/html_reader.h"
-#include "support/odt_reader.h"
 #include "support/process_runner.h"
 #include "support/pco_file.h"
 
@@ -26,14 +27,13 @@ struct FileContents {
 };
 
 struct Scenario {
-  const char* name;
+  std::string name;
   std::vector<std::string> args;
   std::vector<FileContents> files;  // the input and whatever else is there before the run
   std::string output;               // the host name the output gets
-  // An OpenDocument package is completed at a stop that leaves the file
-  // writable, and removed when the file failed to take it whole.
-  bool package = false;
-  // A page is completed at any stop, with the notes it could read back.
+  // A document cut short that still opens is kept where there was none.
+  bool cutShortOpens = false;
+  // A page is completed at any end, with the notes it could read back.
   bool page = false;
 };
 
@@ -66,31 +66,33 @@ std::string Pco() {
   return pco;
 }
 
+// Each format and run mode 2, over a new output and over an existing one.
 const std::vector<Scenario>& Scenarios() {
-  static const std::vector<Scenario> scenarios = {
-      {"Conversion",
-       {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"},
-       {{"in.txt", Outline()}, {"zirno.cnf", " P Y\r\n"}},
-       "out.wp"},
-      {"OverExistingOutput",
-       {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1"},
-       {{"in.txt", Outline()}, {"out.wp", "an older document that the run replaces"}},
-       "out.wp"},
-      {"PcoCopy", {"2", "SMALL.PCO", "COPY.PCO"}, {{"small.pco", Pco()}}, "copy.pco"},
+  static const std::vector<Scenario> scenarios = [] {
+    const std::vector<Scenario> jobs = {
+        {"Wp42", {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1"}, {{"in.txt", Outline()}}, "OUT.WP", true},
+        // The configuration file is read after the output is opened.
+        {"Wp5",
+         {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"},
+         {{"in.txt", Outline()}, {"zirno.cnf", " P Y\r\n"}},
+         "OUT.WP",
+         true},
 #ifdef ZIRNO_HAVE_ODT
-      {"OpenDocument",
-       {"1", "IN.TXT", "OUT.ODT", "/TI=N", "/IH=N", "/ST=1"},
-       {{"in.txt", Outline()}, {"out.odt", "an older document that the run replaces"}},
-       "out.odt",
-       true},
+        {"OpenDocument", {"1", "IN.TXT", "OUT.ODT", "/TI=N", "/IH=N", "/ST=1"}, {{"in.txt", Outline()}}, "OUT.ODT"},
 #endif
-      {"Page",
-       {"1", "IN.TXT", "OUT.HTM", "/TI=N", "/IH=N", "/ST=1"},
-       {{"in.txt", NotesOutline()}, {"out.htm", "an older page that the run replaces"}},
-       "out.htm",
-       false,
-       true},
-  };
+        {"Page", {"1", "IN.TXT", "OUT.HTM", "/TI=N", "/IH=N", "/ST=1"}, {{"in.txt", NotesOutline()}}, "OUT.HTM", true, true},
+        {"PcoCopy", {"2", "SMALL.PCO", "COPY.PCO"}, {{"small.pco", Pco()}}, "COPY.PCO"},
+    };
+    std::vector<Scenario> all;
+    for (const Scenario& job : jobs) {
+      all.push_back(job);
+      all.back().name += "New";
+      all.push_back(job);
+      all.back().name += "OverExisting";
+      all.back().files.push_back({job.output, "an older document that the run replaces"});
+    }
+    return all;
+  }();
   return scenarios;
 }
 
@@ -102,11 +104,7 @@ struct Tree {
     for (const FileContents& f : s.files) WriteFile(Work(f.name), f.bytes);
   }
   std::string Work(const std::string& name) const { return c / ("work/" + name); }
-  std::set<std::string> Entries() const {
-    std::set<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(c / "work")) names.insert(e.path().filename());
-    return names;
-  }
+  std::set<std::string> Entries() const { return FolderEntries(c / "work"); }
   ProcessResult Run(const Scenario& s, const Fault& fault, const std::string& countsFile = {}) const {
     return RunZirnoWith(s.args, FaultSetup(fault, c.path, c / "work", countsFile));
   }
@@ -157,8 +155,8 @@ const FaultKind kFaultKinds[] = {
     {"ShortThenENOSPC", ENOSPC, "half"},
 };
 
-const char* const kCalls[] = {"open", "read",      "write",   "close",  "fstat", "stat",
-                              "lstat", "statvfs", "ftruncate", "opendir", "readdir"};
+const char* const kCalls[] = {"open",    "read",    "write", "close",  "fstat", "stat",  "lstat",
+                              "statvfs", "ftruncate", "opendir", "readdir", "rename", "link", "fchmod"};
 
 struct MatrixCase {
   std::size_t scenario;
@@ -194,6 +192,7 @@ TEST_P(FaultMatrix, EveryCallNumberEndsSoundly) {
   const ProcessResult clean = cleanTree.Run(s, {}, counts);
   ASSERT_EQ(clean.exitCode, 0) << clean.out;
   const std::string right = ReadFile(cleanTree.Work(s.output));
+  ASSERT_FALSE(right.empty()) << "the run wrote no " << s.output;
   const std::set<std::string> cleanEntries = cleanTree.Entries();
   const long calls = ReadCallCounts(counts)[call];
   if (calls == 0) GTEST_SKIP() << s.name << " makes no " << call << " call";
@@ -223,15 +222,13 @@ TEST_P(FaultMatrix, EveryCallNumberEndsSoundly) {
       EXPECT_EQ(r.exitCode, 0) << r.out;
       EXPECT_EQ(r.out, clean.out);
       EXPECT_EQ(Difference(after, right), "");
-    } else if (s.package && call == "write") {
-      EXPECT_FALSE(exists) << "a package cut short is left behind";
-    } else if (existedBefore && !exists) {
-      ADD_FAILURE() << "the existing output is gone";
-    } else if (exists && !(existedBefore && after == before)) {
-      if (s.package)
-        EXPECT_EQ(PackageProblem(tree.Work(s.output)), "") << "the stopped run left no whole document";
-      else if (s.page)
-        EXPECT_EQ(PageProblem(after), "") << "the stopped run left no whole page";
+    } else if (existedBefore) {
+      EXPECT_TRUE(exists) << "the existing output is gone";
+      EXPECT_EQ(Difference(after, before), "") << "the existing output changed";
+    } else if (exists) {
+      EXPECT_TRUE(s.cutShortOpens) << "a document cut short that no reader opens is left behind";
+      if (s.page)
+        EXPECT_EQ(PageProblem(after), "") << "the failed run left no whole page";
       else
         EXPECT_EQ(Difference(after, right.substr(0, after.size())), "") << "the output is no prefix of the right one";
     }
@@ -239,7 +236,7 @@ TEST_P(FaultMatrix, EveryCallNumberEndsSoundly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, FaultMatrix, testing::ValuesIn(MatrixCases()), [](const auto& info) {
-  return std::string(Scenarios()[info.param.scenario].name) + "_" + info.param.call + "_" + info.param.kind.name;
+  return Scenarios()[info.param.scenario].name + "_" + info.param.call + "_" + info.param.kind.name;
 });
 
 }  // namespace

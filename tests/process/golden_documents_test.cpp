@@ -46,7 +46,7 @@ TEST_P(GoldenDocument, IsWrittenByteForByte) {
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::string expected = ReadFile(kGolden + c.outline.name + "." + c.extension);
   ASSERT_FALSE(expected.empty());
-  EXPECT_EQ(Difference(ReadFile(dir / (c.option ? "out.doc" : "out.htm")), expected), "");
+  EXPECT_EQ(Difference(ReadFile(dir / output), expected), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenDocument, testing::ValuesIn(ReadCases()),

@@ -27,13 +27,13 @@ TEST_P(HtmlPages, AreValidAndShowTheWordsOfThe5Document) {
   ASSERT_EQ(wp5.exitCode, 0) << wp5.out;
   EXPECT_EQ(html.out, wp5.out);
 
-  const std::string page = ReadFile(dir / "out.htm");
+  const std::string page = ReadFile(dir / "OUT.HTM");
   EXPECT_EQ(PageProblem(page), "");
-  EXPECT_EQ(ValidatorProblems({dir / "out.htm"}), "");
-  const std::string dom = ChromiumDom(dir / "out.htm", dir.path);
+  EXPECT_EQ(ValidatorProblems({dir / "OUT.HTM"}), "");
+  const std::string dom = ChromiumDom(dir / "OUT.HTM", dir.path);
   ASSERT_NE(dom.find("</html>"), std::string::npos) << "Chromium did not load the page";
   const ShownWords shown = PageWords(dom);
-  const ShownWords read = WordsOfWpdText(RunWpdTool("wpd2text", dir / "out.wp5").out);
+  const ShownWords read = WordsOfWpdText(RunWpdTool("wpd2text", dir / "OUT.WP5").out);
   ASSERT_FALSE(read.text.empty());
   EXPECT_EQ(WordDifference(shown.text, read.text), "");
   EXPECT_EQ(WordDifference(shown.notes, read.notes), "");

@@ -34,7 +34,7 @@ std::vector<TextBand> Drawn(const std::vector<std::string>& options) {
   args.insert(args.end(), options.begin(), options.end());
   const ProcessResult run = RunZirno(args, "", {}, dir.path);
   if (run.exitCode != 0) return {};
-  const std::string png = ChromiumScreenshot(dir / "out.htm", dir.path, kWidth, kHeight);
+  const std::string png = ChromiumScreenshot(dir / "OUT.HTM", dir.path, kWidth, kHeight);
   return png.empty() ? std::vector<TextBand>{} : TextBands(ReadPng(png));
 }
 

@@ -24,7 +24,7 @@ struct Converted {
     std::vector<std::string> args = {"1", "IN.TXT", "OUT.ODT"};
     args.insert(args.end(), options.begin(), options.end());
     run = RunZirno(args, "", {}, dir.path);
-    odt = dir / "out.odt";
+    odt = dir / "OUT.ODT";
   }
 };
 

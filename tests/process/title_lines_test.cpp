@@ -52,7 +52,7 @@ TEST_P(TitleLines, AreWrittenAndReadAsTheOutlineMeansThem) {
     args.push_back(wp5 ? "/xR=50" : "/xR=42");
     const ProcessResult run = RunZirno(args, "", {}, dir.path);
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    const std::string path = dir / (wp5 ? "out.wp5" : "out.wp");
+    const std::string path = dir / (wp5 ? "OUT.WP5" : "OUT.WP");
     EXPECT_EQ(Difference(ReadFile(path), wp5 ? wp5::Prefix + c.wp5 : c.wp42), "");
     const WpdResult text = RunWpdTool("wpd2text", path);
     EXPECT_EQ(text.exitCode, 0);

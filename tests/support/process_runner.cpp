@@ -35,14 +35,18 @@ void SetUpChild(const ZirnoSetup& setup, int inFd, int captureFd) {
     rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit), static_cast<rlim_t>(setup.fileSizeLimit)};
     setrlimit(RLIMIT_FSIZE, &limit);
   }
+  if (setup.memoryLimit >= 0) {
+    rlimit limit{static_cast<rlim_t>(setup.memoryLimit), static_cast<rlim_t>(setup.memoryLimit)};
+    setrlimit(RLIMIT_AS, &limit);
+  }
   if (!setup.cwd.empty() && chdir(setup.cwd.c_str()) != 0) _exit(127);
 }
 
-// Starts the program and captures its standard output, unless the setup
-// closes it or gives it a descriptor, and its exit code. env replaces the
-// environment when given; the program is looked up on the PATH otherwise.
-ProcessResult Spawn(const std::vector<std::string>& args, std::vector<std::string>* env, const ZirnoSetup& setup,
-                    int inFd) {
+// Starts the program with its standard output on a pipe, unless the setup
+// closes it or gives it a descriptor. env replaces the environment when
+// given; the program is looked up on the PATH otherwise.
+RunningZirno Start(const std::vector<std::string>& args, std::vector<std::string>* env, const ZirnoSetup& setup,
+                   int inFd) {
   const bool capture = !setup.closeOutput && setup.outputFd < 0;
   int pipeFd[2] = {-1, -1};
   if (capture && pipe(pipeFd) != 0) throw std::runtime_error("pipe");
@@ -63,18 +67,29 @@ ProcessResult Spawn(const std::vector<std::string>& args, std::vector<std::strin
     }
     _exit(127);
   }
+  if (capture) close(pipeFd[1]);
+  return {pid, pipeFd[0]};
+}
+
+ProcessResult Finish(RunningZirno& run) {
   ProcessResult result;
-  if (capture) {
-    close(pipeFd[1]);
+  if (run.outFd >= 0) {
     char buf[4096];
     ssize_t n;
-    while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) result.out.append(buf, static_cast<size_t>(n));
-    close(pipeFd[0]);
+    while ((n = read(run.outFd, buf, sizeof buf)) > 0) result.out.append(buf, static_cast<size_t>(n));
+    close(run.outFd);
+    run.outFd = -1;
   }
   int status = 0;
-  waitpid(pid, &status, 0);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  waitpid(run.pid, &status, 0);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
   return result;
+}
+
+ProcessResult Spawn(const std::vector<std::string>& args, std::vector<std::string>* env, const ZirnoSetup& setup,
+                    int inFd) {
+  RunningZirno run = Start(args, env, setup, inFd);
+  return Finish(run);
 }
 
 // A file holding the input, already unlinked.
@@ -122,14 +137,29 @@ ProcessResult RunProgramFile(const std::string& program, const std::vector<std::
   return RunZirnoWith(args, setup);
 }
 
-ProcessResult RunZirnoWith(const std::vector<std::string>& args, const ZirnoSetup& setup) {
-  const int inFd = setup.closeInput ? -1 : InputFile(setup.input);
-  std::vector<std::string> envStrings = ZirnoEnvironment(setup.env);
+namespace {
+
+std::vector<std::string> ZirnoArgv(const std::vector<std::string>& args, const ZirnoSetup& setup) {
   std::vector<std::string> argv = {setup.program.empty() ? std::string(ZIRNO_BINARY) : setup.program};
   argv.insert(argv.end(), args.begin(), args.end());
-  ProcessResult result = Spawn(argv, &envStrings, setup, inFd);
-  if (inFd >= 0) close(inFd);
-  return result;
+  return argv;
+}
+
+}  // namespace
+
+RunningZirno StartZirno(const std::vector<std::string>& args, const ZirnoSetup& setup) {
+  const int inFd = setup.inputFd >= 0 ? setup.inputFd : setup.closeInput ? -1 : InputFile(setup.input);
+  std::vector<std::string> envStrings = ZirnoEnvironment(setup.env);
+  RunningZirno run = Start(ZirnoArgv(args, setup), &envStrings, setup, inFd);
+  if (inFd >= 0 && inFd != setup.inputFd) close(inFd);
+  return run;
+}
+
+ProcessResult WaitForZirno(RunningZirno& run) { return Finish(run); }
+
+ProcessResult RunZirnoWith(const std::vector<std::string>& args, const ZirnoSetup& setup) {
+  RunningZirno run = StartZirno(args, setup);
+  return Finish(run);
 }
 
 ProcessResult RunTool(const std::vector<std::string>& argv) {
@@ -170,3 +200,9 @@ std::string ReadFile(const std::string& path) {
 }
 
 bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::set<std::string> FolderEntries(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename());
+  return names;
+}

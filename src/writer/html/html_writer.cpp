@@ -9,6 +9,7 @@
 
 #include "host/console.h"
 #include "host/files.h"
+#include "host/output_file.h"
 #include "writer/cp437_unicode.h"
 #include "writer/html/html_text.h"
 #include "writer/utf8.h"
@@ -118,7 +119,9 @@ constexpr std::array<LookChangeMarkup, kLooks * kLooks> kLookChanges = MakeLookC
 HtmlWriter::HtmlWriter(ByteFile& file, Console& console, std::string_view outlineName)
     : file_(file), console_(console), outlineName_(NameAsUtf8(outlineName)) {
   out_.file = &file;
-  spill_.folder = FolderOf(file.hostPath);
+  // Beside a document that takes its place when whole; a device or a pipe
+  // written through itself has no folder of its own for the notes.
+  if (file.way == OutputWay::Replace) spill_.folder = FolderOf(file.target);
 }
 
 HtmlWriter::~HtmlWriter() { CloseSpill(spill_); }

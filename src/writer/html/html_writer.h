@@ -106,6 +106,8 @@ class HtmlWriter final : public DocumentWriter {
   void Finish() override { Complete(); }
   void Stopped() override { CompleteQuietly(); }
   void Failed() override { CompleteQuietly(); }
+  // A browser shows whatever part of a page reached the disk.
+  bool CutShortOpens() const override { return true; }
   void ShowFinishNotice() override {}
 
  private:
