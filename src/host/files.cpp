@@ -65,7 +65,8 @@ int OpenExisting(const Drives& drives, std::string_view dosName, int flags, int&
   if (in.fd < 0) {
     if (in.memoryPos >= in.memory.size()) in.ended = true;
   } else if (in.bufferPos >= in.bufferLen) {
-    ssize_t n = RetryInterrupted([&] { return ::read(in.fd, in.buffer, sizeof in.buffer); });
+    ssize_t n = in.decoder ? ReadDecoded(*in.decoder, in.fd, in.buffer, sizeof in.buffer)
+                           : RetryInterrupted([&] { return ::read(in.fd, in.buffer, sizeof in.buffer); });
     if (n < 0) FailRun(FailureNumber(errno, kReadFault));
     in.bufferPos = 0;
     in.bufferLen = static_cast<std::size_t>(n);
@@ -198,6 +199,7 @@ void CloseTextInput(TextInput& in) {
   in.bufferPos = 0;
   in.bufferLen = 0;
   in.ended = false;
+  in.decoder = nullptr;
 }
 
 bool OpenByteFileRead(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure) {
