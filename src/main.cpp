@@ -1,14 +1,24 @@
-// The program's entry: the host's console, drives and parameters, then the run.
+// The program's entry: the face the command line asks for; for the DOS face
+// the host's console, drives and parameters, then the run.
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "host/process_start.h"
 #include "run/program.h"
 #include "run/run_context.h"
+#include "run/unix_face.h"
 
 int main(int argc, char** argv) {
   if (int failure = PrepareProcess(); failure != 0) return failure;
+  std::vector<std::string> params(argv + 1, argv + argc);
+  if (TakesUnixFace(params)) {
+    IgnoreBrokenPipes();
+    return RunUnixFace(params);
+  }
   static RunContext ctx;
-  for (int i = 1; i < argc; ++i) ctx.params.emplace_back(argv[i]);
+  ctx.params = std::move(params);
   ctx.drives = DrivesFromEnvironment();
   ConsoleStart(ctx.console);
   int code = RunProgram(ctx);

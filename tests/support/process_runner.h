@@ -9,6 +9,7 @@
 struct ProcessResult {
   int exitCode = -1;
   std::string out;
+  std::string err;  // standard error, when the setup captures it
 };
 
 // ZIRNO_PAUSE_MS is 0 unless env sets it. Every ZIRNO_DRIVE_ variable of the
@@ -31,6 +32,7 @@ struct ZirnoSetup {
   bool closeOutput = false;  // standard output closed, nothing captured
   int outputFd = -1;         // standard output on this descriptor, nothing captured
   long fileSizeLimit = -1;   // RLIMIT_FSIZE in bytes, -1 for none
+  bool captureErrors = false;  // standard error captured, instead of /dev/null
 };
 ProcessResult RunZirnoWith(const std::vector<std::string>& args, const ZirnoSetup& setup);
 
