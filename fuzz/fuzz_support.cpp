@@ -27,11 +27,11 @@ bool Contains(std::string_view text, std::string_view part) { return text.find(p
 
 // The stops that settling may end with, by what the screen shows.
 bool KnownSettlingStop(const RunEnd& end, std::string_view screen) {
-  if (!end.orderly) return false;
-  if (end.exitCode == 255) return Contains(screen, "^C\n");
-  return end.exitCode == 3 && (Contains(screen, "Error in command line. Bad parameter is ") ||
-                               Contains(screen, "Error in configuration file.  Bad line is:") ||
-                               Contains(screen, "Turn on and turn off underlining flags must be different"));
+  if (end.kind == EndKind::Interrupted) return end.exitCode == 255 && Contains(screen, "^C\n");
+  return end.kind == EndKind::Stopped && end.exitCode == 3 &&
+         (Contains(screen, "Error in command line. Bad parameter is ") ||
+          Contains(screen, "Error in configuration file.  Bad line is:") ||
+          Contains(screen, "Turn on and turn off underlining flags must be different"));
 }
 
 bool SettledInRange(const ConversionSettings& s) {

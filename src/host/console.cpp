@@ -51,7 +51,7 @@ void Put(Console& con, std::string_view text) {
 [[noreturn]] void EndByBreak(Console& con) {
   breakRequested = 0;
   Put(con, "^C\n");
-  EndRun(255, true);
+  EndRun(255, EndKind::Interrupted);
 }
 
 void CheckBreak(Console& con) {

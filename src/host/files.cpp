@@ -1,5 +1,5 @@
 // File services behind DOS names: text lines through a read buffer, byte
-// files in blocks, and the read-only rule.
+// files in blocks, and probes of a file before it is opened.
 #include "host/files.h"
 
 #if defined(__SSE2__)
@@ -14,7 +14,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "host/interrupted.h"
+#include "host/host_calls.h"
 #include "host/run_end.h"
 
 namespace {
@@ -22,21 +22,6 @@ namespace {
 constexpr std::uint8_t kCtrlZ = 0x1A;
 constexpr std::uint8_t kCr = 0x0D;
 constexpr std::uint8_t kLf = 0x0A;
-
-// A read-only file as DOS knew it: no owner write bit, whoever runs us.
-bool IsReadOnly(const struct stat& st) { return S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0; }
-
-int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
-  return RetryInterrupted([&] { return ::open(path, flags | O_CLOEXEC | O_NOCTTY, mode); });
-}
-
-int FstatRetrying(int fd, struct stat& st) {
-  return RetryInterrupted([&] { return fstat(fd, &st); });
-}
-
-int TruncateRetrying(int fd) {
-  return RetryInterrupted([&] { return ftruncate(fd, 0); });
-}
 
 // Opens an existing entry for reading, refusing a folder as DOS does. An
 // empty name names no file, not the current folder.
@@ -133,19 +118,6 @@ bool SkipLineEnd(TextInput& in) {
   return true;
 }
 
-// An existing file opened for writing, its bytes kept. The read-only rule is
-// checked on the opened file itself.
-int OpenForReplacing(const char* path, int& failure) {
-  int fd = OpenRetrying(path, O_WRONLY);
-  struct stat st;
-  if (fd < 0) failure = FailureNumber(errno, kGeneralFailure);
-  else if (FstatRetrying(fd, st) != 0) failure = FailureNumber(errno, kGeneralFailure);
-  else if (IsReadOnly(st)) failure = kAccessDenied;
-  else return fd;
-  if (fd >= 0) ::close(fd);
-  return -1;
-}
-
 }  // namespace
 
 bool OpenTextInput(TextInput& in, const Drives& drives, std::string_view dosName, int& failure) {
@@ -208,47 +180,6 @@ bool OpenByteFileRead(ByteFile& f, const Drives& drives, std::string_view dosNam
   f.open = f.fd >= 0;
   return f.open;
 }
-
-bool CreateByteFile(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure) {
-  f = ByteFile{};
-  HostName host = ResolveNew(drives, dosName);
-  if (host.failure != 0) {
-    failure = host.failure;
-    return false;
-  }
-  const char* path = host.path.c_str();
-  const bool listingWasCurrent = ListingIsCurrent(drives, host.path);
-  int fd = OpenRetrying(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
-  f.createdNew = fd >= 0;
-  if (f.createdNew) NoteCreatedFile(drives, host.path, listingWasCurrent);
-  if (fd < 0 && errno == EEXIST) fd = OpenForReplacing(path, failure);
-  else if (fd < 0) failure = FailureNumber(errno, kGeneralFailure);
-  if (fd < 0) return false;
-  f.fd = fd;
-  f.open = true;
-  f.begun = false;
-  f.hostPath = host.path;
-  return true;
-}
-
-void BeginOutput(ByteFile& f) {
-  if (f.begun) return;
-  f.begun = true;
-  struct stat st;
-  if (f.createdNew) return;
-  if (FstatRetrying(f.fd, st) != 0) FailRun(FailureNumber(errno, kGeneralFailure));
-  // A device or a pipe named as the output has nothing to empty.
-  if (S_ISREG(st.st_mode) && TruncateRetrying(f.fd) != 0) FailRun(FailureNumber(errno, kWriteFault));
-}
-
-void AbandonOutput(ByteFile& f) {
-  const bool remove = f.open && f.fd >= 0 && ((!f.begun && f.createdNew) || f.broken);
-  const std::string path = f.hostPath;
-  CloseByteFileQuietly(f);
-  if (remove) ::unlink(path.c_str());
-}
-
-void MarkOutputBroken(ByteFile& f) { f.broken = f.begun; }
 
 void UseMemoryFile(ByteFile& f, std::string* data) {
   f = ByteFile{};
@@ -329,18 +260,35 @@ void SeekByteFile(ByteFile& f, std::int64_t position) {
   if (::lseek(f.fd, static_cast<off_t>(position), SEEK_SET) < 0) FailRun(FailureNumber(errno, kGeneralFailure));
 }
 
-bool ProbeReadWrite(const Drives& drives, std::string_view dosName, std::int32_t& size) {
+namespace {
+
+// Opens, takes the status and closes again; true with the status when the
+// file could be opened with the flags.
+bool Probe(const Drives& drives, std::string_view dosName, int flags, struct stat& st) {
   int failure = 0;
-  int fd = OpenExisting(drives, dosName, O_RDWR, failure);
+  int fd = OpenExisting(drives, dosName, flags, failure);
   if (fd < 0) return false;
-  struct stat st;
   if (FstatRetrying(fd, st) != 0) {
     int number = FailureNumber(errno, kGeneralFailure);
     ::close(fd);
     FailRun(number);
   }
   if (::close(fd) != 0 && errno != EINTR) FailRun(FailureNumber(errno, kGeneralFailure));
-  if (IsReadOnly(st)) return false;
-  size = st.st_size > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(st.st_size);
+  return true;
+}
+
+}  // namespace
+
+bool ProbeReadWrite(const Drives& drives, std::string_view dosName, std::int64_t& size) {
+  struct stat st;
+  if (!Probe(drives, dosName, O_RDWR, st) || IsReadOnly(st)) return false;
+  size = st.st_size;
+  return true;
+}
+
+bool ProbeRead(const Drives& drives, std::string_view dosName, std::int64_t& size) {
+  struct stat st;
+  if (!Probe(drives, dosName, O_RDONLY | O_NONBLOCK, st)) return false;
+  size = st.st_size;
   return true;
 }

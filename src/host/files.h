@@ -38,6 +38,11 @@ bool TextInputAtEnd(TextInput& in);
 int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded);
 void CloseTextInput(TextInput& in);
 
+// How an output reaches its target (host/output_file.h): not at all (an
+// input, or memory), through a temporary file that replaces it, or written
+// through itself.
+enum class OutputWay : std::uint8_t { None, Replace, Through };
+
 // A file read or written in blocks, or a string in memory.
 struct ByteFile {
   int fd = -1;
@@ -48,30 +53,16 @@ struct ByteFile {
   // way included; for a file written straight through, where the next write
   // lands, pipes and devices included.
   std::uint64_t written = 0;
-  // An output file keeps what it held, or stays removable, until the run
-  // begins writing it: a run refused before then leaves no trace.
-  bool begun = true;
-  bool createdNew = false;
-  // The writer found the output cannot be made readable any more.
-  bool broken = false;
-  std::string hostPath;
+  // An output: how it reaches its target, whether the run has begun writing
+  // it, the target with its links followed, and the temporary file while it
+  // exists.
+  OutputWay way = OutputWay::None;
+  bool begun = false;
+  std::string target;
+  std::string unfinished;
 };
 
 bool OpenByteFileRead(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure);
-// Opens the output for writing, creating a new one with mode 0666 less the
-// umask. An existing file is written through itself (so links are followed)
-// and keeps its bytes until BeginOutput; a file without its owner's write bit
-// is read-only even for root, and opening it fails with 5 (access denied).
-bool CreateByteFile(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure);
-// The run begins writing: an existing file is emptied now.
-void BeginOutput(ByteFile& f);
-// Closes the output quietly; when its run ended before BeginOutput, a file
-// this run created is removed, and an existing one is left exactly as it was.
-// An output marked broken is removed whatever it held.
-void AbandonOutput(ByteFile& f);
-// For a format that no reader opens once it is cut short (a package whose
-// directory never reached the disk): the run leaves no such file behind.
-void MarkOutputBroken(ByteFile& f);
 void UseMemoryFile(ByteFile& f, std::string* data);
 // Failures of these end the run with their failure number: a short read is
 // 100, a short write or a full disk 101.
@@ -90,4 +81,8 @@ void SeekByteFile(ByteFile& f, std::int64_t position);
 
 // Opens for reading and writing and closes again: true with the size when the
 // file could be opened (it exists, is a file and is not read-only).
-bool ProbeReadWrite(const Drives& drives, std::string_view dosName, std::int32_t& size);
+bool ProbeReadWrite(const Drives& drives, std::string_view dosName, std::int64_t& size);
+// Opens for reading only and closes again: true with the size when the file
+// exists, is no folder and can be read. A FIFO is probed without waiting for
+// its writer.
+bool ProbeRead(const Drives& drives, std::string_view dosName, std::int64_t& size);

@@ -1,8 +1,7 @@
-// The orderly stop's alarm and pause.
+// The orderly stop's alarm.
 #include "host/run_end.h"
 
 void Abort(Console& con) {
   ConsoleWriteLine(con, "\a\a\a");
-  ConsoleWait(con, 5000);
-  EndRun(3, true);
+  throw RunEnd{3, EndKind::Stopped, true};
 }

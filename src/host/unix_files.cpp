@@ -14,16 +14,12 @@
 #include <vector>
 
 #include "host/dos_names.h"
-#include "host/interrupted.h"
+#include "host/host_calls.h"
 
 namespace {
 
 constexpr int kStandardInput = 0;
 constexpr int kStandardOutput = 1;
-
-int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
-  return RetryInterrupted([&] { return ::open(path, flags | O_CLOEXEC | O_NOCTTY, mode); });
-}
 
 bool TakeInput(TextInput& in, int fd, int& error) {
   struct stat st;
@@ -110,7 +106,7 @@ PathFacts FactsOf(const std::string& path) {
   }
   facts.folder = S_ISDIR(st.st_mode);
   facts.regular = S_ISREG(st.st_mode);
-  facts.readOnly = facts.regular && (st.st_mode & S_IWUSR) == 0;
+  facts.readOnly = IsReadOnly(st);
   facts.device = st.st_dev;
   facts.inode = st.st_ino;
   return facts;
@@ -167,16 +163,3 @@ std::string EnvironmentValue(const char* name) {
 }
 
 std::string ErrorText(int error) { return std::strerror(error); }
-
-bool CreateOutputPath(ByteFile& f, const std::string& path, int& error) {
-  f = ByteFile{};
-  const int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  if (fd < 0) {
-    error = errno;
-    return false;
-  }
-  f.fd = fd;
-  f.open = true;
-  f.hostPath = path;
-  return true;
-}

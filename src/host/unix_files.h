@@ -44,6 +44,3 @@ bool StandardOutputIsTerminal();
 std::string EnvironmentValue(const char* name);
 // The host's text for an error number.
 std::string ErrorText(int error);
-
-// Creates or empties the file at path for writing.
-bool CreateOutputPath(ByteFile& f, const std::string& path, int& error);

@@ -1,5 +1,5 @@
 // Opens both files, settles the settings, picks the document's writer and
-// runs the conversion, then closes the files and reports completion.
+// runs the conversion, then puts the document in place and reports completion.
 #include "run/conversion_run.h"
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "conversion/conversion_context.h"
 #include "conversion/driver.h"
 #include "host/dos_names.h"
+#include "host/output_file.h"
 #include "host/run_end.h"
 #include "run/file_names.h"
 #include "run/run_context.h"
@@ -45,7 +46,8 @@ void RunConversion(RunContext& ctx) {
   ConversionContext cc{ctx.settings, ctx.InFile, *ctx.writer, ctx.console, {}, {}, {}, {}};
   ConvertStructuredFile(cc);
   CloseTextInput(ctx.InFile);
-  CloseByteFile(ctx.OutFile);
+  // "DONE" tells that the document is in place.
+  CommitOutput(ctx.OutFile);
   ConsoleWriteLine(ctx.console, "\aDONE");
   ctx.writer->ShowFinishNotice();
 }

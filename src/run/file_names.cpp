@@ -6,6 +6,7 @@
 
 #include "host/drives.h"
 #include "host/files.h"
+#include "host/output_file.h"
 #include "host/run_end.h"
 #include "run/run_context.h"
 #include "text/whole_number.h"
@@ -51,12 +52,12 @@ bool UserAllowsReplacing(RunContext& ctx) {
 
 // Bytes the output drive must have free: the whole input for a new output,
 // only the growth over an existing one. False when the user keeps the output.
-bool SpaceNeededForOutput(RunContext& ctx, std::int32_t inputSize, double& needed) {
-  std::int32_t outputSize = 0;
-  needed = inputSize;
+bool SpaceNeededForOutput(RunContext& ctx, std::int64_t inputSize, double& needed) {
+  std::int64_t outputSize = 0;
+  needed = static_cast<double>(inputSize);
   if (!ProbeFile(ctx, ctx.OutputName, outputSize)) return true;
   if (!ctx.CommandLineMode && !UserAllowsReplacing(ctx)) return false;
-  needed = outputSize > inputSize ? 0.0 : static_cast<double>(inputSize) - outputSize;
+  needed = outputSize > inputSize ? 0.0 : static_cast<double>(inputSize - outputSize);
   return true;
 }
 
@@ -88,7 +89,7 @@ void CheckFiles(RunContext& ctx) {
     ConsoleWriteLine(ctx.console, "\ainput and output files must be different");
     return Refuse(ctx);
   }
-  std::int32_t inputSize = 0;
+  std::int64_t inputSize = 0;
   if (!ProbeFile(ctx, ctx.InputName, inputSize)) {
     ConsoleWriteLine(ctx.console, "\acannot find --or open-- input file");
     return Refuse(ctx);
@@ -141,7 +142,7 @@ void QualifyFileName(RunContext& ctx, ShortString& name, const ShortString& curr
   if (CharPos('.', name) == 0) name.Append('.');
 }
 
-bool ProbeFile(RunContext& ctx, const ShortString& name, std::int32_t& size) {
+bool ProbeFile(RunContext& ctx, const ShortString& name, std::int64_t& size) {
   return ProbeReadWrite(ctx.drives, name.View(), size);
 }
 
@@ -157,7 +158,7 @@ void OpenFiles(RunContext& ctx) {
   if (!CreateByteFile(ctx.OutFile, ctx.drives, ctx.OutputName.View(), failure)) {
     ConsoleWriteLine(ctx.console, "\aCannot create output file. Disk probably full.");
     CloseTextInput(ctx.InFile);
-    ConsoleWait(ctx.console, 5000);
-    EndRun(3, true);
+    ConsoleWait(ctx.console, kStopPauseMs);
+    EndRun(3, EndKind::Stopped);
   }
 }

@@ -13,6 +13,6 @@ void CheckFiles(RunContext& ctx);
 bool IsValidFileName(RunContext& ctx, const ShortString& name);
 void QualifyFileName(RunContext& ctx, ShortString& name, const ShortString& currentDir,
                      const ShortString& currentDrive);
-bool ProbeFile(RunContext& ctx, const ShortString& name, std::int32_t& size);
+bool ProbeFile(RunContext& ctx, const ShortString& name, std::int64_t& size);
 std::int32_t FreeSpaceOnDrive(RunContext& ctx, char letter);
 void OpenFiles(RunContext& ctx);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/failures.h"
+#include "host/output_file.h"
 #include "host/run_end.h"
 #include "run/conversion_run.h"
 #include "run/dialogue.h"
@@ -40,28 +41,38 @@ void RunJobs(RunContext& ctx) {
   ConsoleWriteLine(ctx.console, "\aDone.");
 }
 
-// Every way out of the jobs, as the end it stands for.
-RunEnd RunUntilEnd(RunContext& ctx) {
+// Every way out of a step of the run, as the end it stands for.
+template <typename Step>
+RunEnd RunUntilEnd(Step step) {
   try {
-    RunJobs(ctx);
-    return {0, true};
+    step();
+    return {0, EndKind::Done};
   } catch (const RunEnd& end) {
     return end;
   } catch (const std::bad_alloc&) {
-    return {kOutOfMemory, false};
+    return {kOutOfMemory, EndKind::Failed};
   } catch (const std::exception&) {
-    return {kGeneralFailure, false};
+    return {kGeneralFailure, EndKind::Failed};
   }
+}
+
+// A stop of the conversion keeps what its format keeps then, as the
+// document under the target's name; a failure to write it is the run's end
+// instead.
+RunEnd SettleStoppedDocument(RunContext& ctx, const RunEnd& end) {
+  if (end.kind != EndKind::Stopped || !ctx.OutFile.begun || !ctx.writer) return end;
+  const RunEnd written = RunUntilEnd([&] {
+    ctx.writer->Stopped();
+    CommitOutput(ctx.OutFile);
+  });
+  return written.kind == EndKind::Done ? end : written;
 }
 
 // Reports a failure that nothing else handled, and lets the document keep
 // what its format keeps at such an end. Nothing that goes wrong here may
 // change the exit code.
 void ExitHandler(RunContext& ctx, const RunEnd& end) {
-  if (end.orderly) {
-    if (end.exitCode != 0 && ctx.writer) ctx.writer->Stopped();
-    return;
-  }
+  if (end.kind != EndKind::Failed) return;
   try {
     ConsoleWriteLine(ctx.console);
     ConsoleWriteLine(ctx.console, "\aUnrecognized error. Aborting.");
@@ -71,12 +82,14 @@ void ExitHandler(RunContext& ctx, const RunEnd& end) {
   if (ctx.writer) ctx.writer->Failed();
 }
 
-// Files still open are closed, keeping what was written to them, as the end
-// of the process would close them; in-process runs need it too. An output
-// that the run never began writing is left as it was before the run.
-void ReleaseFiles(RunContext& ctx) {
+// Files still open are closed, as the end of the process would close them;
+// in-process runs need it too. An output not completed leaves the target as
+// it was, but for what a failed run keeps where there was no document.
+void ReleaseFiles(RunContext& ctx, const RunEnd& end) {
   if (ctx.InFile.open) CloseTextInput(ctx.InFile);
-  if (ctx.OutFile.open) AbandonOutput(ctx.OutFile);
+  if (!ctx.OutFile.open) return;
+  if (end.kind == EndKind::Failed) SettleFailedOutput(ctx.OutFile, ctx.writer && ctx.writer->CutShortOpens());
+  else AbandonOutput(ctx.OutFile);
 }
 
 // Help and version print their text alone: no banner, no window, no pause.
@@ -97,9 +110,11 @@ bool TakesUnixFace(const std::vector<std::string>& params) {
 
 int RunProgram(RunContext& ctx) {
   if (const std::optional<std::string> info = InfoRequested(ctx.params)) return ShowInfo(ctx, *info);
-  const RunEnd end = RunUntilEnd(ctx);
+  const RunEnd end = SettleStoppedDocument(ctx, RunUntilEnd([&] { RunJobs(ctx); }));
   ExitHandler(ctx, end);
-  ReleaseFiles(ctx);
+  ReleaseFiles(ctx, end);
+  // The stop's message stays in view; the document is in place already.
+  if (end.pauses) ConsoleWait(ctx.console, kStopPauseMs);
   return end.exitCode;
 }
 

@@ -32,6 +32,12 @@ bool OpenInput(FileRun& r, const UnixFile& file, int& error) {
   return OpenTextInputPath(r.in, file.input, error);
 }
 
+void ReportAboutOutput(const FileRun& r, const UnixFile& file, const std::string& text) {
+  UnixMessages about = r.messages;
+  about.file = file.shownOutput;
+  ReportError(about, 0, text);
+}
+
 // A failure is told of the file it struck: writes the document, the rest
 // the outline.
 void ReportFailure(FileRun& r, const UnixFile& file, int failureNumber) {
@@ -53,12 +59,9 @@ void ReportReplaced(const FileRun& r) {
 }
 
 bool Keep(FileRun& r, const UnixFile& file) {
-  int error = 0;
-  if (KeepDocument(r.out, file.output, error)) return true;
-  UnixMessages about = r.messages;
-  about.file = file.shownOutput;
-  ReportError(about, 0, "cannot write: " + ErrorText(error));
-  return false;
+  const std::string problem = KeepDocument(r.out, file.output);
+  if (!problem.empty()) ReportAboutOutput(r, file, "cannot write: " + problem);
+  return problem.empty();
 }
 
 bool Convert(FileRun& r, const UnixFile& file) {
@@ -71,7 +74,7 @@ bool Convert(FileRun& r, const UnixFile& file) {
     done = Keep(r, file);
   } catch (const RunEnd& end) {
     // A stop has told its message already.
-    if (!end.orderly) ReportFailure(r, file, end.exitCode);
+    if (end.kind == EndKind::Failed) ReportFailure(r, file, end.exitCode);
   } catch (const std::bad_alloc&) {
     ReportFailure(r, file, kOutOfMemory);
   } catch (const std::exception&) {
@@ -103,10 +106,8 @@ bool ConvertUnixFile(const UnixRun& run, const UnixFile& file) {
     r->decoder.encoding = run.encoding;
     r->in.decoder = &r->decoder;
   }
-  if (!OpenDocument(r->out, file.output, error)) {
-    UnixMessages about = r->messages;
-    about.file = file.shownOutput;
-    ReportError(about, 0, "cannot create: " + ErrorText(error));
+  if (const std::string problem = OpenDocument(r->out, file.output); !problem.empty()) {
+    ReportAboutOutput(*r, file, "cannot create: " + problem);
     CloseTextInput(r->in);
     return false;
   }

@@ -141,18 +141,16 @@ void TakeConsoleLine(void* context, std::string_view line) {
 }
 
 std::string FailureText(int failureNumber) {
-  const char* what = "failed";
   switch (failureNumber) {
-    case kFileNotFound: what = "a file was not found"; break;
-    case kPathNotFound: what = "a folder was not found"; break;
-    case kTooManyOpenFiles: what = "too many open files"; break;
-    case kAccessDenied: what = "access denied"; break;
-    case kWriteFault: what = "cannot write"; break;
-    case kReadFault: what = "cannot read"; break;
-    case kShortRead: what = "the input ended while it was read"; break;
-    case kShortWrite: what = "the disk is full, or the file-size limit was reached"; break;
-    case kOutOfMemory: what = "out of memory"; break;
-    default: break;
+    case kFileNotFound: return "no such file or folder";
+    case kPathNotFound: return "no such folder";
+    case kTooManyOpenFiles: return "too many open files";
+    case kAccessDenied: return "access denied";
+    case kWriteFault: return "a write failed";
+    case kReadFault: return "a read failed";
+    case kShortRead: return "the input ended while it was read";
+    case kShortWrite: return "the disk is full, or the file-size limit was reached";
+    case kOutOfMemory: return "out of memory";
+    default: return "failed (error " + std::to_string(failureNumber) + ")";
   }
-  return std::string(what) + " (error " + std::to_string(failureNumber) + ")";
 }

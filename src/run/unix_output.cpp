@@ -1,17 +1,25 @@
-// Documents for host paths and for standard output.
+// Documents for host paths, through the whole-document writing of the
+// output files, and for standard output, through a spool.
 #include "run/unix_output.h"
 
+#include "host/output_file.h"
 #include "host/unix_files.h"
+#include "run/unix_messages.h"
 
-bool OpenDocument(ByteFile& out, const DocumentTarget& target, int& error) {
-  if (target.standardOutput) return OpenSpool(out, error);
-  return CreateOutputPath(out, target.path, error);
+std::string OpenDocument(ByteFile& out, const DocumentTarget& target) {
+  int error = 0;
+  if (target.standardOutput) return OpenSpool(out, error) ? "" : ErrorText(error);
+  return OpenOutput(out, target.path, error) ? "" : FailureText(error);
 }
 
-bool KeepDocument(ByteFile& out, const DocumentTarget& target, int& error) {
-  if (target.standardOutput) return CopySpoolToStandardOutput(out, error);
-  CloseByteFile(out);
-  return true;
+std::string KeepDocument(ByteFile& out, const DocumentTarget& target) {
+  int error = 0;
+  if (target.standardOutput) return CopySpoolToStandardOutput(out, error) ? "" : ErrorText(error);
+  CommitOutput(out);
+  return {};
 }
 
-void DropDocument(ByteFile& out, const DocumentTarget&) { CloseByteFileQuietly(out); }
+void DropDocument(ByteFile& out, const DocumentTarget& target) {
+  if (target.standardOutput) CloseByteFileQuietly(out);
+  else AbandonOutput(out);
+}

@@ -52,7 +52,7 @@ bool ReadLines(const ConfigFile& file, TextInput& in, bool quiet, ConversionSett
     ReadConfigLines(in, con, s, lineNumber);
     return true;
   } catch (const RunEnd& end) {
-    if (!end.orderly) ReportError(messages, lineNumber, "cannot read: " + FailureText(end.exitCode));
+    if (end.kind == EndKind::Failed) ReportError(messages, lineNumber, "cannot read: " + FailureText(end.exitCode));
     return false;
   }
 }

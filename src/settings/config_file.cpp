@@ -35,7 +35,7 @@ void SkipRestOfLine(TextInput& in) {
 [[noreturn]] void ReportBadConfigLine(Console& con, const ShortString& keyField, const ShortString& valueField) {
   ConsoleWriteLine(con, "\aError in configuration file.  Bad line is:");
   ConsoleWriteLine(con, keyField.Str() + valueField.Str());
-  EndRun(3, true);
+  EndRun(3, EndKind::Stopped);
 }
 
 void TakeConfigLine(Console& con, ConversionSettings& s, const ShortString& keyField, ShortString& valueField) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/dos_names.h"
+#include "host/output_file.h"
 #include "host/run_end.h"
 
 namespace {
@@ -84,8 +85,9 @@ void CopyWithChangedCodes(Console& con, const Drives& drives, const ShortString&
   std::size_t regionLength = regionEnd >= regionStart ? std::size_t{regionEnd} - regionStart + 1 : 0;
   ReplaceUnderlineCodes(buf.data(), n, regionStart, regionLength);
   WriteBlock(out, buf.data(), n);
-  CloseByteFile(out);
+  // The copy takes the output's place last, when nothing else can fail.
   CloseByteFile(in);
+  CommitOutput(out);
 }
 
 void ReplacePass(std::uint8_t* buf, std::size_t size, std::size_t first, std::size_t end, std::uint8_t code,
@@ -107,8 +109,7 @@ void ChangeUnderlineCodes(Console& con, const Drives& drives, const ShortString&
   try {
     CopyWithChangedCodes(con, drives, outputName, in, out, buf);
   } catch (const RunEnd&) {
-    // The exit handler closes the output file, and leaves one not yet begun
-    // as it was; the input is known only here.
+    // The run's end settles the output file; the input is known only here.
     if (in.open) CloseByteFileQuietly(in);
     throw;
   }

@@ -10,8 +10,8 @@
 #include "host/files.h"
 #include "text/short_string.h"
 
-// Writes the changed copy of the input through out, which the run's end
-// closes, and returns; or ends the run.
+// Writes the changed copy of the input as the whole file out and returns; or
+// ends the run, whose end then settles out.
 void ChangeUnderlineCodes(Console& con, const Drives& drives, const ShortString& inputName,
                           const ShortString& outputName, ByteFile& out);
 // The two passes over buf[regionStart .. regionStart + regionLength - 1]

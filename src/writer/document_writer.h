@@ -28,8 +28,8 @@ class DocumentWriter {
  public:
   virtual ~DocumentWriter() = default;
 
-  // Once, when the conversion begins, before any other call: an existing
-  // output file is emptied only now, so that a run refused before keeps it.
+  // Once, when the conversion begins, before any other call: from now on a
+  // stop keeps what the document has gathered.
   virtual void Begin() = 0;
 
   // The deepest heading level (after lowering) this format can number.
@@ -76,11 +76,17 @@ class DocumentWriter {
 
   // The normal end: closes what is still open and writes everything.
   virtual void Finish() = 0;
-  // The run stopped (a refusal, Ctrl-C): keep what the format keeps then.
-  // Either end may come before Begin, and must then write nothing.
+  // The run stopped on bad input after it began: writes what the format
+  // keeps then, which becomes the document. A write that fails ends the run
+  // as every write does.
   virtual void Stopped() = 0;
-  // The run failed: keep what was gathered, as far as the file still takes it.
+  // The run failed: writes what the format keeps then, as far as the file
+  // still takes it, and throws nothing. Either end may come before Begin, and
+  // must then write nothing.
   virtual void Failed() = 0;
+  // Whether a document of this format cut short still opens as its
+  // beginning: it is then kept where a failed run had no document to keep.
+  virtual bool CutShortOpens() const = 0;
   // After the console's "DONE": what the user must know before opening the
   // document, if anything.
   virtual void ShowFinishNotice() = 0;

@@ -7,6 +7,7 @@
 
 #include "host/console.h"
 #include "host/files.h"
+#include "host/output_file.h"
 #include "text/cp437_unicode.h"
 
 namespace {
@@ -328,15 +329,4 @@ void OdtWriter::Complete() {
   WriteWholePart(package_, "meta.xml", MetaXml());
   WriteWholePart(package_, "META-INF/manifest.xml", ManifestXml());
   ClosePackage(package_);
-}
-
-void OdtWriter::CompleteAtEnd() {
-  try {
-    Complete();
-  } catch (...) {
-    // The exit code already tells of the failure that stopped the package.
-  }
-  // A package cut short has no directory, and no reader opens it.
-  if (package_.broken) MarkOutputBroken(file_);
-  DiscardPackage(package_);
 }

@@ -84,13 +84,14 @@ class OdtWriter final : public DocumentWriter {
   // end decides nothing; the XML is handed on by size alone.
   void ParagraphBoundary() override {}
 
-  // Finish completes the package; a write that fails ends the run with its
-  // failure number, as every write does. At a stop or a failure the package
-  // is completed as far as the file takes it, and nothing is thrown: the
-  // run's end is decided already.
+  // Finish and Stopped complete the package with all it gathered; a write
+  // that fails ends the run with its failure number, as every write does. A
+  // failure writes nothing more: a package cut short has no directory, and
+  // no reader opens it.
   void Finish() override { Complete(); }
-  void Stopped() override { CompleteAtEnd(); }
-  void Failed() override { CompleteAtEnd(); }
+  void Stopped() override { Complete(); }
+  void Failed() override { DiscardPackage(package_); }
+  bool CutShortOpens() const override { return false; }
   void ShowFinishNotice() override {}
 
  private:
@@ -106,7 +107,6 @@ class OdtWriter final : public DocumentWriter {
   void FlushIfFull();
   void Flush();
   void Complete();
-  void CompleteAtEnd();
 
   ByteFile& file_;
   Console& console_;

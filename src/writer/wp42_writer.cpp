@@ -1,6 +1,7 @@
 // Writes each call of the document interface as its WordPerfect 4.2 code.
 #include "writer/wp42_writer.h"
 
+#include "host/output_file.h"
 #include "writer/wp42_codes.h"
 
 void Wp42Writer::Begin() { BeginOutput(*out_.file); }

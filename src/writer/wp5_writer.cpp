@@ -1,6 +1,7 @@
 // Writes each call of the document interface as its WordPerfect 5.0 code.
 #include "writer/wp5_writer.h"
 
+#include "host/output_file.h"
 #include "writer/wp5_codes.h"
 #include "writer/wp5_prefix.h"
 

@@ -18,8 +18,9 @@ class WpWriter : public DocumentWriter {
   }
   void ParagraphBoundary() override { FlushAtParagraphEnd(out_); }
   void Finish() override { WritePending(out_); }
-  void Stopped() override;
+  void Stopped() override { WriteGiven(out_); }
   void Failed() override;
+  bool CutShortOpens() const override { return true; }
 
  protected:
   // Both versions mark a fixed paragraph number by the high bit of its level.

@@ -19,12 +19,12 @@
 
 namespace {
 
-// The exit code a call ends the run with (an orderly end); 0 when it returns.
+// The exit code a call ends the run with (as Ctrl-Break does); 0 when it returns.
 int EndOf(const std::function<void()>& call) {
   try {
     call();
   } catch (const RunEnd& end) {
-    EXPECT_TRUE(end.orderly);
+    EXPECT_EQ(end.kind, EndKind::Interrupted);
     return end.exitCode;
   }
   return 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/files.h"
+#include "host/output_file.h"
 #include "support/process_runner.h"
 
 namespace {

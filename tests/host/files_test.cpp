@@ -1,5 +1,5 @@
-// Text lines in parts, byte files on real folders and devices, the read-only
-// rule and the DOS failure numbers that end a run.
+// Text lines in parts, byte files on real folders and devices, the probes
+// and the DOS failure numbers that end a run.
 #include "host/files.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/output_file.h"
 #include "host/run_end.h"
 #include "support/process_runner.h"
 
@@ -21,7 +22,7 @@ int FailureOf(const std::function<void()>& call) {
   try {
     call();
   } catch (const RunEnd& end) {
-    EXPECT_FALSE(end.orderly);
+    EXPECT_EQ(end.kind, EndKind::Failed);
     return end.exitCode;
   }
   return 0;
@@ -128,74 +129,39 @@ struct FileTree : ::testing::Test {
   }
 };
 
-TEST_F(FileTree, ReadOnlyFileRefusesWritingEvenForRoot) {
-  std::int32_t size = -1;
-  EXPECT_FALSE(ProbeReadWrite(drives, "C:\\LOCKED.TXT", size));
+TEST_F(FileTree, ProbesTellAWritableFileFromOneThatCanOnlyBeRead) {
+  struct Case {
+    const char* name;
+    bool readWrite;
+    bool read;
+    std::int64_t size;
+  };
+  const Case cases[] = {
+      {"C:\\DATA.BIN", true, true, 10},
+      {"C:\\LOCKED.TXT", false, true, 4},
+      {"C:\\FOLDER", false, false, -1},
+      {"C:\\MISSING.BIN", false, false, -1},
+  };
+  for (const Case& c : cases) {
+    std::int64_t size = -1;
+    EXPECT_EQ(ProbeReadWrite(drives, c.name, size), c.readWrite) << c.name;
+    EXPECT_EQ(size, c.readWrite ? c.size : -1) << c.name;
+    size = -1;
+    EXPECT_EQ(ProbeRead(drives, c.name, size), c.read) << c.name;
+    EXPECT_EQ(size, c.read ? c.size : -1) << c.name;
+  }
+  EXPECT_EQ(ReadFile(tmp / "Data.Bin"), "0123456789");
+  EXPECT_EQ(ReadFile(tmp / "locked.txt"), "keep");
+}
+
+TEST_F(FileTree, AReadOnlyFileCanBeRead) {
   ByteFile f;
   int failure = 0;
-  EXPECT_FALSE(CreateByteFile(f, drives, "C:\\LOCKED.TXT", failure));
-  EXPECT_EQ(failure, 5);
-  EXPECT_FALSE(f.open);
-  EXPECT_EQ(ReadFile(tmp / "locked.txt"), "keep");
-
-  // Reading it stays allowed.
   ASSERT_TRUE(OpenByteFileRead(f, drives, "C:\\LOCKED.TXT", failure));
   char got[4];
   ReadBlock(f, got, 4);
   EXPECT_EQ(std::string(got, 4), "keep");
   CloseByteFile(f);
-}
-
-TEST_F(FileTree, ProbeGivesTheSizeOfAWritableFile) {
-  std::int32_t size = -1;
-  EXPECT_TRUE(ProbeReadWrite(drives, "C:\\DATA.BIN", size));
-  EXPECT_EQ(size, 10);
-  EXPECT_EQ(ReadFile(tmp / "Data.Bin"), "0123456789");
-  EXPECT_FALSE(ProbeReadWrite(drives, "C:\\FOLDER", size));
-  EXPECT_FALSE(ProbeReadWrite(drives, "C:\\MISSING.BIN", size));
-}
-
-TEST_F(FileTree, AnExistingOutputKeepsItsBytesUntilTheRunBegins) {
-  ByteFile f;
-  int failure = 0;
-  ASSERT_TRUE(CreateByteFile(f, drives, "C:\\DATA.BIN", failure));
-  AbandonOutput(f);
-  EXPECT_EQ(ReadFile(tmp / "Data.Bin"), "0123456789");
-  ASSERT_TRUE(CreateByteFile(f, drives, "C:\\DATA.BIN", failure));
-  BeginOutput(f);
-  WriteBlock(f, "xy", 2);
-  CloseByteFile(f);
-  EXPECT_EQ(ReadFile(tmp / "Data.Bin"), "xy");
-}
-
-TEST_F(FileTree, ANewOutputGoesWhenTheRunEndsBeforeItBegins) {
-  ByteFile f;
-  int failure = 0;
-  ASSERT_TRUE(CreateByteFile(f, drives, "C:\\FRESH.WP", failure));
-  EXPECT_TRUE(FileExists(tmp / "fresh.wp"));
-  AbandonOutput(f);
-  EXPECT_FALSE(FileExists(tmp / "fresh.wp"));
-  ASSERT_TRUE(CreateByteFile(f, drives, "C:\\FRESH.WP", failure));
-  BeginOutput(f);
-  AbandonOutput(f);
-  EXPECT_TRUE(FileExists(tmp / "fresh.wp"));
-}
-
-TEST_F(FileTree, CreateMakesNewFilesInLowerCase) {
-  ByteFile f;
-  int failure = 0;
-
-  mode_t old = umask(022);
-  ASSERT_TRUE(CreateByteFile(f, drives, "C:\\FOLDER\\NEW.WP", failure));
-  umask(old);
-  WriteBlock(f, "abc", 3);
-  EXPECT_EQ(ByteFileSize(f), 3);
-  CloseByteFile(f);
-  EXPECT_FALSE(f.open);
-  EXPECT_EQ(ReadFile(tmp / "Folder/new.wp"), "abc");
-  struct stat st;
-  ASSERT_EQ(stat((tmp / "Folder/new.wp").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
 TEST_F(FileTree, OpeningFailsWithItsNumber) {
@@ -233,17 +199,6 @@ TEST_F(FileTree, ShortBlockReadEndsTheRunWith100) {
   char buf[16];
   EXPECT_EQ(FailureOf([&] { ReadBlock(f, buf, 8); }), 0);
   EXPECT_EQ(FailureOf([&] { ReadBlock(f, buf, 8); }), 100);
-  CloseByteFileQuietly(f);
-}
-
-TEST(ByteFileOnDevices, FullDiskEndsTheRunWith101) {
-  Drives drives;
-  drives.folder['D' - 'A'] = "/dev";
-  ByteFile f;
-  int failure = 0;
-  ASSERT_TRUE(CreateByteFile(f, drives, "D:\\FULL", failure)) << failure;
-  char block[512] = {};
-  EXPECT_EQ(FailureOf([&] { WriteBlock(f, block, sizeof block); }), 101);
   CloseByteFileQuietly(f);
 }
 

@@ -1,8 +1,10 @@
 // The program with one host call failing: for each call, each error and each
-// call number that a fault-free run reaches, the exit code and the message
-// agree with the README's table, the input stays as it was, the output is a
-// prefix of the right one or what was there before, and an interrupted call
-// changes nothing at all.
+// call number that a fault-free run reaches, in every format and both run
+// modes, over a new and over an existing output, the exit code and the
+// message agree with the README's table, the input stays as it was, an
+// existing output stays byte for byte, a new one is a prefix of the right
+// WordPerfect document or not there at all, no temporary file is left, and
+// an interrupted call changes nothing at all.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -13,7 +15,6 @@
 
 #include "support/conversion_harness.h"
 #include "support/fault_shim.h"
-#include "support/odt_reader.h"
 #include "support/process_runner.h"
 #include "support/pco_file.h"
 
@@ -25,13 +26,12 @@ struct FileContents {
 };
 
 struct Scenario {
-  const char* name;
+  std::string name;
   std::vector<std::string> args;
   std::vector<FileContents> files;  // the input and whatever else is there before the run
   std::string output;               // the host name the output gets
-  // An OpenDocument package is completed at a stop that leaves the file
-  // writable, and removed when the file failed to take it whole.
-  bool package = false;
+  // A document cut short that still opens is kept where there was none.
+  bool cutShortOpens = false;
 };
 
 // Paragraphs that end in several blocks of the output, a footnote and a
@@ -54,25 +54,32 @@ std::string Pco() {
   return pco;
 }
 
+// Each format and run mode 2, over a new output and over an existing one.
 const std::vector<Scenario>& Scenarios() {
-  static const std::vector<Scenario> scenarios = {
-      {"Conversion",
-       {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"},
-       {{"in.txt", Outline()}, {"zirno.cnf", " P Y\r\n"}},
-       "out.wp"},
-      {"OverExistingOutput",
-       {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1"},
-       {{"in.txt", Outline()}, {"out.wp", "an older document that the run replaces"}},
-       "out.wp"},
-      {"PcoCopy", {"2", "SMALL.PCO", "COPY.PCO"}, {{"small.pco", Pco()}}, "copy.pco"},
+  static const std::vector<Scenario> scenarios = [] {
+    const std::vector<Scenario> jobs = {
+        {"Wp42", {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1"}, {{"in.txt", Outline()}}, "out.wp", true},
+        // The configuration file is read after the output is opened.
+        {"Wp5",
+         {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"},
+         {{"in.txt", Outline()}, {"zirno.cnf", " P Y\r\n"}},
+         "out.wp",
+         true},
 #ifdef ZIRNO_HAVE_ODT
-      {"OpenDocument",
-       {"1", "IN.TXT", "OUT.ODT", "/TI=N", "/IH=N", "/ST=1"},
-       {{"in.txt", Outline()}, {"out.odt", "an older document that the run replaces"}},
-       "out.odt",
-       true},
+        {"OpenDocument", {"1", "IN.TXT", "OUT.ODT", "/TI=N", "/IH=N", "/ST=1"}, {{"in.txt", Outline()}}, "out.odt"},
 #endif
-  };
+        {"PcoCopy", {"2", "SMALL.PCO", "COPY.PCO"}, {{"small.pco", Pco()}}, "copy.pco"},
+    };
+    std::vector<Scenario> all;
+    for (const Scenario& job : jobs) {
+      all.push_back(job);
+      all.back().name += "New";
+      all.push_back(job);
+      all.back().name += "OverExisting";
+      all.back().files.push_back({job.output, "an older document that the run replaces"});
+    }
+    return all;
+  }();
   return scenarios;
 }
 
@@ -139,8 +146,8 @@ const FaultKind kFaultKinds[] = {
     {"ShortThenENOSPC", ENOSPC, "half"},
 };
 
-const char* const kCalls[] = {"open", "read",      "write",   "close",  "fstat", "stat",
-                              "lstat", "statvfs", "ftruncate", "opendir", "readdir"};
+const char* const kCalls[] = {"open",    "read",    "write", "close",  "fstat", "stat",  "lstat",
+                              "statvfs", "ftruncate", "opendir", "readdir", "rename", "link", "fchmod"};
 
 struct MatrixCase {
   std::size_t scenario;
@@ -205,21 +212,18 @@ TEST_P(FaultMatrix, EveryCallNumberEndsSoundly) {
       EXPECT_EQ(r.exitCode, 0) << r.out;
       EXPECT_EQ(r.out, clean.out);
       EXPECT_EQ(Difference(after, right), "");
-    } else if (s.package && call == "write") {
-      EXPECT_FALSE(exists) << "a package cut short is left behind";
-    } else if (existedBefore && !exists) {
-      ADD_FAILURE() << "the existing output is gone";
-    } else if (exists && !(existedBefore && after == before)) {
-      if (s.package)
-        EXPECT_EQ(PackageProblem(tree.Work(s.output)), "") << "the stopped run left no whole document";
-      else
-        EXPECT_EQ(Difference(after, right.substr(0, after.size())), "") << "the output is no prefix of the right one";
+    } else if (existedBefore) {
+      EXPECT_TRUE(exists) << "the existing output is gone";
+      EXPECT_EQ(Difference(after, before), "") << "the existing output changed";
+    } else if (exists) {
+      EXPECT_TRUE(s.cutShortOpens) << "a document cut short that no reader opens is left behind";
+      EXPECT_EQ(Difference(after, right.substr(0, after.size())), "") << "the output is no prefix of the right one";
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, FaultMatrix, testing::ValuesIn(MatrixCases()), [](const auto& info) {
-  return std::string(Scenarios()[info.param.scenario].name) + "_" + info.param.call + "_" + info.param.kind.name;
+  return Scenarios()[info.param.scenario].name + "_" + info.param.call + "_" + info.param.kind.name;
 });
 
 }  // namespace

@@ -19,7 +19,7 @@ ProcessResult ErrorsOf(const std::vector<std::string>& argv) {
 }
 
 TEST(ManualPage, GroffAndManReadItWithoutAWarning) {
-  ProcessResult groff = ErrorsOf({"groff", "-man", "-ww", "-z", kManual});
+  ProcessResult groff = ErrorsOf({"groff", "-t", "-man", "-ww", "-z", kManual});
   EXPECT_EQ(groff.exitCode, 0);
   EXPECT_EQ(groff.out, "");
   ProcessResult man = ErrorsOf({"man", "--warnings", "-l", kManual});

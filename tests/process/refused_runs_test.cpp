@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 #endif
 
-TEST(RefusedRun, ABegunConversionWritesThroughALinkedOutput) {
+TEST(RefusedRun, ABegunConversionKeepsALinkedOutputALink) {
   TempDir dir;
   WriteFile(dir / "in.txt", kOutline);
   WriteFile(dir / "target.txt", kOld);

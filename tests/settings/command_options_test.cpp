@@ -98,7 +98,7 @@ TEST(CommandOptions, BadParametersStopTheRunThroughAbort) {
     ShortString upper{255, option};
     UpperString(upper);
     EXPECT_EQ(run.screen(), "\aError in command line. Bad parameter is " + upper.Str() + "\n\a\a\a\n") << option;
-    EXPECT_EQ(run.ctx->console.waitedMs, 5000) << option;
+    EXPECT_TRUE(run.pauses) << option;
   }
 }
 

@@ -168,7 +168,7 @@ TEST(ConfigFile, BadLinesEndTheRunAtOnce) {
     run.WriteConfig("IT Y\r\n" + c.line + "\r\nCN Y\r\n");
     EXPECT_EQ(run.Run(ReadConfig), 3) << c.line;
     EXPECT_EQ(run.screen(), "\aError in configuration file.  Bad line is:\n" + c.shown + "\n") << c.line;
-    EXPECT_EQ(run.ctx->console.waitedMs, 0) << c.line;
+    EXPECT_FALSE(run.pauses) << c.line;
     EXPECT_TRUE(run.settings().TextIndented[0]) << c.line;
     EXPECT_FALSE(run.settings().CenterTitleGiven) << c.line;
   }

@@ -148,7 +148,7 @@ TEST(LayoutQuestions, EqualUnderlineCharactersStopAfterTheQuestions) {
     EXPECT_EQ(run.screen(), kTitleQuestion + YesNo('n') + kHeadingsQuestion + YesNo('n') + kTextSpacingQuestion +
                                 Choice('1') + "Turn on and turn off underlining flags must be different\n\a\a\a\n")
         << c.file;
-    EXPECT_EQ(run.ctx->console.waitedMs, 5000);
+    EXPECT_TRUE(run.pauses);
   }
 }
 

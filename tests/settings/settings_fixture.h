@@ -41,10 +41,13 @@ struct SettingsRun {
     try {
       routine(*ctx);
     } catch (const RunEnd& end) {
+      pauses = end.pauses;
       return end.exitCode;
     }
     return -1;
   }
+  // The end asks for the pause after a stop.
+  bool pauses = false;
 
   const ConversionSettings& settings() const { return ctx->settings; }
   const std::string& screen() const { return ctx->console.output; }

@@ -2,7 +2,7 @@
 // program's calls of each file-system call and fails the chosen one.
 //
 //   FAULT_CALL    the call to fail: open read write close fstat stat lstat
-//                 statvfs ftruncate opendir readdir
+//                 statvfs ftruncate opendir readdir rename link fchmod
 //   FAULT_AT      which of its calls fails, counting from 1
 //   FAULT_ALL     set: that call and every later one fail
 //   FAULT_ERRNO   the error number it fails with
@@ -28,9 +28,13 @@
 
 namespace {
 
-enum Call { kOpen, kRead, kWrite, kClose, kFstat, kStat, kLstat, kStatvfs, kFtruncate, kOpendir, kReaddir, kCalls };
-const char* const kCallNames[kCalls] = {"open",    "read",      "write",   "close",  "fstat", "stat",
-                                        "lstat", "statvfs", "ftruncate", "opendir", "readdir"};
+enum Call {
+  kOpen, kRead, kWrite, kClose, kFstat, kStat, kLstat, kStatvfs, kFtruncate, kOpendir, kReaddir, kRename, kLink,
+  kFchmod, kCalls
+};
+const char* const kCallNames[kCalls] = {"open",    "read",    "write",     "close",   "fstat",
+                                        "stat",    "lstat",   "statvfs",   "ftruncate", "opendir",
+                                        "readdir", "rename",  "link",      "fchmod"};
 
 struct Plan {
   bool loaded = false;
@@ -202,6 +206,24 @@ dirent* readdir(DIR* dir) {
   if (Next(kReaddir, CountsFd(dirfd(dir))) != Outcome::Pass) return Failed<dirent*>(nullptr);
   static const auto real = Real<dirent* (*)(DIR*)>("readdir");
   return real(dir);
+}
+
+int rename(const char* from, const char* to) noexcept {
+  if (Next(kRename, CountsPath(from)) != Outcome::Pass) return Failed(-1);
+  static const auto real = Real<int (*)(const char*, const char*)>("rename");
+  return real(from, to);
+}
+
+int link(const char* from, const char* to) noexcept {
+  if (Next(kLink, CountsPath(from)) != Outcome::Pass) return Failed(-1);
+  static const auto real = Real<int (*)(const char*, const char*)>("link");
+  return real(from, to);
+}
+
+int fchmod(int fd, mode_t mode) noexcept {
+  if (Next(kFchmod, CountsFd(fd)) != Outcome::Pass) return Failed(-1);
+  static const auto real = Real<int (*)(int, mode_t)>("fchmod");
+  return real(fd, mode);
 }
 
 }  // extern "C"

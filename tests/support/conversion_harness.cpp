@@ -28,7 +28,7 @@ ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& c
   } catch (const RunEnd& end) {
     // As the run's end does: the document keeps what its format keeps.
     result.exitCode = end.exitCode;
-    if (end.orderly) writer->Stopped();
+    if (end.kind == EndKind::Stopped) writer->Stopped();
     else writer->Failed();
   }
   result.console = console->output;

@@ -15,8 +15,7 @@ std::unique_ptr<OdtRun> WriteOdt(const std::function<void(DocumentWriter&)>& cal
     writer.Begin();
     calls(writer);
     if (end == OdtEnd::Finish) writer.Finish();
-    else if (end == OdtEnd::Stopped) writer.Stopped();
-    else writer.Failed();
+    else writer.Stopped();
   }
   run->console = console.output;
   run->path = run->dir / "document.odt";

@@ -12,7 +12,7 @@
 #include "support/process_runner.h"
 #include "writer/document_writer.h"
 
-enum class OdtEnd { Finish, Stopped, Failed };
+enum class OdtEnd { Finish, Stopped };
 
 struct OdtRun {
   TempDir dir;

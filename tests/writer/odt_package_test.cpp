@@ -111,8 +111,7 @@ TEST_P(OdtEnds, EveryPointLeavesAValidDocumentWithItsText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, OdtEnds,
-                         testing::Values(EndCase{"Finish", OdtEnd::Finish}, EndCase{"Stopped", OdtEnd::Stopped},
-                                         EndCase{"Failed", OdtEnd::Failed}),
+                         testing::Values(EndCase{"Finish", OdtEnd::Finish}, EndCase{"Stopped", OdtEnd::Stopped}),
                          [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 // Orders of calls that a conversion can make besides the usual ones, and
@@ -239,7 +238,7 @@ TEST(OdtFullDisk, AFileThatTakesNothingFailsAtBegin) {
     ADD_FAILURE() << "Begin wrote to /dev/full";
   } catch (const RunEnd& end) {
     EXPECT_EQ(end.exitCode, 101);
-    EXPECT_FALSE(end.orderly);
+    EXPECT_EQ(end.kind, EndKind::Failed);
   }
   EXPECT_NO_THROW(writer.Failed());
   CloseByteFileQuietly(file);
