@@ -97,6 +97,30 @@ std::int64_t TextInputSize(const TextInput& in) {
   return st.st_size;
 }
 
+bool ReadWholeInput(const std::string& path, bool standardInput, std::size_t most, std::string& bytes, int& error) {
+  const int fd = standardInput ? fcntl(kStandardInput, F_DUPFD_CLOEXEC, 3) : OpenRetrying(path.c_str(), O_RDONLY);
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
+  struct stat st;
+  const int unreadable = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (unreadable != 0) {
+    error = unreadable;
+    ::close(fd);
+    return false;
+  }
+  bytes.assign(most + 1, '\0');
+  std::size_t got = 0;
+  ssize_t n = 1;
+  while (got < bytes.size() && (n = RetryInterrupted([&] { return ::read(fd, &bytes[got], bytes.size() - got); })) > 0)
+    got += static_cast<std::size_t>(n);
+  error = n < 0 ? errno : 0;
+  ::close(fd);
+  bytes.resize(got);
+  return n >= 0;
+}
+
 PathFacts FactsOf(const std::string& path) {
   PathFacts facts;
   struct stat st;

@@ -14,6 +14,10 @@ bool OpenTextInputStandard(TextInput& in, int& error);
 // The size of a regular file being read; 0 for a pipe or a device.
 std::int64_t TextInputSize(const TextInput& in);
 
+// Reads a whole file, or standard input when standardInput, into bytes; at
+// most `most` bytes and one more, so that a larger file shows as larger.
+bool ReadWholeInput(const std::string& path, bool standardInput, std::size_t most, std::string& bytes, int& error);
+
 // What a path leads to, its links followed.
 struct PathFacts {
   int error = 0;  // 0, or why it could not be looked at (ENOENT: it is not there)

@@ -8,6 +8,7 @@
 #include "host/worker_processes.h"
 #include "run/unix_command_line.h"
 #include "run/unix_conversion.h"
+#include "run/unix_pco.h"
 #include "run/unix_plan.h"
 #include "run/unix_settle.h"
 #include "run/usage.h"
@@ -88,6 +89,7 @@ int RunUnixFace(const std::vector<std::string>& args) {
   if (request.help) WriteStandardOutput(UsageText());
   if (request.version) WriteStandardOutput(VersionLine());
   if (request.help || request.version) return kUnixAllConverted;
+  if (request.pco) return RunUnixPcoCopy(request);
   UnixRun run;
   if (!SettleUnixRun(request, run, error)) return CannotFollow(error);
   std::vector<UnixFile> files;
