@@ -1,11 +1,12 @@
-// The program's entry: the face the command line asks for; for the DOS face
-// the host's console, drives and parameters, then the run.
+// The program's entry: the face the command line asks for, its signals, and
+// for the DOS face the host's console, drives and parameters, then the run.
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "host/process_start.h"
+#include "host/signals.h"
 #include "run/program.h"
 #include "run/run_context.h"
 #include "run/unix_face.h"
@@ -15,11 +16,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> params(argv + 1, argv + argc);
   if (TakesUnixFace(params)) {
     IgnoreBrokenPipes();
+    InstallSignalEnds(InterruptEnd::BySignal);
     return RunUnixFace(params);
   }
   static RunContext ctx;
   ctx.params = std::move(params);
   ctx.drives = DrivesFromEnvironment();
+  InstallSignalEnds(InterruptEnd::DosBreak);
   ConsoleStart(ctx.console);
   int code = RunProgram(ctx);
   ConsoleRestore(ctx.console);

@@ -2,7 +2,7 @@
 // adds its escape sequences in console_terminal.cpp.
 #include "host/console.h"
 
-#include <sys/select.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,9 +16,16 @@
 
 namespace {
 
+// A Ctrl-Break marked for a run driven in-process; a real Ctrl-C ends the
+// process from its signal handler.
 volatile std::sig_atomic_t breakRequested = 0;
 
-void OnInterrupt(int) { breakRequested = 1; }
+// What the signal handler needs of the console, kept when it starts.
+struct SignalConsole {
+  volatile std::sig_atomic_t terminal = 0;
+  volatile std::sig_atomic_t outFd = 1;
+};
+SignalConsole gSignalConsole;
 
 void RawWrite(Console& con, std::string_view text) {
   if (con.mode == ConsoleMode::Memory) {
@@ -58,27 +65,6 @@ void CheckBreak(Console& con) {
   if (breakRequested) EndByBreak(con);
 }
 
-// Waits until input can be read. Ctrl-C is held back between the test of the
-// flag and the wait, so that one arriving then still wakes the wait.
-void WaitForInput(Console& con) {
-  sigset_t interrupt, open;
-  sigemptyset(&interrupt);
-  sigaddset(&interrupt, SIGINT);
-  for (;;) {
-    sigprocmask(SIG_BLOCK, &interrupt, &open);
-    if (breakRequested) {
-      sigprocmask(SIG_SETMASK, &open, nullptr);
-      EndByBreak(con);
-    }
-    fd_set in;
-    FD_ZERO(&in);
-    FD_SET(con.inFd, &in);
-    int ready = pselect(con.inFd + 1, &in, nullptr, nullptr, nullptr, &open);
-    sigprocmask(SIG_SETMASK, &open, nullptr);
-    if (ready > 0 || errno != EINTR) return;
-  }
-}
-
 constexpr int kEndOfInput = -1;
 constexpr int kReadFailed = -2;
 
@@ -86,7 +72,6 @@ constexpr int kReadFailed = -2;
 // error, with the reason in result.
 bool FillInputBlock(Console& con, int& result) {
   for (;;) {
-    WaitForInput(con);
     ssize_t n = ::read(con.inFd, con.inBlock, sizeof con.inBlock);
     if (n > 0) {
       con.inBlockPos = 0;
@@ -99,17 +84,21 @@ bool FillInputBlock(Console& con, int& result) {
   }
 }
 
-// One byte of input; kEndOfInput or kReadFailed when there is none. A Ctrl-C
-// while waiting ends the run.
+// One byte of input; kEndOfInput or kReadFailed when there is none.
 int ReadByte(Console& con) {
+  CheckBreak(con);
   if (con.mode == ConsoleMode::Memory) {
-    CheckBreak(con);
     if (con.inputPos >= con.input.size()) return kEndOfInput;
     return static_cast<unsigned char>(con.input[con.inputPos++]);
   }
-  if (con.inBlockPos < con.inBlockLen) CheckBreak(con);
-  else if (int result = 0; !FillInputBlock(con, result)) return result;
+  if (int result = 0; con.inBlockPos >= con.inBlockLen && !FillInputBlock(con, result)) return result;
   return con.inBlock[con.inBlockPos++];
+}
+
+// A write now would not wait: a console that takes nothing loses the "^C".
+bool WritableNow(int fd) {
+  pollfd p{fd, POLLOUT, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & POLLOUT) != 0;
 }
 
 }  // namespace
@@ -124,14 +113,20 @@ void ConsoleStart(Console& con) {
     long ms = std::strtol(pause, &end, 10);
     if (end != pause && *end == '\0' && ms >= 0 && ms <= INT_MAX) con.pauseMs = static_cast<int>(ms);
   }
-  struct sigaction sa {};
-  sa.sa_handler = OnInterrupt;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;  // no SA_RESTART: a waiting read is woken
-  sigaction(SIGINT, &sa, nullptr);
   // A reader that has gone away makes writes fail, which they survive.
   signal(SIGPIPE, SIG_IGN);
+  gSignalConsole.outFd = con.outFd;
+  gSignalConsole.terminal = con.mode == ConsoleMode::Terminal;
   if (con.mode == ConsoleMode::Terminal) TerminalStart(con);
+}
+
+void ConsoleEndAtSignal(bool showBreak) {
+  if (gSignalConsole.terminal) {
+    TerminalEndAtSignal(showBreak);
+  } else if (showBreak && WritableNow(gSignalConsole.outFd)) {
+    while (::write(gSignalConsole.outFd, "^C\n", 3) < 0 && errno == EINTR) {
+    }
+  }
 }
 
 void ConsoleRestore(Console& con) {

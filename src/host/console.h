@@ -44,20 +44,23 @@ struct Console {
   std::string sinkLine;  // the part of a line written so far
 };
 
-// Chooses terminal or plain mode from standard input and output, reads
-// ZIRNO_PAUSE_MS and installs the Ctrl-C handler.
+// Chooses terminal or plain mode from standard input and output and reads
+// ZIRNO_PAUSE_MS.
 void ConsoleStart(Console& con);
 // Gives the terminal back as it was found: its mode, no scrolling region,
 // attributes reset, the cursor below the last line written; and standard
 // input, when it is a file, at the first byte the run did not take. Safe to
-// call more than once; a terminating signal or a stop (Ctrl-Z) gives the
-// terminal back the same way.
+// call more than once; a stop (Ctrl-Z) gives the terminal back the same way.
 void ConsoleRestore(Console& con);
+// For the handler of a signal that ends the run (async-signal-safe): writes
+// "^C" and a line end when showBreak and the console takes it at once, and
+// gives the terminal back as ConsoleRestore does.
+void ConsoleEndAtSignal(bool showBreak);
 // A console that reads the typed input from text and writes into con.output.
 void ConsoleStartMemory(Console& con, std::string typed);
 
-// Every write and key read first acts on a pending Ctrl-Break: it writes "^C"
-// and a line end and ends the run with exit code 255.
+// Every write and key read first acts on a Ctrl-Break marked by RequestBreak:
+// it writes "^C" and a line end and ends the run with exit code 255.
 void ConsoleWrite(Console& con, std::string_view text);
 void ConsoleWriteLine(Console& con, std::string_view text = {});
 
@@ -81,6 +84,7 @@ std::uint8_t ConsoleReadKey(Console& con);
 std::string ConsoleReadLine(Console& con);
 void ConsoleWait(Console& con, int ms);
 
-// Marks a Ctrl-Break as the signal handler does, for a run driven in-process.
+// Marks a Ctrl-Break for a run driven in-process: the next key read or
+// console write ends the run as Ctrl-C does.
 void RequestBreak();
 void ClearBreak();

@@ -56,14 +56,6 @@ void GiveBack() {
   tcsetattr(gTerm.inFd, TCSADRAIN, &gTerm.saved);
 }
 
-void OnFatalSignal(int sig) {
-  int saved = errno;
-  GiveBack();
-  errno = saved;
-  // The handler was installed to reset itself: this ends the process.
-  raise(sig);
-}
-
 void OnStop(int) {
   int saved = errno;
   bool wasActive = gTerm.active;
@@ -85,14 +77,6 @@ void OnStop(int) {
   errno = saved;
 }
 
-void InstallSignalHandlers() {
-  struct sigaction fatal {};
-  fatal.sa_handler = OnFatalSignal;
-  sigemptyset(&fatal.sa_mask);
-  fatal.sa_flags = SA_RESETHAND | SA_NODEFER;
-  for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGABRT}) sigaction(sig, &fatal, nullptr);
-  signal(SIGTSTP, OnStop);
-}
 
 void PrepareResume(int top, int bottom) {
   std::snprintf(gTerm.resume, sizeof gTerm.resume, "\x1b[%d;%dr\x1b[%d;1H", top, bottom, bottom);
@@ -143,13 +127,21 @@ void TerminalStart(Console& con) {
   gTerm.raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR);
   gTerm.raw.c_cc[VMIN] = 1;
   gTerm.raw.c_cc[VTIME] = 0;
-  InstallSignalHandlers();
+  signal(SIGTSTP, OnStop);
   gTerm.lineStarted = 0;
   gTerm.active = 1;
   tcsetattr(con.inFd, TCSADRAIN, &gTerm.raw);
 }
 
 void TerminalRestore(Console&) { GiveBack(); }
+
+void TerminalEndAtSignal(bool showBreak) {
+  if (showBreak) {
+    Out(gTerm.outFd, "^C\r\n", 4);
+    gTerm.lineStarted = 0;
+  }
+  GiveBack();
+}
 
 void TerminalWrite(Console&, std::string_view text) {
   // Line ends as CR LF whatever the terminal's output settings; control

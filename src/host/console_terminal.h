@@ -10,6 +10,9 @@
 
 void TerminalStart(Console& con);
 void TerminalRestore(Console& con);
+// For the handler of a signal that ends the run: "^C" when showBreak, then
+// the terminal given back; async-signal-safe.
+void TerminalEndAtSignal(bool showBreak);
 void TerminalWrite(Console& con, std::string_view text);
 void TerminalClearScreen(Console& con);
 void TerminalSetWindow(Console& con, int top, int bottom);

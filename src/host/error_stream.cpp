@@ -1,10 +1,12 @@
 // Message lines on standard error and the progress line beside them. The
 // line is drawn from a timer's signal handler, so everything it reads is set
-// with the timer's signal held back, and it formats without allocating.
+// with the timer's signal held back, and it formats without allocating. The
+// timer sends a real-time signal of its own: SIGALRM, sent by others, ends
+// the run.
 #include "host/error_stream.h"
 
 #include <sys/ioctl.h>
-#include <sys/time.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,7 +24,11 @@ constexpr char kClearLine[] = "\r\x1b[K";
 constexpr std::size_t kNameMax = 160;
 constexpr int kDefaultWidth = 80;
 
+int ProgressSignal() { return SIGRTMIN + 1; }
+
 struct Progress {
+  timer_t timer{};
+  bool timerMade = false;
   volatile std::sig_atomic_t active = 0;
   volatile std::sig_atomic_t shown = 0;
   volatile std::sig_atomic_t files = 0;
@@ -46,15 +52,15 @@ void WriteAll(int fd, const char* data, std::size_t n) {
 }
 
 // Holds the timer's signal back for as long as it lives.
-struct AlarmHeld {
+struct TickHeld {
   sigset_t before;
-  AlarmHeld() {
-    sigset_t alarm;
-    sigemptyset(&alarm);
-    sigaddset(&alarm, SIGALRM);
-    sigprocmask(SIG_BLOCK, &alarm, &before);
+  TickHeld() {
+    sigset_t tick;
+    sigemptyset(&tick);
+    sigaddset(&tick, ProgressSignal());
+    sigprocmask(SIG_BLOCK, &tick, &before);
   }
-  ~AlarmHeld() { sigprocmask(SIG_SETMASK, &before, nullptr); }
+  ~TickHeld() { sigprocmask(SIG_SETMASK, &before, nullptr); }
 };
 
 // Appends text to a fixed buffer, as far as it goes, without allocating.
@@ -78,7 +84,7 @@ struct LineText {
   }
 };
 
-void OnAlarm(int) {
+void OnTick(int) {
   const int saved = errno;
   if (progress.active) {
     LineText line;
@@ -110,13 +116,21 @@ int TerminalWidth() {
   return kDefaultWidth;
 }
 
-void SetTimer(long firstMs, long everyMs) {
-  itimerval timer{};
-  timer.it_value.tv_sec = firstMs / 1000;
-  timer.it_value.tv_usec = (firstMs % 1000) * 1000;
-  timer.it_interval.tv_sec = everyMs / 1000;
-  timer.it_interval.tv_usec = (everyMs % 1000) * 1000;
-  setitimer(ITIMER_REAL, &timer, nullptr);
+timespec Milliseconds(long ms) { return {ms / 1000, (ms % 1000) * 1000000L}; }
+
+void StartTimer() {
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = ProgressSignal();
+  if (timer_create(CLOCK_MONOTONIC, &event, &progress.timer) != 0) return;
+  progress.timerMade = true;
+  const itimerspec every{Milliseconds(kRedrawMs), Milliseconds(kFirstDrawMs)};
+  timer_settime(progress.timer, 0, &every, nullptr);
+}
+
+void StopTimer() {
+  if (progress.timerMade) timer_delete(progress.timer);
+  progress.timerMade = false;
 }
 
 }  // namespace
@@ -124,7 +138,7 @@ void SetTimer(long firstMs, long everyMs) {
 void WriteErrorLine(std::string_view line) {
   std::string whole(line);
   whole += '\n';
-  AlarmHeld held;
+  TickHeld held;
   if (progress.shown) {
     WriteAll(kErrorFd, kClearLine, sizeof kClearLine - 1);
     progress.shown = 0;
@@ -139,7 +153,7 @@ bool ErrorStreamIsTerminal() { return isatty(kErrorFd) == 1; }
 void ProgressBegin(int files) {
   if (!ErrorStreamIsTerminal()) return;
   {
-    AlarmHeld held;
+    TickHeld held;
     progress.files = files;
     progress.done = 0;
     progress.fd = -1;
@@ -147,17 +161,17 @@ void ProgressBegin(int files) {
     progress.active = 1;
   }
   struct sigaction sa {};
-  sa.sa_handler = OnAlarm;
+  sa.sa_handler = OnTick;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
-  sigaction(SIGALRM, &sa, nullptr);
-  SetTimer(kFirstDrawMs, kRedrawMs);
+  sigaction(ProgressSignal(), &sa, nullptr);
+  StartTimer();
 }
 
 void ProgressFilesDone(int files) { progress.done = files; }
 
 void ProgressWatchInput(int fd, std::int64_t size, std::string_view name) {
-  AlarmHeld held;
+  TickHeld held;
   // The line must fit the terminal's width, or redrawing it in place would
   // leave its first rows behind.
   const std::size_t room = static_cast<std::size_t>(std::max(10, progress.width - 20));
@@ -171,8 +185,8 @@ void ProgressWatchInput(int fd, std::int64_t size, std::string_view name) {
 
 void ProgressEnd() {
   if (!progress.active) return;
-  SetTimer(0, 0);
-  AlarmHeld held;
+  StopTimer();
+  TickHeld held;
   // The handler stays: a signal already on its way must find it.
   progress.active = 0;
   progress.fd = -1;
@@ -180,8 +194,9 @@ void ProgressEnd() {
   progress.shown = 0;
 }
 
+// A child has no timer of its parent's.
 void ProgressForget() {
-  SetTimer(0, 0);
+  progress.timerMade = false;
   progress.active = 0;
   progress.shown = 0;
   progress.fd = -1;

@@ -14,6 +14,7 @@
 
 #include "host/host_calls.h"
 #include "host/run_end.h"
+#include "host/signals.h"
 
 namespace {
 
@@ -101,7 +102,9 @@ int CreateUnfinished(const std::string& target, mode_t mode, std::string& path) 
   const std::string stem = FolderOf(target) + "/." + NameOf(target).substr(0, kNameKept) + kUnfinishedMark;
   for (int i = 0; i < kNameTries; ++i) {
     path = stem + RandomSuffix();
+    HeldSignals held;
     int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode);
+    if (fd >= 0) NoteUnfinishedFile(path);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -225,21 +228,30 @@ void CommitOutput(ByteFile& f) {
   // Some file systems report a lost write only when the file is closed.
   const int fd = f.fd;
   f.fd = -1;
-  int failure = 0;
-  if (::close(fd) != 0 && errno != EINTR) failure = FailureNumber(errno, kWriteFault);
-  else if (RetryInterrupted([&] { return ::rename(f.unfinished.c_str(), f.target.c_str()); }) != 0)
-    failure = FailureNumber(errno, kWriteFault);
-  if (failure != 0) {
+  if (::close(fd) != 0 && errno != EINTR) {
+    const int failure = FailureNumber(errno, kWriteFault);
     AbandonOutput(f);
     FailRun(failure);
   }
+  HeldSignals held;
+  // A signal that came before the document was in place keeps the old one.
+  if (held.EndIsPending()) return AbandonOutput(f);
+  if (RetryInterrupted([&] { return ::rename(f.unfinished.c_str(), f.target.c_str()); }) != 0) {
+    const int failure = FailureNumber(errno, kWriteFault);
+    AbandonOutput(f);
+    FailRun(failure);
+  }
+  ForgetUnfinishedFile(f.unfinished);
   f = ByteFile{};
 }
 
 void AbandonOutput(ByteFile& f) {
   const std::string unfinished = f.unfinished;
   CloseByteFileQuietly(f);
-  if (!unfinished.empty()) ::unlink(unfinished.c_str());
+  if (unfinished.empty()) return;
+  HeldSignals held;
+  ::unlink(unfinished.c_str());
+  ForgetUnfinishedFile(unfinished);
 }
 
 void SettleFailedOutput(ByteFile& f, bool cutShortOpens) {

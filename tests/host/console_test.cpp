@@ -1,18 +1,16 @@
 // The console in plain mode on pipes: exactly the text, typed lines echoed,
-// keys unechoed, and Ctrl-C or the end of input ending the run with 255.
+// keys unechoed, and a marked Ctrl-Break or the end of input ending the run
+// with 255.
 #include "host/console.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pthread.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "host/run_end.h"
 #include "support/process_runner.h"
@@ -35,14 +33,12 @@ struct PipeConsole : ::testing::Test {
   Console con;
   int in[2] = {-1, -1};
   int out[2] = {-1, -1};
-  struct sigaction oldInterrupt {};
   struct sigaction oldPipe {};
 
   void SetUp() override {
     ASSERT_EQ(pipe(in), 0);
     ASSERT_EQ(pipe(out), 0);
     fcntl(out[0], F_SETFL, O_NONBLOCK);
-    sigaction(SIGINT, nullptr, &oldInterrupt);
     sigaction(SIGPIPE, nullptr, &oldPipe);
     con.inFd = in[0];
     con.outFd = out[1];
@@ -51,7 +47,6 @@ struct PipeConsole : ::testing::Test {
   }
   void TearDown() override {
     ClearBreak();
-    sigaction(SIGINT, &oldInterrupt, nullptr);
     sigaction(SIGPIPE, &oldPipe, nullptr);
     for (int fd : {in[0], in[1], out[0], out[1]})
       if (fd >= 0) close(fd);
@@ -148,31 +143,16 @@ TEST_F(PipeConsole, PendingBreakEndsTheNextWriteBeforeItsText) {
   EXPECT_EQ(Written(), "more");
 }
 
-TEST_F(PipeConsole, CtrlCWakesAWaitingKeyRead) {
-  Type("", false);  // input stays open and empty: the read waits
-  pthread_t reader = pthread_self();
-  std::thread interrupter([reader] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    pthread_kill(reader, SIGINT);
-  });
-  EXPECT_EQ(EndOf([&] { ConsoleReadKey(con); }), 255);
-  interrupter.join();
-  EXPECT_EQ(Written(), "^C\n");
-}
-
 TEST(ConsolePause, ZirnoPauseMsSetsEveryWait) {
   const std::pair<const char*, int> cases[] = {{"0", 0}, {"250", 250}, {"-5", -1}, {"x", -1}, {"10ms", -1}, {nullptr, -1}};
   for (auto [value, expected] : cases) {
     if (value) setenv("ZIRNO_PAUSE_MS", value, 1);
     else unsetenv("ZIRNO_PAUSE_MS");
-    struct sigaction oldInterrupt {};
-    sigaction(SIGINT, nullptr, &oldInterrupt);
     int devNull = open("/dev/null", O_RDWR);
     Console con;
     con.inFd = devNull;
     con.outFd = devNull;
     ConsoleStart(con);
-    sigaction(SIGINT, &oldInterrupt, nullptr);
     close(devNull);
     EXPECT_EQ(con.pauseMs, expected) << (value ? value : "unset");
   }

@@ -85,7 +85,9 @@ TEST(UnixSettings, EachLongOptionMakesTheDocumentItsDosOptionMakes) {
     SCOPED_TRACE(shown);
     const std::string dos = DosDocument(f, c);
     EXPECT_EQ(UnixDocument(f, c), dos);
-    if (c.extension == "wp5") EXPECT_EQ(dos != defaults, c.changesTheDocument);
+    if (c.extension == "wp5") {
+      EXPECT_EQ(dos != defaults, c.changesTheDocument);
+    }
   }
 }
 
@@ -174,9 +176,11 @@ TEST(UnixSettings, AnOptionWinsOverTheFileAndABadLineIsToldWithItsNumber) {
     EXPECT_EQ(r.exitCode, c.exitCode);
     // -q keeps warnings back; a bad line is no warning.
     EXPECT_EQ(r.err, c.exitCode == 0 ? "" : c.error);
-    if (c.exitCode == 0) EXPECT_EQ(f.Run({"notes.txt"}).err, c.error + "zirno: warning: the first time WordPerfect 4.2 "
-                                   "loads a document made here, do an extended search for something not in it (such "
-                                   "as qqqq), or a spelling check's word count\n");
+    if (c.exitCode == 0) {
+      EXPECT_EQ(f.Run({"notes.txt"}).err, c.error + "zirno: warning: the first time WordPerfect 4.2 loads a document "
+                                                    "made here, do an extended search for something not in it (such "
+                                                    "as qqqq), or a spelling check's word count\n");
+    }
     EXPECT_EQ(FileExists(f / "notes.wp"), c.exitCode == 0);
     EXPECT_FALSE(FileExists(f / "notes.odt"));
   }

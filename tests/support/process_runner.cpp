@@ -65,12 +65,12 @@ void ReadBoth(int outFd, std::string& out, int errFd, std::string& err) {
   }
 }
 
-// Starts the program and captures its standard output, unless the setup
-// closes it or gives it a descriptor, its standard error when the setup asks,
-// and its exit code. env replaces the environment when given; the program is
+// Starts the program with its standard output on a pipe, unless the setup
+// closes it or gives it a descriptor, and its standard error on another when
+// the setup asks. env replaces the environment when given; the program is
 // looked up on the PATH otherwise.
-ProcessResult Spawn(const std::vector<std::string>& args, std::vector<std::string>* env, const ZirnoSetup& setup,
-                    int inFd) {
+RunningZirno Start(const std::vector<std::string>& args, std::vector<std::string>* env, const ZirnoSetup& setup,
+                   int inFd) {
   const bool capture = !setup.closeOutput && setup.outputFd < 0;
   int pipeFd[2] = {-1, -1};
   int errFd[2] = {-1, -1};
@@ -94,14 +94,26 @@ ProcessResult Spawn(const std::vector<std::string>& args, std::vector<std::strin
     }
     _exit(127);
   }
-  ProcessResult result;
   if (capture) close(pipeFd[1]);
   if (setup.captureErrors) close(errFd[1]);
-  ReadBoth(pipeFd[0], result.out, errFd[0], result.err);
+  return {pid, pipeFd[0], errFd[0]};
+}
+
+ProcessResult Finish(RunningZirno& run) {
+  ProcessResult result;
+  ReadBoth(run.outFd, result.out, run.errFd, result.err);
+  run.outFd = -1;
+  run.errFd = -1;
   int status = 0;
-  waitpid(pid, &status, 0);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  waitpid(run.pid, &status, 0);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
   return result;
+}
+
+ProcessResult Spawn(const std::vector<std::string>& args, std::vector<std::string>* env, const ZirnoSetup& setup,
+                    int inFd) {
+  RunningZirno run = Start(args, env, setup, inFd);
+  return Finish(run);
 }
 
 // A file holding the input, already unlinked.
@@ -149,14 +161,29 @@ ProcessResult RunProgramFile(const std::string& program, const std::vector<std::
   return RunZirnoWith(args, setup);
 }
 
-ProcessResult RunZirnoWith(const std::vector<std::string>& args, const ZirnoSetup& setup) {
-  const int inFd = setup.closeInput ? -1 : InputFile(setup.input);
-  std::vector<std::string> envStrings = ZirnoEnvironment(setup.env);
+namespace {
+
+std::vector<std::string> ZirnoArgv(const std::vector<std::string>& args, const ZirnoSetup& setup) {
   std::vector<std::string> argv = {setup.program.empty() ? std::string(ZIRNO_BINARY) : setup.program};
   argv.insert(argv.end(), args.begin(), args.end());
-  ProcessResult result = Spawn(argv, &envStrings, setup, inFd);
-  if (inFd >= 0) close(inFd);
-  return result;
+  return argv;
+}
+
+}  // namespace
+
+RunningZirno StartZirno(const std::vector<std::string>& args, const ZirnoSetup& setup) {
+  const int inFd = setup.inputFd >= 0 ? setup.inputFd : setup.closeInput ? -1 : InputFile(setup.input);
+  std::vector<std::string> envStrings = ZirnoEnvironment(setup.env);
+  RunningZirno run = Start(ZirnoArgv(args, setup), &envStrings, setup, inFd);
+  if (inFd >= 0 && inFd != setup.inputFd) close(inFd);
+  return run;
+}
+
+ProcessResult WaitForZirno(RunningZirno& run) { return Finish(run); }
+
+ProcessResult RunZirnoWith(const std::vector<std::string>& args, const ZirnoSetup& setup) {
+  RunningZirno run = StartZirno(args, setup);
+  return Finish(run);
 }
 
 ProcessResult RunTool(const std::vector<std::string>& argv) {

@@ -31,10 +31,22 @@ struct ZirnoSetup {
   bool closeInput = false;   // standard input closed instead of input
   bool closeOutput = false;  // standard output closed, nothing captured
   int outputFd = -1;         // standard output on this descriptor, nothing captured
+  int inputFd = -1;          // standard input on this descriptor instead of input
   long fileSizeLimit = -1;   // RLIMIT_FSIZE in bytes, -1 for none
   bool captureErrors = false;  // standard error captured, instead of /dev/null
 };
 ProcessResult RunZirnoWith(const std::vector<std::string>& args, const ZirnoSetup& setup);
+
+// A run started in the background, to be signalled or waited for.
+struct RunningZirno {
+  int pid = -1;
+  int outFd = -1;  // its standard output, read when it ends
+  int errFd = -1;  // its standard error, when the setup captures it
+};
+RunningZirno StartZirno(const std::vector<std::string>& args, const ZirnoSetup& setup);
+// Waits for the end and reads what it wrote; exitCode is 128 + the signal's
+// number for a run that a signal ended, as a shell reports it.
+ProcessResult WaitForZirno(RunningZirno& run);
 
 // Runs a program found on the PATH with its arguments (argv[0] is its name),
 // standard input empty; captures its standard output and exit code.

@@ -1,0 +1,40 @@
+// Signals that end the run: Ctrl-C, SIGTERM, SIGHUP and every other signal
+// whose default is to end the process end the run at once, wherever it is:
+// converting, waiting for a FIFO's writer, reading a configuration file,
+// waiting at a question. The temporary file of an unfinished document is
+// removed (an old document stays as it was) and the terminal is given back.
+#pragma once
+
+#include <signal.h>
+
+#include <string>
+
+// How Ctrl-C ends the run: as DOS's Ctrl-Break, with "^C" and exit code 255,
+// or as any other signal. Every other signal ends the process by itself, so
+// that the caller sees 128 + its number.
+enum class InterruptEnd { DosBreak, BySignal };
+
+// Once, at the start of the program's process; never for runs in-process.
+void InstallSignalEnds(InterruptEnd interrupt);
+
+// The temporary files a signal's end removes, from the moment they are made
+// until they are renamed or removed. Both calls belong in a HeldSignals scope
+// with the call that makes, renames or removes the file.
+void NoteUnfinishedFile(const std::string& path);
+void ForgetUnfinishedFile(const std::string& path);
+
+// While one lives, the signals that end the run wait, so that a file is made
+// and noted, or renamed and forgotten, as one step.
+class HeldSignals {
+ public:
+  HeldSignals();
+  ~HeldSignals();
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
+  // A signal that ends the run arrived while held: it ends the run when the
+  // scope ends.
+  bool EndIsPending() const;
+
+ private:
+  sigset_t before_;
+};

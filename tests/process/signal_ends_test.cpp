@@ -1,0 +1,227 @@
+// Ctrl-C, SIGTERM and SIGHUP through the program as a shell sends them: at
+// random moments of a large conversion in every format, while the input is a
+// FIFO that no one writes, while an endless configuration file is read, and
+// at a question. Each ends the run at once with "^C" and 255, or by the
+// signal itself; an old document stays byte for byte and no file is left.
+// SIGKILL too leaves the old document as it was.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/process_runner.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::string kOld = "the old document, which must survive";
+const std::vector<std::string> kLayout = {"/TI=N", "/IH=N", "/ST=1"};
+// Far more than the 0.1 s a signal's end takes: only a run that hangs fails.
+constexpr auto kEndBound = std::chrono::seconds(3);
+
+std::set<std::string> Entries(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename());
+  return names;
+}
+
+// About 24 MB of headings, paragraphs, marks and footnotes.
+const std::string& LargeOutline() {
+  static const std::string outline = [] {
+    std::string text = ".HEAD 1  A large outline\r\n";
+    for (int i = 0; text.size() < 24'000'000; ++i) {
+      if (i % 50 == 0) text += ".HEAD 2  Section " + std::to_string(i) + "\r\n";
+      text += "\r\nText with \xF4underlined\xF5 words, \x82 accents and a note@** at its foot\\ in paragraph " +
+              std::to_string(i) + ",\r\nwhich goes on over a second line of plain text.\r\n";
+    }
+    return text;
+  }();
+  return outline;
+}
+
+int ExitCodeOf(int sig) { return sig == SIGINT ? 255 : 128 + sig; }
+
+std::string NameOf(int sig) { return sig == SIGINT ? "SIGINT" : sig == SIGTERM ? "SIGTERM" : "SIGHUP"; }
+
+// What a run that a signal ended leaves: its code, "^C" for Ctrl-C, the old
+// document, and nothing else new in the folder.
+void ExpectSignalEnd(const ProcessResult& r, int sig, const TempDir& dir, const std::string& output,
+                     const std::set<std::string>& before) {
+  EXPECT_EQ(r.exitCode, ExitCodeOf(sig)) << r.out;
+  if (sig == SIGINT) {
+    ASSERT_GE(r.out.size(), 3u);
+    EXPECT_EQ(r.out.substr(r.out.size() - 3), "^C\n");
+  }
+  if (before.count(output)) {
+    EXPECT_EQ(ReadFile(dir / output), kOld);
+  }
+  EXPECT_EQ(Entries(dir.path), before);
+}
+
+// Signals the run after the delay and waits for its end, which must come soon.
+ProcessResult SignalAfter(RunningZirno& run, std::chrono::microseconds delay, int sig) {
+  std::this_thread::sleep_for(delay);
+  kill(run.pid, sig);
+  const Clock::time_point sent = Clock::now();
+  ProcessResult r = WaitForZirno(run);
+  EXPECT_LT(Clock::now() - sent, kEndBound);
+  return r;
+}
+
+struct Format {
+  const char* name;
+  const char* output;
+  const char* file;
+  std::vector<std::string> extra;
+};
+
+void PrintTo(const Format& f, std::ostream* os) { *os << f.name; }
+
+class RandomMoments : public testing::TestWithParam<Format> {};
+
+TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
+  const Format& f = GetParam();
+  std::vector<std::string> args = {"1", "IN.TXT", f.output};
+  args.insert(args.end(), f.extra.begin(), f.extra.end());
+  TempDir dir;
+  WriteFile(dir / "in.txt", LargeOutline());
+  ZirnoSetup setup;
+  setup.cwd = dir.path;
+
+  // The whole run, once, for its length and its document.
+  const Clock::time_point start = Clock::now();
+  ASSERT_EQ(RunZirnoWith(args, setup).exitCode, 0);
+  const auto length = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+  const std::string document = ReadFile(dir / f.file);
+  WriteFile(dir / f.file, kOld);
+  const std::set<std::string> before = Entries(dir.path);
+
+  std::random_device seed;
+  const unsigned seedValue = seed();
+  SCOPED_TRACE("seed " + std::to_string(seedValue) + ", a whole run " + std::to_string(length.count()) + " us");
+  std::mt19937 random(seedValue);
+  std::uniform_int_distribution<long> moment(length.count() / 20, length.count() * 4 / 5);
+  const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+  for (int i = 0; i < 10; ++i) {
+    const int sig = signals[i % 3];
+    const std::chrono::microseconds at(moment(random));
+    SCOPED_TRACE(NameOf(sig) + " after " + std::to_string(at.count()) + " us");
+    RunningZirno run = StartZirno(args, setup);
+    const ProcessResult r = SignalAfter(run, at, sig);
+    // A run quicker this time than the first may have finished.
+    if (r.exitCode == 0) {
+      EXPECT_EQ(ReadFile(dir / f.file), document);
+      WriteFile(dir / f.file, kOld);
+      continue;
+    }
+    ExpectSignalEnd(r, sig, dir, f.file, before);
+  }
+
+  RunningZirno killed = StartZirno(args, setup);
+  const ProcessResult r = SignalAfter(killed, length / 2, SIGKILL);
+  if (r.exitCode != 0) {
+    EXPECT_EQ(ReadFile(dir / f.file), kOld);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RandomMoments,
+                         testing::Values(Format{"Wp42", "OUT.WP", "out.wp", kLayout},
+                                         Format{"Wp5", "OUT.WP", "out.wp", With(kLayout, "/xR=50")}
+#ifdef ZIRNO_HAVE_ODT
+                                         ,
+                                         Format{"Odt", "OUT.ODT", "out.odt", kLayout}
+#endif
+                                         ),
+                         [](const testing::TestParamInfo<Format>& info) { return std::string(info.param.name); });
+
+// Where a run waits for something that never comes.
+enum class Wait { FifoWithNoWriter, EndlessConfigurationFile, Question };
+
+struct WaitCase {
+  const char* name;
+  Wait wait;
+  int sig;
+};
+
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+
+class Waiting : public testing::TestWithParam<WaitCase> {};
+
+// Writes empty lines into a FIFO until its reader goes.
+void FeedEmptyLines(const std::string& fifo) {
+  sigset_t pipeSignal;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+  int fd = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  const std::string lines(4096, '\n');
+  while (write(fd, lines.data(), lines.size()) > 0) {
+  }
+  close(fd);
+}
+
+TEST_P(Waiting, EndsAtOnceAndLeavesNoFile) {
+  const WaitCase& c = GetParam();
+  TempDir dir;
+  std::vector<std::string> args = {"1", "IN.TXT", "OUT.WP"};
+  ZirnoSetup setup;
+  setup.cwd = dir.path;
+  std::thread feeder;
+  int answers[2] = {-1, -1};
+  if (c.wait == Wait::FifoWithNoWriter) {
+    ASSERT_EQ(mkfifo((dir / "in.txt").c_str(), 0600), 0);
+    args.insert(args.end(), kLayout.begin(), kLayout.end());
+  } else {
+    WriteFile(dir / "in.txt", ".HEAD 1  Heading\r\n\r\nText.\r\n");
+  }
+  if (c.wait == Wait::EndlessConfigurationFile) {
+    ASSERT_EQ(mkfifo((dir / "endless.cnf").c_str(), 0600), 0);
+    args.push_back("/xF=ENDLESS.CNF");
+    feeder = std::thread(FeedEmptyLines, dir / "endless.cnf");
+  }
+  if (c.wait == Wait::Question) {
+    // Standard input stays open and empty: the title question waits.
+    ASSERT_EQ(pipe2(answers, O_CLOEXEC), 0);
+    setup.inputFd = answers[0];
+  } else {
+    // An old document only where the temporary file is not made yet or
+    // already: the question's run shows that no new one is left.
+    WriteFile(dir / "out.wp", kOld);
+  }
+  const std::set<std::string> before = Entries(dir.path);
+  RunningZirno run = StartZirno(args, setup);
+  const ProcessResult r = SignalAfter(run, std::chrono::milliseconds(300), c.sig);
+  for (int fd : answers)
+    if (fd >= 0) close(fd);
+  if (feeder.joinable()) {
+    // A feeder still waiting for a reader is let go: its writes then fail.
+    close(open((dir / "endless.cnf").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    feeder.join();
+  }
+  ExpectSignalEnd(r, c.sig, dir, "out.wp", before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, Waiting,
+    testing::Values(WaitCase{"CtrlCAgainstAFifoWithNoWriter", Wait::FifoWithNoWriter, SIGINT},
+                    WaitCase{"SigtermAgainstAFifoWithNoWriter", Wait::FifoWithNoWriter, SIGTERM},
+                    WaitCase{"CtrlCInAnEndlessConfigurationFile", Wait::EndlessConfigurationFile, SIGINT},
+                    WaitCase{"SighupInAnEndlessConfigurationFile", Wait::EndlessConfigurationFile, SIGHUP},
+                    WaitCase{"CtrlCAtAQuestion", Wait::Question, SIGINT},
+                    WaitCase{"SigtermAtAQuestion", Wait::Question, SIGTERM},
+                    WaitCase{"SighupAtAQuestion", Wait::Question, SIGHUP}),
+    [](const testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
