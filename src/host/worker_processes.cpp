@@ -14,6 +14,7 @@
 
 #include "host/error_stream.h"
 #include "host/interrupted.h"
+#include "host/signals.h"
 
 namespace {
 
@@ -34,7 +35,14 @@ struct Child {
 bool Start(const WorkerJobs& jobs, std::size_t i, Child& child) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return false;
-  const pid_t pid = fork();
+  pid_t pid;
+  {
+    // A signal that ends the run finds the new child noted, and ends it too.
+    HeldSignals held;
+    pid = fork();
+    if (pid == 0) ForgetChildProcesses();
+    else if (pid > 0) NoteChildProcess(pid);
+  }
   if (pid == 0) {
     ::close(ends[0]);
     BeChild(jobs, i, ends[1]);
@@ -57,7 +65,10 @@ void PassLines(const WorkerJobs& jobs, Child& child) {
 
 int ExitCodeOf(pid_t pid) {
   int status = 0;
-  if (RetryInterrupted([&] { return waitpid(pid, &status, 0); }) < 0) return -1;
+  HeldSignals held;
+  const pid_t ended = RetryInterrupted([&] { return waitpid(pid, &status, 0); });
+  ForgetChildProcess(pid);
+  if (ended < 0) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

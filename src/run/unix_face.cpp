@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "host/error_stream.h"
+#include "host/signals.h"
 #include "host/worker_processes.h"
 #include "run/unix_command_line.h"
 #include "run/unix_conversion.h"
@@ -62,7 +63,7 @@ void ConvertSideBySide(Tally& t, int atOnce) {
 }
 
 int ConvertAll(const UnixRequest& request, UnixRun& run, const std::vector<UnixFile>& files) {
-  const int wanted = request.jobs > 0 ? request.jobs : ProcessorCount();
+  const int wanted = std::min(request.jobs > 0 ? request.jobs : ProcessorCount(), kMostChildProcesses);
   const int atOnce = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(wanted), files.size()));
   run.watchInput = files.size() == 1;
   if (!run.quiet) ProgressBegin(static_cast<int>(files.size()));
