@@ -1,7 +1,8 @@
 // The manual page as man and groff read it: no warning, the usual sections,
-// and every option that --help names.
+// both faces, and every option that --help names.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -30,7 +31,8 @@ TEST(ManualPage, GroffAndManReadItWithoutAWarning) {
 TEST(ManualPage, HasTheUsualSectionsAndEveryOptionOfTheHelp) {
   const std::string page = RunTool({"man", "-l", kManual}).out;
   for (const char* section : {"\nNAME\n", "\nSYNOPSIS\n", "\nDESCRIPTION\n", "\nOPTIONS\n", "\nFILES\n",
-                              "\nENVIRONMENT\n", "\nEXIT STATUS\n", "\nEXAMPLES\n", "zirno-all"}) {
+                              "\nENVIRONMENT\n", "\nEXIT STATUS\n", "\nEXAMPLES\n", "The Unix face",
+                              "The DOS face"}) {
     EXPECT_NE(page.find(section), std::string::npos) << section;
   }
   // The help lists each option on a line of its own: "  /IH=Y|N ...".
@@ -42,6 +44,17 @@ TEST(ManualPage, HasTheUsualSectionsAndEveryOptionOfTheHelp) {
     EXPECT_NE(page.find(line.substr(2, 4)), std::string::npos) << line;
   }
   EXPECT_GT(options, 0);
+  // And every long option of the Unix face, in each of its forms.
+  const std::string usage = RunZirno({"--help"}).out;
+  const std::regex named("--(\\[no-\\])?([a-z][a-z-]+)");
+  int longOptions = 0;
+  for (auto m = std::sregex_iterator(usage.begin(), usage.end(), named); m != std::sregex_iterator(); ++m, ++longOptions) {
+    EXPECT_NE(page.find("--" + (*m)[2].str()), std::string::npos) << (*m)[0];
+    if ((*m)[1].matched) {
+      EXPECT_NE(page.find("--no-" + (*m)[2].str()), std::string::npos) << (*m)[0];
+    }
+  }
+  EXPECT_GT(longOptions, 0);
 }
 
 }  // namespace
