@@ -1,25 +1,34 @@
-// Jobs run side by side, each in a child process of its own; what a child
-// writes to standard error reaches the parent's a whole line at a time.
+// Jobs run side by side in worker processes, each worker taking the next job
+// until none is left; what a worker writes to standard error reaches the
+// parent's a whole line at a time.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 struct WorkerJobs {
   std::size_t count = 0;
-  int atOnce = 1;
+  int workers = 1;
   void* context = nullptr;
-  // In the child: runs job i and gives the child's exit code.
-  int (*run)(void* context, std::size_t i) = nullptr;
-  // In the parent: a whole line job i wrote to standard error, without its end.
-  void (*line)(void* context, std::size_t i, std::string_view text) = nullptr;
-  // In the parent: job i has ended with that exit code; -1 when a signal
-  // ended it or no child could be started for it.
-  void (*ended)(void* context, std::size_t i, int exitCode) = nullptr;
+  // In a worker: runs job i; true when it was done.
+  bool (*run)(void* context, std::size_t i) = nullptr;
+  // In the parent: a whole line a worker wrote to standard error, without its end.
+  void (*line)(void* context, std::string_view text) = nullptr;
+  // In the parent, now and then: how many jobs have ended so far.
+  void (*ended)(void* context, std::size_t jobs) = nullptr;
 };
 
-// Runs every job and returns once all have ended.
-void RunWorkerJobs(const WorkerJobs& jobs);
+enum class JobResult : signed char {
+  Failed,
+  Done,
+  // Its worker ended, by a signal or a crash, before the job did.
+  Lost,
+};
+
+// Runs every job and returns once all have ended, with each job's result.
+// Where no worker can be started, the jobs run in this process.
+std::vector<JobResult> RunWorkerJobs(const WorkerJobs& jobs);
 
 // One per processor that this process may run on.
 int ProcessorCount();

@@ -41,25 +41,27 @@ void Count(Tally& t, bool converted) {
 }
 
 // Processes, not threads: a conversion keeps run-wide state of its own (the
-// interrupt flag, the files a signal must remove), and a child per file
-// keeps every conversion exactly as a single run has it. A child that ends
-// early harms none of the others.
-void ConvertSideBySide(Tally& t, int atOnce) {
+// interrupt flag, the files a signal must remove), and a worker process keeps
+// every conversion exactly as a single run has it. A worker that ends early
+// harms none of the others.
+void ConvertSideBySide(Tally& t, int workers) {
   WorkerJobs jobs;
   jobs.count = t.files.size();
-  jobs.atOnce = atOnce;
+  jobs.workers = workers;
   jobs.context = &t;
-  jobs.run = [](void* c, std::size_t i) -> int {
+  jobs.run = [](void* c, std::size_t i) {
     const auto& tally = *static_cast<Tally*>(c);
-    return ConvertUnixFile(tally.run, tally.files[i]) ? kUnixAllConverted : kUnixSomeFailed;
+    return ConvertUnixFile(tally.run, tally.files[i]);
   };
-  jobs.line = [](void*, std::size_t, std::string_view text) { WriteErrorLine(text); };
-  jobs.ended = [](void* c, std::size_t i, int exitCode) {
-    auto& tally = *static_cast<Tally*>(c);
-    if (exitCode < 0) WriteErrorLine("zirno: " + tally.files[i].shownInput + ": its conversion ended abnormally");
-    Count(tally, exitCode == kUnixAllConverted);
-  };
-  RunWorkerJobs(jobs);
+  jobs.line = [](void*, std::string_view text) { WriteErrorLine(text); };
+  jobs.ended = [](void*, std::size_t ended) { ProgressFilesDone(static_cast<int>(ended)); };
+  const std::vector<JobResult> results = RunWorkerJobs(jobs);
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    if (results[i] == JobResult::Lost)
+      WriteErrorLine("zirno: " + t.files[i].shownInput + ": not converted: its worker process ended abnormally");
+    if (results[i] != JobResult::Done) ++t.failed;
+  }
+  t.ended = static_cast<int>(results.size());
 }
 
 int ConvertAll(const UnixRequest& request, UnixRun& run, const std::vector<UnixFile>& files) {

@@ -116,6 +116,10 @@ std::string UnixMessage(std::string_view file, std::int64_t line, std::string_vi
     message += ": ";
   }
   message += text;
+  // A name or a line with a line end or another control character in it
+  // must not break the message's one line.
+  for (char& c : message)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
   return message;
 }
 

@@ -214,6 +214,13 @@ TEST(UnixFace, AStoppedFileIsToldWithItsLineTheOthersAreConvertedAndTheExitCodeI
   EXPECT_TRUE(IsWp5(ReadFile(f / "good.wp5")));
 }
 
+TEST(UnixFace, AMessageStaysOneLineWhateverTheNameHoldsInIt) {
+  UnixFolder f;
+  const ProcessResult r = f.Run({"two\nlines\tand a tab.txt"});
+  EXPECT_EQ(r.err, "zirno: two?lines?and a tab.txt: cannot open: No such file or directory\n");
+  EXPECT_EQ(r.exitCode, 1);
+}
+
 TEST(UnixFace, WarningsNameTheirLineQuietKeepsThemBackVerboseNamesEachDocument) {
   UnixFolder f;
   f.Write("w.txt", ".HEAD 1  A\r\n@S3\r\ntext\r\n\xBF\xBF x\r\nsee@** never closed\r\n");
@@ -277,20 +284,29 @@ TEST(UnixFace, SeveralFilesAtOnceGiveTheSameDocumentsAndWholeMessageLines) {
     files.push_back("outline number " + std::to_string(i) + " with a long name to make long lines.txt");
     f.Write(files.back(), outline + kNotes);
   }
-  std::vector<std::string> args = {"--to", "wp5", "--jobs", "8"};
+  // One that stops, among them: the others are converted all the same.
+  f.Write("broken.txt", ".HEAD 1  A\r\nsee@** a note\r\nmore @** text\r\n");
+  std::vector<std::string> args = {"--to", "wp5", "--jobs", "8", "broken.txt"};
   args.insert(args.end(), files.begin(), files.end());
   const ProcessResult side = f.Run(args);
-  EXPECT_EQ(side.exitCode, 0);
+  EXPECT_EQ(side.exitCode, 1);
   const std::regex line("zirno: outline number [0-9]+ with a long name to make long lines\\.txt:[0-9]+: warning: "
                         "error in number after @S; command ignored");
   std::istringstream lines(side.err);
   int count = 0;
-  for (std::string l; std::getline(lines, l); ++count) EXPECT_TRUE(std::regex_match(l, line)) << l;
+  for (std::string l; std::getline(lines, l);) {
+    if (l == "zirno: broken.txt:3: missing footnote delimiter at or before this line") continue;
+    EXPECT_TRUE(std::regex_match(l, line)) << l;
+    ++count;
+  }
   EXPECT_EQ(count, 24 * 200);
+  EXPECT_NE(side.err.find("zirno: broken.txt:3: missing footnote delimiter at or before this line\n"),
+            std::string::npos);
+  EXPECT_FALSE(FileExists(f / "broken.wp5"));
   std::vector<std::string> documents;
   for (const std::string& name : files) documents.push_back(ReadFile(f / (name.substr(0, name.size() - 4) + ".wp5")));
   args[3] = "1";
-  EXPECT_EQ(f.Run(args).exitCode, 0);
+  EXPECT_EQ(f.Run(args).exitCode, 1);
   for (std::size_t i = 0; i < files.size(); ++i)
     EXPECT_EQ(ReadFile(f / (files[i].substr(0, files[i].size() - 4) + ".wp5")), documents[i]) << files[i];
 }
