@@ -54,7 +54,7 @@ bench: build
 # and kept inputs; a finding lands in build-fuzz/findings-TARGET/ and fails
 # the step.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = conversion pco options config dialogue names
+FUZZ_TARGETS = conversion pco options config dialogue names unix encoding
 fuzz:
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DZIRNO_SANITIZE=ON -DZIRNO_FUZZ=ON >/dev/null
