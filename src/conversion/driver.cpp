@@ -237,10 +237,20 @@ bool BeginsWithTitle(ConversionContext& cc) {
   return title;
 }
 
+// A Ctrl-Z ends the outline, as it ends a DOS text file; text after it, as
+// where two files were joined, is not read, and the user is told.
+void WarnOfTextAfterEndMark(ConversionContext& cc) {
+  if (!TextAfterEndMark(cc.in)) return;
+  const std::int64_t line = cc.reader.RawLineNumber + (cc.in.markStartsLine ? 1 : 0);
+  ConsoleWriteLine(cc.console,
+                   "Text after the end-of-file mark (Ctrl-Z) at line " + std::to_string(line) + " was not read.");
+}
+
 // What is still open is closed before the document is finished: a footnote
 // first, since a heading's protection was switched on in main text and must
 // close after the footnote's end.
 void FinishDocument(ConversionContext& cc) {
+  WarnOfTextAfterEndMark(cc);
   CloseOpenFootnote(cc);
   if (cc.driver.InHeading && cc.driver.ProtectionOpen) cc.writer.ProtectOff();
   cc.writer.Finish();

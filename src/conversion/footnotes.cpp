@@ -11,7 +11,7 @@
 
 namespace {
 
-[[noreturn]] void StopAt(ConversionContext& cc, const char* what, std::int32_t line) {
+[[noreturn]] void StopAt(ConversionContext& cc, const char* what, std::int64_t line) {
   ConsoleWriteLine(cc.console, std::string("\a") + what + " at or before");
   ConsoleWriteLine(cc.console, "line " + std::to_string(line) + " in structured file. Aborting.");
   Abort(cc.console);
@@ -22,7 +22,7 @@ namespace {
 }
 
 // Names the line whose text made the open footnote too long for its format.
-void CheckFootnoteFits(ConversionContext& cc, std::int32_t line) {
+void CheckFootnoteFits(ConversionContext& cc, std::int64_t line) {
   if (!cc.writer.FootnoteFits()) StopAt(cc, "Footnote too long for WordPerfect 5.0", line);
 }
 

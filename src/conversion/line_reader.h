@@ -10,7 +10,7 @@
 // reader's buffer, the driver's to change, until the next line is delivered.
 struct DeliveredLine {
   ShortString* text = nullptr;
-  std::int32_t number = 1;  // its line in the file; the first is 1
+  std::int64_t number = 1;  // its line in the file; the first is 1
   bool endOfParagraph = false;
   bool isHeading = false;
   bool isAtCommand = false;
@@ -31,12 +31,12 @@ struct ReaderState {
   bool NextIsHeading = true;
   bool NextIsAtCommand = false;
   // The number in the file of the line Raw() comes from.
-  std::int32_t RawLineNumber = 1;
+  std::int64_t RawLineNumber = 1;
   // The number of the line delivered last.
-  std::int32_t DeliveredNumber = 1;
+  std::int64_t DeliveredNumber = 1;
   std::uint8_t InFootnote = 0;
   // The line that holds the open footnote's "@**".
-  std::int32_t FootnoteOpenLine = 0;
+  std::int64_t FootnoteOpenLine = 0;
 
   // The rest of a line cut at a footnote delimiter, delivered next.
   bool HasCarriedPiece = false;

@@ -108,6 +108,8 @@ void ClearBreak() { breakRequested = 0; }
 
 void ConsoleStart(Console& con) {
   con.mode = (isatty(con.inFd) && isatty(con.outFd)) ? ConsoleMode::Terminal : ConsoleMode::Plain;
+  const char* term = std::getenv("TERM");
+  con.screenCodes = term && *term && std::string_view(term) != "dumb";
   if (const char* pause = std::getenv("ZIRNO_PAUSE_MS")) {
     char* end = nullptr;
     long ms = std::strtol(pause, &end, 10);

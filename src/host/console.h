@@ -31,7 +31,9 @@ struct Console {
   // Memory mode does not sleep; it adds up the waits asked for.
   long waitedMs = 0;
 
-  // Terminal mode: the terminal's rows and the scrolling window.
+  // Terminal mode: whether the terminal takes screen codes (TERM names one
+  // that does), the terminal's rows and the scrolling window.
+  bool screenCodes = true;
   int rows = 25;
   int windowTop = 1;
   int windowBottom = 25;
@@ -45,7 +47,9 @@ struct Console {
 };
 
 // Chooses terminal or plain mode from standard input and output and reads
-// ZIRNO_PAUSE_MS.
+// ZIRNO_PAUSE_MS. A terminal that TERM does not name, or names "dumb", gets
+// plain text: no clearing, window, attributes or cursor moves, while keys are
+// still read one at a time.
 void ConsoleStart(Console& con);
 // Gives the terminal back as it was found: its mode, no scrolling region,
 // attributes reset, the cursor below the last line written; and standard

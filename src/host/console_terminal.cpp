@@ -24,6 +24,7 @@ constexpr char kDelete = 0x7F;
 struct TerminalState {
   volatile std::sig_atomic_t active = 0;
   volatile std::sig_atomic_t lineStarted = 0;
+  volatile std::sig_atomic_t screenCodes = 1;
   int inFd = 0;
   int outFd = 1;
   termios saved{};
@@ -48,10 +49,17 @@ void Out(int fd, const char* text, std::size_t size) {
 
 void Out(std::string_view text) { Out(gTerm.outFd, text.data(), text.size()); }
 
+// A screen code, for a terminal that takes them; true when it was written.
+bool ScreenCode(std::string_view code) {
+  if (!gTerm.screenCodes) return false;
+  Out(code);
+  return true;
+}
+
 void GiveBack() {
   if (!gTerm.active) return;
   gTerm.active = 0;
-  Out(gTerm.outFd, kResetScreen, sizeof kResetScreen - 1);
+  if (gTerm.screenCodes) Out(gTerm.outFd, kResetScreen, sizeof kResetScreen - 1);
   if (gTerm.lineStarted) Out(gTerm.outFd, "\r\n", 2);
   tcsetattr(gTerm.inFd, TCSADRAIN, &gTerm.saved);
 }
@@ -77,8 +85,8 @@ void OnStop(int) {
   errno = saved;
 }
 
-
 void PrepareResume(int top, int bottom) {
+  if (!gTerm.screenCodes) return;
   std::snprintf(gTerm.resume, sizeof gTerm.resume, "\x1b[%d;%dr\x1b[%d;1H", top, bottom, bottom);
 }
 
@@ -114,6 +122,7 @@ void SkipKeySequence(Console& con) {
 void TerminalStart(Console& con) {
   gTerm.inFd = con.inFd;
   gTerm.outFd = con.outFd;
+  gTerm.screenCodes = con.screenCodes;
   winsize ws{};
   if (ioctl(con.outFd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0) con.rows = ws.ws_row;
   con.windowTop = 1;
@@ -168,8 +177,7 @@ void TerminalWrite(Console&, std::string_view text) {
 }
 
 void TerminalClearScreen(Console&) {
-  Out("\x1b[2J\x1b[H");
-  gTerm.lineStarted = 0;
+  if (ScreenCode("\x1b[2J\x1b[H")) gTerm.lineStarted = 0;
 }
 
 void TerminalSetWindow(Console& con, int top, int bottom) {
@@ -179,8 +187,8 @@ void TerminalSetWindow(Console& con, int top, int bottom) {
   con.windowTop = top;
   con.windowBottom = bottom;
   PrepareResume(top, bottom);
-  Out("\x1b[" + std::to_string(top) + ";" + std::to_string(bottom) + "r\x1b[" + std::to_string(top) + ";1H");
-  gTerm.lineStarted = 0;
+  const std::string region = "\x1b[" + std::to_string(top) + ";" + std::to_string(bottom) + "r";
+  if (ScreenCode(region + "\x1b[" + std::to_string(top) + ";1H")) gTerm.lineStarted = 0;
 }
 
 void TerminalClearWindow(Console& con) {
@@ -188,13 +196,12 @@ void TerminalClearWindow(Console& con) {
   for (int row = con.windowTop; row <= con.windowBottom; ++row)
     seq += "\x1b[" + std::to_string(row) + ";1H\x1b[2K";
   seq += "\x1b[" + std::to_string(con.windowTop) + ";1H";
-  Out(seq);
-  gTerm.lineStarted = 0;
+  if (ScreenCode(seq)) gTerm.lineStarted = 0;
 }
 
-void TerminalLowIntensity(Console&) { Out("\x1b[22m"); }
+void TerminalLowIntensity(Console&) { ScreenCode("\x1b[22m"); }
 
-void TerminalBlink(Console&, bool on) { Out(on ? "\x1b[5m" : "\x1b[25m"); }
+void TerminalBlink(Console&, bool on) { ScreenCode(on ? "\x1b[5m" : "\x1b[25m"); }
 
 bool TerminalIsEndKey(std::uint8_t key) {
   cc_t end = gTerm.saved.c_cc[VEOF];

@@ -333,13 +333,15 @@ std::string DriveCurrentDir(const Drives& drives, char letter) {
   return dir;
 }
 
-std::int32_t DriveFreeSpace(const Drives& drives, char letter) {
+std::int64_t DriveFreeSpace(const Drives& drives, char letter) {
   const std::string* folder = DriveFolder(drives, letter);
   struct statvfs fs;
   if (!folder || RetryInterrupted([&] { return statvfs(folder->c_str(), &fs); }) != 0) return -1;
-  unsigned long long bytes = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
-  if (fs.f_frsize != 0 && bytes / fs.f_frsize != fs.f_bavail) return INT32_MAX;
-  return bytes > static_cast<unsigned long long>(INT32_MAX) ? INT32_MAX : static_cast<std::int32_t>(bytes);
+  unsigned long long bytes = 0;
+  if (__builtin_mul_overflow(static_cast<unsigned long long>(fs.f_bavail), fs.f_frsize, &bytes) ||
+      bytes > static_cast<unsigned long long>(INT64_MAX))
+    return INT64_MAX;
+  return static_cast<std::int64_t>(bytes);
 }
 
 HostName ResolveExisting(const Drives& drives, std::string_view dosName) {
@@ -351,7 +353,7 @@ HostName ResolveExisting(const Drives& drives, std::string_view dosName) {
 HostName ResolveNew(const Drives& drives, std::string_view dosName) {
   Walk walk = WalkDosName(drives, dosName);
   if (walk.failure == kFileNotFound && !walk.missingLast.empty()) {
-    return {Join(walk.path, LowerCase(WithoutEmptyExtension(walk.missingLast))), 0};
+    return {Join(walk.path, WithoutEmptyExtension(walk.missingLast)), 0};
   }
   if (walk.failure != 0) return {"", walk.failure};
   return {walk.path, 0};

@@ -35,9 +35,9 @@ Drives DrivesFromEnvironment();
 // "C:\WORK" below the drive's folder, or the root "C:\"; empty when the drive
 // does not exist.
 std::string DriveCurrentDir(const Drives& drives, char letter);
-// Free bytes for the user on the drive's file system, capped at 2147483647;
-// -1 when the drive does not exist.
-std::int32_t DriveFreeSpace(const Drives& drives, char letter);
+// Free bytes for the user on the drive's file system; -1 when the drive does
+// not exist.
+std::int64_t DriveFreeSpace(const Drives& drives, char letter);
 
 // Where a DOS name leads on the host. A name without a drive is on drive C; a
 // name without a leading backslash is below the drive's current directory.
@@ -56,7 +56,7 @@ struct HostName {
 // other spelling in byte order.
 HostName ResolveExisting(const Drives& drives, std::string_view dosName);
 // As ResolveExisting when the entry exists; otherwise the path at which a new
-// file of that name is created, its last component in lower case.
+// file of that name is created, its last component spelled as in the name.
 HostName ResolveNew(const Drives& drives, std::string_view dosName);
 // Whether the listing of hostPath's folder, when one was read, is still the
 // folder as it stands; asked just before a file is made there.

@@ -44,14 +44,19 @@ int OpenExisting(const Drives& drives, std::string_view dosName, int flags, int&
   return -1;
 }
 
+// The next block of the file, through its decoder when it has one.
+ssize_t ReadTextBlock(TextInput& in) {
+  if (in.decoder) return ReadDecoded(*in.decoder, in.fd, in.buffer, sizeof in.buffer);
+  return RetryInterrupted([&] { return ::read(in.fd, in.buffer, sizeof in.buffer); });
+}
+
 // PeekText when the buffer is used up, or the text is in memory or ended.
 [[gnu::noinline]] int PeekTextRefilling(TextInput& in) {
   if (in.ended) return -1;
   if (in.fd < 0) {
     if (in.memoryPos >= in.memory.size()) in.ended = true;
   } else if (in.bufferPos >= in.bufferLen) {
-    ssize_t n = in.decoder ? ReadDecoded(*in.decoder, in.fd, in.buffer, sizeof in.buffer)
-                           : RetryInterrupted([&] { return ::read(in.fd, in.buffer, sizeof in.buffer); });
+    ssize_t n = ReadTextBlock(in);
     if (n < 0) FailRun(FailureNumber(errno, kReadFault));
     in.bufferPos = 0;
     in.bufferLen = static_cast<std::size_t>(n);
@@ -61,6 +66,8 @@ int OpenExisting(const Drives& drives, std::string_view dosName, int flags, int&
   std::uint8_t c = in.fd < 0 ? static_cast<std::uint8_t>(in.memory[in.memoryPos]) : in.buffer[in.bufferPos];
   if (c == kCtrlZ) {
     in.ended = true;
+    in.endedAtMark = true;
+    in.markStartsLine = in.atLineStart;
     return -1;
   }
   return c;
@@ -114,6 +121,7 @@ bool SkipLineEnd(TextInput& in) {
   int c = PeekText(in);
   if (c != kCr && c != kLf) return false;
   SkipText(in);
+  in.atLineStart = true;
   if (c == kCr && PeekText(in) == kLf) SkipText(in);
   return true;
 }
@@ -151,6 +159,7 @@ int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded) {
     std::memcpy(dst + n, at.data(), run);
     n += static_cast<int>(run);
     Advance(in, run);
+    if (run > 0) in.atLineStart = false;
     if (run < take) {
       SkipLineEnd(in);
       lineEnded = true;
@@ -160,6 +169,35 @@ int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded) {
   // A line exactly max long is a whole line, not a part followed by an empty one.
   lineEnded = PeekText(in) < 0 || SkipLineEnd(in);
   return n;
+}
+
+namespace {
+
+// Ctrl-Z, a blank and the line ends say nothing after the end-of-file mark.
+bool IsFiller(std::uint8_t c) { return c == kCtrlZ || c == ' ' || c == kCr || c == kLf; }
+
+bool AnyText(const std::uint8_t* p, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (!IsFiller(p[i])) return true;
+  return false;
+}
+
+}  // namespace
+
+bool TextAfterEndMark(TextInput& in) {
+  if (!in.endedAtMark) return false;
+  if (in.fd < 0) {
+    const std::string_view rest = in.memory.substr(in.memoryPos);
+    return AnyText(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size());
+  }
+  for (;;) {
+    if (AnyText(in.buffer + in.bufferPos, in.bufferLen - in.bufferPos)) return true;
+    ssize_t n = ReadTextBlock(in);
+    if (n < 0) FailRun(FailureNumber(errno, kReadFault));
+    in.bufferPos = 0;
+    in.bufferLen = static_cast<std::size_t>(n);
+    if (n == 0) return false;
+  }
 }
 
 void CloseTextInput(TextInput& in) {
@@ -172,6 +210,9 @@ void CloseTextInput(TextInput& in) {
   in.bufferLen = 0;
   in.ended = false;
   in.decoder = nullptr;
+  in.endedAtMark = false;
+  in.markStartsLine = false;
+  in.atLineStart = true;
 }
 
 bool OpenByteFileRead(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure) {

@@ -25,6 +25,10 @@ struct TextInput {
   bool ended = false;  // Ctrl-Z or end of data seen
   // How the file's bytes become code page 437; none: as they stand.
   TextDecoder* decoder = nullptr;
+  // The input ended at a Ctrl-Z, and whether that stood at a line's start.
+  bool endedAtMark = false;
+  bool markStartsLine = false;
+  bool atLineStart = true;  // no character of the current line read yet
 };
 
 // Opens for reading; on failure returns false with the failure number.
@@ -36,6 +40,9 @@ bool TextInputAtEnd(TextInput& in);
 // many. lineEnded is true when the line's end follows them (it is consumed)
 // or the input ends there; false when more characters of the line follow.
 int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded);
+// After the input ended at a Ctrl-Z: reads on, and tells whether anything
+// but Ctrl-Z, blanks and line ends follows the mark (text that was not read).
+bool TextAfterEndMark(TextInput& in);
 void CloseTextInput(TextInput& in);
 
 // How an output reaches its target (host/output_file.h): not at all (an

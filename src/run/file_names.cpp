@@ -35,7 +35,7 @@ ShortString LearnCurrentDir(RunContext& ctx) {
 // its own input.
 bool NamesLeadToOneFile(RunContext& ctx) {
   return ctx.InputName.View() == ctx.OutputName.View() ||
-         SameExistingFile(ctx.drives, ctx.InputName.View(), ctx.OutputName.View());
+         SameExistingFile(ctx.drives, ctx.InputSpelling.View(), ctx.OutputSpelling.View());
 }
 
 // The existing output may be replaced only when the user says so; the keys
@@ -55,7 +55,7 @@ bool UserAllowsReplacing(RunContext& ctx) {
 bool SpaceNeededForOutput(RunContext& ctx, std::int64_t inputSize, double& needed) {
   std::int64_t outputSize = 0;
   needed = static_cast<double>(inputSize);
-  if (!ProbeFile(ctx, ctx.OutputName, outputSize)) return true;
+  if (!ProbeFile(ctx, ctx.OutputSpelling, outputSize)) return true;
   if (!ctx.CommandLineMode && !UserAllowsReplacing(ctx)) return false;
   needed = outputSize > inputSize ? 0.0 : static_cast<double>(inputSize - outputSize);
   return true;
@@ -83,6 +83,10 @@ void CheckFiles(RunContext& ctx) {
   if (!IsValidFileName(ctx, ctx.InputName) || !IsValidFileName(ctx, ctx.OutputName)) return Refuse(ctx);
   const ShortString currentDir = LearnCurrentDir(ctx);
   const ShortString currentDrive(2, currentDir.View());
+  ctx.InputSpelling = ctx.InputName;
+  ctx.OutputSpelling = ctx.OutputName;
+  CompleteFileName(ctx, ctx.InputSpelling, currentDir, currentDrive);
+  CompleteFileName(ctx, ctx.OutputSpelling, currentDir, currentDrive);
   QualifyFileName(ctx, ctx.InputName, currentDir, currentDrive);
   QualifyFileName(ctx, ctx.OutputName, currentDir, currentDrive);
   if (NamesLeadToOneFile(ctx)) {
@@ -90,14 +94,15 @@ void CheckFiles(RunContext& ctx) {
     return Refuse(ctx);
   }
   std::int64_t inputSize = 0;
-  if (!ProbeFile(ctx, ctx.InputName, inputSize)) {
+  // The input is only read: a read-only outline, or another user's, will do.
+  if (!ProbeRead(ctx.drives, ctx.InputSpelling.View(), inputSize)) {
     ConsoleWriteLine(ctx.console, "\acannot find --or open-- input file");
     return Refuse(ctx);
   }
   double needed = 0;
   if (!SpaceNeededForOutput(ctx, inputSize, needed)) return;
   // A drive that does not exist has -1 bytes free, so even 0 needed fails.
-  if (needed * kSpaceFactor > FreeSpaceOnDrive(ctx, static_cast<char>(ctx.OutputName[1]))) {
+  if (needed * kSpaceFactor > static_cast<double>(FreeSpaceOnDrive(ctx, static_cast<char>(ctx.OutputName[1])))) {
     ConsoleWriteLine(ctx.console, "\anot enough space on output drive");
     return Refuse(ctx);
   }
@@ -122,10 +127,15 @@ bool IsValidFileName(RunContext& ctx, const ShortString& name) {
 void QualifyFileName(RunContext& ctx, ShortString& name, const ShortString& currentDir,
                      const ShortString& currentDrive) {
   UpperString(name);
+  CompleteFileName(ctx, name, currentDir, currentDrive);
+}
+
+void CompleteFileName(RunContext& ctx, ShortString& name, const ShortString& currentDir,
+                      const ShortString& currentDrive) {
   const bool hasBackslash = CharPos('\\', name) > 0;
   if (name.Len() >= 2 && name[2] == ':') {
     // D:REPORT.PCO is below D's current directory; at D's root it stays as it is.
-    if (!hasBackslash && IsDriveLetter(name[1])) {
+    if (!hasBackslash && IsDriveLetter(UpperChar(name[1]))) {
       std::string dir = DriveCurrentDir(ctx.drives, static_cast<char>(name[1]));
       if (dir.size() > 3) {
         ShortString completed(kNameCapacity, dir);
@@ -146,7 +156,7 @@ bool ProbeFile(RunContext& ctx, const ShortString& name, std::int64_t& size) {
   return ProbeReadWrite(ctx.drives, name.View(), size);
 }
 
-std::int32_t FreeSpaceOnDrive(RunContext& ctx, char letter) {
+std::int64_t FreeSpaceOnDrive(RunContext& ctx, char letter) {
   const std::uint8_t upper = UpperChar(static_cast<std::uint8_t>(letter));
   if (!IsDriveLetter(upper)) return -1;
   return DriveFreeSpace(ctx.drives, static_cast<char>(upper));
@@ -154,8 +164,8 @@ std::int32_t FreeSpaceOnDrive(RunContext& ctx, char letter) {
 
 void OpenFiles(RunContext& ctx) {
   int failure = 0;
-  if (!OpenTextInput(ctx.InFile, ctx.drives, ctx.InputName.View(), failure)) FailRun(failure);
-  if (!CreateByteFile(ctx.OutFile, ctx.drives, ctx.OutputName.View(), failure)) {
+  if (!OpenTextInput(ctx.InFile, ctx.drives, ctx.InputSpelling.View(), failure)) FailRun(failure);
+  if (!CreateByteFile(ctx.OutFile, ctx.drives, ctx.OutputSpelling.View(), failure)) {
     ConsoleWriteLine(ctx.console, "\aCannot create output file. Disk probably full.");
     CloseTextInput(ctx.InFile);
     ConsoleWait(ctx.console, kStopPauseMs);

@@ -11,8 +11,12 @@ struct RunContext;
 void ReadCommandLine(RunContext& ctx);
 void CheckFiles(RunContext& ctx);
 bool IsValidFileName(RunContext& ctx, const ShortString& name);
+// Completes the name in upper case.
 void QualifyFileName(RunContext& ctx, ShortString& name, const ShortString& currentDir,
                      const ShortString& currentDrive);
+// Completes the name from the current directory, keeping the case it was given in.
+void CompleteFileName(RunContext& ctx, ShortString& name, const ShortString& currentDir,
+                      const ShortString& currentDrive);
 bool ProbeFile(RunContext& ctx, const ShortString& name, std::int64_t& size);
-std::int32_t FreeSpaceOnDrive(RunContext& ctx, char letter);
+std::int64_t FreeSpaceOnDrive(RunContext& ctx, char letter);
 void OpenFiles(RunContext& ctx);

@@ -37,7 +37,7 @@ void RunJobs(RunContext& ctx) {
     RunConversion(ctx);
     return;
   }
-  ChangeUnderlineCodes(ctx.console, ctx.drives, ctx.InputName, ctx.OutputName, ctx.OutFile);
+  ChangeUnderlineCodes(ctx.console, ctx.drives, ctx.InputSpelling, ctx.OutputSpelling, ctx.OutFile);
   ConsoleWriteLine(ctx.console, "\aDone.");
 }
 

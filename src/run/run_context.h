@@ -23,12 +23,17 @@ struct RunContext {
   Drives drives;
   std::vector<std::string> params;  // params[0] is parameter 1
 
-  // The job and its two names, first as given, then completed.
+  // The job and its two names, first as given, then completed in upper case.
   std::int16_t RunMode = 0;
   bool CommandLineMode = false;
   bool FilesAccepted = false;
   ShortString InputName{kNameCapacity};
   ShortString OutputName{kNameCapacity};
+  // The completed names spelled as they were given, by which the host finds
+  // the files: a file spelled exactly so is found first, and a new output
+  // gets its name as typed.
+  ShortString InputSpelling{kNameCapacity};
+  ShortString OutputSpelling{kNameCapacity};
 
   // The files, and for a conversion its settings and its document's writer,
   // which the end of the run closes whatever ends it.

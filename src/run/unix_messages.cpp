@@ -42,6 +42,8 @@ constexpr Translation kTranslations[] = {
     {"Error in configuration file.  Bad line is:", false, Kind::Stop, LineFrom::BadLineNext, "bad line"},
     {"Footnote begun at line ", true, Kind::Warning, LineFrom::InText,
      "footnote begun here never closed; it ends with the outline"},
+    {"Text after the end-of-file mark (Ctrl-Z) at line ", true, Kind::Warning, LineFrom::InText,
+     "text after the end-of-file mark (Ctrl-Z) on this line was not read"},
     {"Error in number after @S.  Ignoring command.", false, Kind::Warning, LineFrom::Current,
      "error in number after @S; command ignored"},
     {"Error in @ command.  Ignoring command.", false, Kind::Warning, LineFrom::Current,

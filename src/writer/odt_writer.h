@@ -117,7 +117,7 @@ class OdtWriter final : public DocumentWriter {
   OdtFlow note_;
   bool inFootnote_ = false;
   bool noteHasParagraph_ = false;
-  int footnotes_ = 0;
+  std::int64_t footnotes_ = 0;
   ScriptState script_ = ScriptState::Normal;
   // Where main text's paragraph will start when a footnote begins it: the
   // footnote is held until the codes after it have shaped that paragraph.

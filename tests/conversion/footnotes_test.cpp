@@ -1,9 +1,16 @@
 // Inline footnotes in both versions: the pieces of a cut line, the codes
-// around the footnote text, the 5.0 packet's size fields, and the stops.
+// around the footnote text, the 5.0 packet's size fields, the stops, and the
+// line numbers the messages give.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "conversion/conversion_context.h"
+#include "conversion/driver.h"
+#include "host/run_end.h"
 #include "support/conversion_harness.h"
 #include "support/expected_codes.h"
+#include "writer/make_writer.h"
 
 namespace {
 
@@ -224,6 +231,46 @@ TEST(Footnotes, HeadingInsideAFootnoteGetsNoUnmatchedProtection) {
   ConversionResult closed = ConvertInMemory(".HEAD 1  A\r\n\r\ntext @** foot\r\n.HEAD 2  inner\\ after\r\n", protect);
   EXPECT_EQ(Hex(closed.document), Hex(head + "text " + wp42::FootnoteStart + "foot" + HR + inner +
                                       wp42::FootnoteEnd + " after" + HR + wp42::IndentEnd));
+}
+
+}  // namespace
+
+namespace {
+
+// The line numbers in messages go on past 2^31 lines: the conversion starts
+// as if 2^31 - 2 lines came before the outline's first.
+TEST(LineNumbers, GoOnPastTwoToThe31) {
+  struct Case {
+    const char* name;
+    const char* input;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing delimiter", ".HEAD 1  H\r\n\r\nsee@** a @** b\r\n",
+       "Missing footnote delimiter at or before\nline 2147483649 in structured file."},
+      {"footnote never closed", ".HEAD 1  H\r\n\r\nsee@** a\r\n",
+       "Footnote begun at line 2147483649 in structured file never closed."},
+      {"bad level", ".HEAD 1  H\r\n.HEAD x9 bad\r\n", "error reading level number\nline 2147483648 in structured file."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ConversionSettings settings;
+    Console console;
+    ConsoleStartMemory(console, "");
+    TextInput in;
+    OpenTextInputMemory(in, c.input);
+    std::string document;
+    ByteFile out;
+    UseMemoryFile(out, &document);
+    auto writer = MakeWriter(DocumentFormat::Wp42, out, console);
+    auto cc = std::make_unique<ConversionContext>(ConversionContext{settings, in, *writer, console, {}, {}, {}, {}});
+    cc->reader.RawLineNumber = 2147483647;
+    try {
+      ConvertStructuredFile(*cc);
+    } catch (const RunEnd&) {
+    }
+    EXPECT_NE(console.output.find(c.message), std::string::npos) << console.output;
+  }
 }
 
 }  // namespace

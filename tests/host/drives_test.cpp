@@ -90,13 +90,13 @@ TEST_F(DriveTree, ResolveExistingFindsEntriesWhateverTheirCase) {
   ExpectResolved(cases, ResolveExisting);
 }
 
-TEST_F(DriveTree, ResolveNewLowerCasesOnlyWhatDoesNotExist) {
+TEST_F(DriveTree, ResolveNewSpellsWhatDoesNotExistAsGiven) {
   const NameCase cases[] = {
-      {"C:\\SUB\\NEW.TXT", "/sub/new.txt", 0},
+      {"C:\\SUB\\NEW.TXT", "/sub/NEW.TXT", 0},
       {"C:\\WORK\\REPORT.PCO", "/Work/report.pco", 0},
-      {"C:\\WORK\\DEEP\\Mixed.Doc", "/Work/Deep/mixed.doc", 0},
-      {"C:\\SUB\\NEWNAME.", "/sub/newname", 0},
-      {"NEW.WP", "/Work/new.wp", 0},
+      {"C:\\WORK\\DEEP\\Mixed.Doc", "/Work/Deep/Mixed.Doc", 0},
+      {"C:\\SUB\\NewName.", "/sub/NewName", 0},
+      {"new.wp", "/Work/new.wp", 0},
       {"C:\\SUB", "/sub", 0},  // an existing folder is returned as it is
       {"C:\\NOPE\\NEW.TXT", nullptr, 3},
       {"C:\\..\\NEW.TXT", nullptr, 3},
@@ -215,17 +215,16 @@ TEST(DrivesFromEnvironment, TakesFoldersFromTheEnvironmentAndCFromTheStartFolder
   EXPECT_EQ(DriveCurrentDir(drives, 'C'), "C:\\TEXTS");
 }
 
-TEST(DriveFreeSpace, IsCappedAndMinusOneWithoutADrive) {
+TEST(DriveFreeSpace, IsTheWholeCountPast2GbAndMinusOneWithoutADrive) {
   TempDir tmp;
   Drives drives;
   drives.folder['C' - 'A'] = tmp.path;
   drives.folder['P' - 'A'] = "/proc";
   struct statvfs fs;
   ASSERT_EQ(statvfs(tmp.path.c_str(), &fs), 0);
-  unsigned long long free = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
-  std::int32_t expected = free > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(free);
-  EXPECT_EQ(DriveFreeSpace(drives, 'C'), expected);
-  EXPECT_GE(DriveFreeSpace(drives, 'C'), 0);  // never wraps to a negative number
+  const double free = static_cast<double>(fs.f_bavail) * static_cast<double>(fs.f_frsize);
+  // Other tests write meanwhile: the count agrees within what they may take.
+  EXPECT_NEAR(static_cast<double>(DriveFreeSpace(drives, 'C')), free, 256.0 * 1024 * 1024);
   EXPECT_EQ(DriveFreeSpace(drives, 'P'), 0);
   EXPECT_EQ(DriveFreeSpace(drives, 'D'), -1);
   drives.folder['D' - 'A'] = tmp.path + "/missing";

@@ -285,18 +285,19 @@ TEST(OutputFile, AnotherUsersFileInAStickyFolderIsWrittenThroughItself) {
   EXPECT_EQ(Entries(dir.path), std::set<std::string>{"shared.wp"});
 }
 
-TEST(OutputFile, ADosNameMakesItsNewFileInLowerCase) {
+TEST(OutputFile, ADosNameMakesItsNewFileSpelledAsGiven) {
   TempDir dir;
   std::filesystem::create_directory(dir / "Folder");
   Drives drives;
   drives.folder['C' - 'A'] = dir.path;
   ByteFile f;
   int failure = 0;
-  ASSERT_TRUE(CreateByteFile(f, drives, "C:\\FOLDER\\NEW.WP", failure));
+  ASSERT_TRUE(CreateByteFile(f, drives, "C:\\FOLDER\\New.wp", failure));
   BeginOutput(f);
   Write(f, "abc");
   CommitOutput(f);
-  EXPECT_EQ(ReadFile(dir / "Folder/new.wp"), "abc");
+  EXPECT_EQ(Entries(dir / "Folder"), std::set<std::string>{"New.wp"});
+  EXPECT_EQ(ReadFile(dir / "Folder/New.wp"), "abc");
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ TEST_P(ConversionStops, ShowTheirMessageAndEndWithTheirCode) {
   // leaves none; a later stop before any paragraph end was written out leaves
   // the document as begun: empty in 4.2, the prefix alone in 5.0.
   if (c.consoleAfterStart.starts_with("Input is not a structured file.")) {
-    EXPECT_FALSE(std::filesystem::exists(dir / "out.wp"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "OUT.WP"));
   } else if (c.exitCode == 3) {
-    EXPECT_EQ(ReadFile(dir / "out.wp").size(), std::string(c.version) == "/xR=50" ? 66u : 0u);
+    EXPECT_EQ(ReadFile(dir / "OUT.WP").size(), std::string(c.version) == "/xR=50" ? 66u : 0u);
   }
   // Without /xR the version is 4.2: an OpenDocument output still has the 5.0
   // level limit and no 4.2 warning after DONE.
@@ -89,7 +89,42 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"DoubleSubscriptWarns", ".HEAD 1  A\r\n\r\nx\xBF" "a\xBF" "b\xBE\r\n", "/xR=50",
                  "Double Subscripting.  Probable error. Check file.\n\aDONE\n", 0},
         StopCase{"DoubleSuperscriptWarns", ".HEAD 1  A\r\n\r\nx\xBE" "a\xBE" "b\xBF\r\n", "/xR=50",
-                 "DoubleSuperscipring. Probably error. Check file.\n\aDONE\n", 0}));
+                 "DoubleSuperscipring. Probably error. Check file.\n\aDONE\n", 0},
+        // A Ctrl-Z ends the outline; text after it is named by the mark's line.
+        StopCase{"TextAfterCtrlZ", ".HEAD 1  A\r\n\r\ntext\r\n\x1A.HEAD 1  B\r\n\r\nmore\r\n", "/xR=50",
+                 "Text after the end-of-file mark (Ctrl-Z) at line 4 was not read.\n\aDONE\n", 0},
+        StopCase{"TextAfterCtrlZInsideALine", ".HEAD 1  A\r\n\r\ntext\x1Amore\r\n", "/xR=50",
+                 "Text after the end-of-file mark (Ctrl-Z) at line 3 was not read.\n\aDONE\n", 0},
+        StopCase{"TextAfterCtrlZAfterALoneCr", ".HEAD 1  A\r\n\r\ntext\r\x1Amore", "/xR=50",
+                 "Text after the end-of-file mark (Ctrl-Z) at line 4 was not read.\n\aDONE\n", 0},
+        StopCase{"ATabAfterCtrlZIsText", ".HEAD 1  A\r\n\r\ntext\r\n\x1A\t", "/xR=50",
+                 "Text after the end-of-file mark (Ctrl-Z) at line 4 was not read.\n\aDONE\n", 0},
+        StopCase{"OnlyMarksBlanksAndLineEndsAfterCtrlZ", ".HEAD 1  A\r\n\r\ntext\r\n\x1A\x1A  \r\n\n\r\x1A", "/xR=50",
+                 "\aDONE\n", 0},
+        StopCase{"TextAfterCtrlZInAnOpenFootnote", ".HEAD 1  A\r\n\r\nsee@** a\r\n\x1A" "b\\\r\n", "/xR=50",
+                 "Text after the end-of-file mark (Ctrl-Z) at line 4 was not read.\nFootnote begun at line 3 in "
+                 "structured file never closed. Check file.\n\aDONE\n",
+                 0}));
+
+// cat a.txt b.txt, where a.txt ends with Ctrl-Z: the document is a.txt's,
+// and the warning comes however far after the mark the text begins.
+TEST(ConversionStops, JoinedFilesConvertUpToTheEndOfFileMark) {
+  const std::string first = ".HEAD 1  First\r\n\r\nThe first file's text.\r\n";
+  const std::vector<std::string> args = {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"};
+  TempDir alone;
+  WriteFile(alone / "IN.TXT", first);
+  ASSERT_EQ(RunZirno(args, "", {}, alone.path).exitCode, 0);
+  for (const bool textFollows : {true, false}) {
+    SCOPED_TRACE(textFollows ? "text after blanks" : "blanks only");
+    TempDir dir;
+    WriteFile(dir / "IN.TXT", first + "\x1A" + std::string(100000, ' ') + (textFollows ? "\r\n.HEAD 1  Second\r\n" : ""));
+    ProcessResult r = RunZirno(args, "", {}, dir.path);
+    EXPECT_EQ(r.exitCode, 0);
+    const std::string warning = "Text after the end-of-file mark (Ctrl-Z) at line 4 was not read.\n\aDONE\n";
+    EXPECT_EQ(r.out.find(warning) != std::string::npos, textFollows) << r.out;
+    EXPECT_EQ(ReadFile(dir / "OUT.WP"), ReadFile(alone / "OUT.WP"));
+  }
+}
 
 TEST(ConversionStops, Wp5FootnoteTooLongStopsWithItsLine) {
   std::string outline = ".HEAD 1  H\r\n\r\na@** ";
@@ -118,7 +153,7 @@ TEST(ConversionStops, AStopKeepsTheParagraphsGivenToTheDocument) {
     ASSERT_EQ(RunZirno({"1", "WHOLE.TXT", "WHOLE.WP", "/TI=N", "/IH=N", "/ST=1", version}, "", {}, dir.path).exitCode, 0);
     ProcessResult r = RunZirno({"1", "STOPS.TXT", "STOPS.WP", "/TI=N", "/IH=N", "/ST=1", version}, "", {}, dir.path);
     ASSERT_EQ(r.exitCode, 3) << r.out;
-    const std::string whole = ReadFile(dir / "whole.wp"), stopped = ReadFile(dir / "stops.wp");
+    const std::string whole = ReadFile(dir / "WHOLE.WP"), stopped = ReadFile(dir / "STOPS.WP");
     EXPECT_GE(stopped.size(), 4096u) << version;
     EXPECT_LT(stopped.size(), whole.size()) << version;
     EXPECT_TRUE(whole.starts_with(stopped)) << version;
@@ -144,7 +179,7 @@ TEST(ConversionStops, Wp5FootnoteOfTheLargestSizeFits) {
   WriteFile(dir / "IN.TXT", FootnoteOfTextBytes(65515));
   ProcessResult r = RunZirno({"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"}, "", {}, dir.path);
   ASSERT_EQ(r.exitCode, 0) << r.out;
-  const std::string doc = ReadFile(dir / "out.wp");
+  const std::string doc = ReadFile(dir / "OUT.WP");
   const size_t open = doc.find("\xD6\x00\xFF\xFF", 0, 4);
   ASSERT_NE(open, std::string::npos);
   // The packet: 4 bytes before its size field's count begins, 65535 after.

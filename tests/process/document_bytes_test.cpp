@@ -22,7 +22,7 @@ std::string Convert(const std::vector<std::string>& options, ProcessResult& run,
   std::vector<std::string> args = {"1", "IN.TXT", "OUT.WP"};
   args.insert(args.end(), options.begin(), options.end());
   run = RunZirno(args, "", {}, dir.path);
-  return ReadFile(dir / "out.wp");
+  return ReadFile(dir / "OUT.WP");
 }
 
 const std::string HR = wp42::HardReturn;

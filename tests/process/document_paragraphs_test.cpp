@@ -41,7 +41,7 @@ std::string Convert(const std::string& outline, const std::vector<std::string>& 
   args.insert(args.end(), options.begin(), options.end());
   args.push_back(wp5 ? "/xR=50" : "/xR=42");
   run = RunZirno(args, "", {}, dir.path);
-  return ReadFile(dir / (wp5 ? "out.wp5" : "out.wp"));
+  return ReadFile(dir / (wp5 ? "OUT.WP5" : "OUT.WP"));
 }
 
 class DocumentParagraphs : public testing::TestWithParam<ParagraphCase> {};
@@ -56,7 +56,7 @@ TEST_P(DocumentParagraphs, AreKeptInBothVersions) {
     const std::string doc = Convert(outline, {"/TI=N", "/IH=N", "/ST=1"}, wp5, run, dir);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(Difference(doc, wp5 ? wp5::Prefix + kHead5 + c.wp5 : kHead42 + c.wp42), "");
-    const WpdResult text = RunWpdTool("wpd2text", dir / (wp5 ? "out.wp5" : "out.wp"));
+    const WpdResult text = RunWpdTool("wpd2text", dir / (wp5 ? "OUT.WP5" : "OUT.WP"));
     EXPECT_EQ(text.exitCode, 0);
     EXPECT_EQ(text.out, "h\n\n" + (wp5 ? c.reader5 : c.reader42));
   }
@@ -160,7 +160,7 @@ TEST(DocumentParagraphs, LongTitleStaysCentred) {
 
   Convert(outline, layout, true, run, dir);
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  const WpdResult raw = RunWpdTool("wpd2raw", dir / "out.wp5");
+  const WpdResult raw = RunWpdTool("wpd2raw", dir / "OUT.WP5");
   EXPECT_NE(ParagraphOf(raw.out, title.substr(0, 244) + ")").find("fo:text-align: center"), std::string::npos);
   EXPECT_NE(ParagraphOf(raw.out, "T)").find("fo:text-align: center"), std::string::npos);
 }
@@ -192,7 +192,7 @@ TEST(DocumentParagraphs, HeadingWithAFootnoteAtItsEndClosesItself) {
   EXPECT_EQ(Difference(doc42.substr(doc42.size() - after42.size()), after42), "");
 
   // libwpd sees the body paragraph double-spaced and indented one step.
-  WpdResult raw = RunWpdTool("wpd2raw", dir / "out.wp5");
+  WpdResult raw = RunWpdTool("wpd2raw", dir / "OUT.WP5");
   ASSERT_EQ(raw.exitCode, 0);
   EXPECT_NE(ParagraphOf(raw.out, "Body paragraph.)").find("fo:line-height: 200.0000%"), std::string::npos) << raw.out;
   EXPECT_EQ(MarginOf(raw.out, "Body paragraph.)"), "0.5000in");
@@ -206,7 +206,7 @@ TEST(DocumentParagraphs, SentenceAroundAFootnoteIsOneParagraphForTheReader) {
   Convert(".HEAD 1  h\r\n\r\nIntro x@** note\\\r\nand the sentence goes on.\r\n", {"/TI=N", "/IH=N", "/ST=1"}, true,
           run, dir);
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  WpdResult text = RunWpdTool("wpd2text", dir / "out.wp5");
+  WpdResult text = RunWpdTool("wpd2text", dir / "OUT.WP5");
   EXPECT_NE(text.out.find("Intro x[1] and the sentence goes on.\n"), std::string::npos) << text.out;
 }
 

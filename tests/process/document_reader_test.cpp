@@ -18,9 +18,7 @@ struct Converted {
     std::vector<std::string> args = {"1", "GUIDE.TXT", name};
     args.insert(args.end(), options.begin(), options.end());
     run = RunZirno(args, "", {}, dir.path);
-    std::string lower = name;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    document = dir / lower;
+    document = dir / name;
   }
   WpdResult Read(const char* tool) const { return RunWpdTool(tool, document); }
 };

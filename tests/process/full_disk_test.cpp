@@ -26,7 +26,7 @@ TEST(FullDisk, ReportsNumber101AndKeepsWhatFitted) {
   EXPECT_NE(r.out.find("\n\aUnrecognized error. Aborting.\nError code is 101\n"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("DONE"), std::string::npos);
 
-  const std::string written = ReadFile(small.dir / "out.wp");
+  const std::string written = ReadFile(small.dir / "OUT.WP");
   ConversionResult whole = ConvertInMemory(outline, [](ConversionSettings& s) {
     s.Version = WpVersion::Wp50, s.TextSpacing[0] = 1, s.Numbering = NumberingMode::Fixed;
   });

@@ -41,7 +41,7 @@ TEST_P(GoldenDocument, IsWrittenByteForByte) {
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::string expected = ReadFile(kGolden + c.outline.name + (c.wp5 ? ".wp5" : ".wp"));
   ASSERT_FALSE(expected.empty());
-  EXPECT_EQ(Difference(ReadFile(dir / "out.doc"), expected), "");
+  EXPECT_EQ(Difference(ReadFile(dir / "OUT.DOC"), expected), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenDocument, testing::ValuesIn(ReadCases()),

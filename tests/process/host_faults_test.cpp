@@ -39,7 +39,7 @@ TEST(HostFaults, AFolderThatCannotBeListedIsAFailureNotAMissingEntry) {
   ProcessResult r = f.Run({"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1"}, fault);
   EXPECT_EQ(r.exitCode, 31);
   EXPECT_NE(r.out.find("\n\aUnrecognized error. Aborting.\nError code is 31\n"), std::string::npos) << r.out;
-  EXPECT_FALSE(FileExists(f.c / "out.wp"));
+  EXPECT_FALSE(FileExists(f.c / "OUT.WP"));
   EXPECT_EQ(ReadFile(f.c / "Out.wp"), "the document there before");
 }
 
@@ -72,7 +72,7 @@ TEST(HostFaults, AReadErrorInATypedAnswerEndsTheRunAtThatPrompt) {
   const std::string ending = "carriage return:1\nEnter input  filename -->^C\n";
   ASSERT_GE(r.out.size(), ending.size()) << r.out;
   EXPECT_EQ(r.out.substr(r.out.size() - ending.size()), ending) << r.out;
-  EXPECT_FALSE(FileExists(f.c / "out.wp"));
+  EXPECT_FALSE(FileExists(f.c / "OUT.WP"));
 }
 
 TEST(HostFaults, StandardInputIsReadInBlocks) {

@@ -16,7 +16,7 @@ struct MarksDocument {
   explicit MarksDocument(const char* version) {
     WriteFile(dir / "MARKS.TXT", ReadFile(std::string(ZIRNO_SOURCE_DIR) + "/examples/marks.txt"));
     run = RunZirno({"1", "MARKS.TXT", "MARKS.WP", "/TI=N", "/IH=N", "/ST=1", version}, "", {}, dir.path);
-    path = dir / "marks.wp";
+    path = dir / "MARKS.WP";
   }
 };
 

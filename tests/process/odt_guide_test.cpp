@@ -23,7 +23,7 @@ class OdtGuide : public testing::Test {
     WriteFile(*dir_ / "guide.txt", ReadFile(examples + "guide.txt"));
     WriteFile(*dir_ / "guide.cnf", ReadFile(examples + "guide.cnf"));
     run_ = new ProcessResult(RunZirno({"1", "GUIDE.TXT", "GUIDE.ODT", "/xF=GUIDE.CNF"}, "", {}, dir_->path));
-    render_ = new OfficeRender(RenderWithOffice(*dir_ / "guide.odt", dir_->path));
+    render_ = new OfficeRender(RenderWithOffice(*dir_ / "GUIDE.ODT", dir_->path));
   }
   static void TearDownTestSuite() {
     delete render_;

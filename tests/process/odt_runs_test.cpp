@@ -37,11 +37,11 @@ TEST(OdtRuns, AFootnoteTooLongForWordPerfectConverts) {
   const ProcessResult r = Convert(dir, "OUT.ODT");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(AfterStart(r), "\aDONE\n");
-  const std::string content = PackagePart(dir / "out.odt", "content.xml");
+  const std::string content = PackagePart(dir / "OUT.ODT", "content.xml");
   ASSERT_TRUE(WellFormedXml(content));
   // 700 lines of 99 letters, each ended by a blank, and the note's last words.
   EXPECT_EQ(XPathString(content, "string-length(//*[local-name()='note-body'])"), "70011");
-  const OfficeRender render = RenderWithOffice(dir / "out.odt", dir.path);
+  const OfficeRender render = RenderWithOffice(dir / "OUT.ODT", dir.path);
   ASSERT_TRUE(render.converted);
   EXPECT_NE(render.text.find("x1 and on"), std::string::npos) << render.text;
   EXPECT_NE(render.pdfText.find("end of note"), std::string::npos);
@@ -54,8 +54,8 @@ TEST(OdtRuns, AStoppedConversionLeavesADocumentWithWhatItConverted) {
   const ProcessResult r = Convert(dir, "OUT.ODT");
   ASSERT_EQ(r.exitCode, 3);
   EXPECT_NE(AfterStart(r).find("Missing footnote delimiter at or before\nline 7"), std::string::npos) << r.out;
-  EXPECT_EQ(PackageProblem(dir / "out.odt"), "");
-  const OfficeRender render = RenderWithOffice(dir / "out.odt", dir.path);
+  EXPECT_EQ(PackageProblem(dir / "OUT.ODT"), "");
+  const OfficeRender render = RenderWithOffice(dir / "OUT.ODT", dir.path);
   ASSERT_TRUE(render.converted);
   EXPECT_NE(render.text.find("I. Kept heading\n\nFirst paragraph kept.\n\nSecond paragraph kept.\n"),
             std::string::npos)
@@ -70,8 +70,8 @@ TEST(OdtRuns, ProtectionKeepsEachHeadingTogether) {
   for (const char* protect : {"/xP=Y", "/xP=N"}) {
     SCOPED_TRACE(protect);
     ASSERT_EQ(Convert(dir, "OUT.ODT", With(kLayout, protect)).exitCode, 0);
-    const std::string content = PackagePart(dir / "out.odt", "content.xml");
-    const std::string styles = PackagePart(dir / "out.odt", "styles.xml");
+    const std::string content = PackagePart(dir / "OUT.ODT", "content.xml");
+    const std::string styles = PackagePart(dir / "OUT.ODT", "styles.xml");
     auto keepOf = [&](const std::string& element) {
       const std::string style =
           XPathString(content, "(//*[local-name()='" + element + "'])[last()]/@*[local-name()='style-name']");
@@ -89,14 +89,14 @@ TEST(OdtRuns, TheVersionSettingChangesNothing) {
   WriteFile(dir / "IN.TXT", ".HEAD 1  A\r\n\r\ntext@** note\\\r\n");
   const ProcessResult none = Convert(dir, "OUT.ODT");
   ASSERT_EQ(none.exitCode, 0);
-  const std::string document = ReadFile(dir / "out.odt");
+  const std::string document = ReadFile(dir / "OUT.ODT");
   for (const char* version : {"/xR=42", "/xR=50", "/xR=33"}) {
     SCOPED_TRACE(version);
     const ProcessResult r = Convert(dir, "OUT.ODT", With(kLayout, version));
     EXPECT_EQ(r.exitCode, 0);
     const bool unknown = std::string(version) == "/xR=33";
     EXPECT_EQ(r.out, kBanner + (unknown ? "Unknown WP Version chosen; assuming 4.2\n" : "") + kStart + "\aDONE\n");
-    EXPECT_EQ(ReadFile(dir / "out.odt"), document);
+    EXPECT_EQ(ReadFile(dir / "OUT.ODT"), document);
   }
 }
 
@@ -106,9 +106,9 @@ TEST(OdtRuns, TheOutputNamesExtensionInAnyCaseChoosesTheFormat) {
     const char* file;
     bool odt;
   };
-  for (const Case& c : {Case{"OUT.ODT", "out.odt", true}, Case{"out.odt", "out.odt", true},
-                        Case{"C:OUT.OdT", "out.odt", true}, Case{"OUT.OD", "out.od", false},
-                        Case{"ODT", "odt", false}, Case{"ODT.WP5", "odt.wp5", false}}) {
+  for (const Case& c : {Case{"OUT.ODT", "OUT.ODT", true}, Case{"out.odt", "out.odt", true},
+                        Case{"C:OUT.OdT", "OUT.OdT", true}, Case{"OUT.OD", "OUT.OD", false},
+                        Case{"ODT", "ODT", false}, Case{"ODT.WP5", "ODT.WP5", false}}) {
     SCOPED_TRACE(c.output);
     TempDir dir;
     WriteFile(dir / "IN.TXT", ".HEAD 1  A\r\n\r\ntext\r\n");
@@ -134,7 +134,7 @@ TEST(OdtRuns, ThePackageOfAnExampleIsWhole) {
   WriteFile(dir / "IN.TXT", ReadFile(examples + "marks.txt"));
   WriteFile(dir / "marks.cnf", ReadFile(examples + "marks.cnf"));
   ASSERT_EQ(Convert(dir, "OUT.ODT", {"/xF=MARKS.CNF"}).exitCode, 0);
-  EXPECT_EQ(PackageProblem(dir / "out.odt"), "");
+  EXPECT_EQ(PackageProblem(dir / "OUT.ODT"), "");
 }
 
 TEST(OdtRuns, AFullDiskEndsWith101) {
@@ -163,7 +163,7 @@ TEST(OdtRuns, AFullDiskEndsWith101) {
   EXPECT_EQ(r.exitCode, 101);
   EXPECT_EQ(AfterStart(r), "\n\aUnrecognized error. Aborting.\nError code is 101\n");
   // No package cut short is left where the disk filled.
-  EXPECT_FALSE(FileExists(small.dir / "out.odt"));
+  EXPECT_FALSE(FileExists(small.dir / "OUT.ODT"));
   EXPECT_TRUE(FileExists(small.dir / "other"));
 }
 

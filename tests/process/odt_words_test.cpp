@@ -61,10 +61,10 @@ TEST_P(OdtWords, AreTheWordsOfThe5Document) {
   ASSERT_EQ(wp5.exitCode, 0) << wp5.out;
   EXPECT_EQ(odt.out, wp5.out);
 
-  const std::string pdf = OfficeConvert(dir / "out.odt", dir.path, "pdf", "pdf");
+  const std::string pdf = OfficeConvert(dir / "OUT.ODT", dir.path, "pdf", "pdf");
   ASSERT_FALSE(pdf.empty()) << "LibreOffice did not open the document";
   const ShownWords rendered = WordsOfPdf(PdfWords(pdf));
-  const ShownWords read = WordsOfWpdText(RunWpdTool("wpd2text", dir / "out.wp5").out);
+  const ShownWords read = WordsOfWpdText(RunWpdTool("wpd2text", dir / "OUT.WP5").out);
   ASSERT_FALSE(read.text.empty());
   EXPECT_EQ(WordDifference(rendered.text, read.text), "");
   EXPECT_EQ(WordDifference(rendered.notes, read.notes), "");

@@ -58,7 +58,7 @@ TEST(PcoChangerProcess, CommandLineWritesTheChangedCopy) {
   WriteFile(f.dir / "in.pco", kPco);
   ProcessResult r = f.Run({"2", "IN.PCO", "OUT.PCO"});
   ExpectDone(r);
-  EXPECT_EQ(ReadFile(f.dir / "out.pco"), kChangedPco);
+  EXPECT_EQ(ReadFile(f.dir / "OUT.PCO"), kChangedPco);
   EXPECT_EQ(ReadFile(f.dir / "in.pco"), kPco);
 }
 
@@ -67,7 +67,7 @@ TEST(PcoChangerProcess, MenuWritesTheChangedCopy) {
   WriteFile(f.dir / "in.pco", kPco);
   ProcessResult r = f.Run({}, "2\nIN.PCO\nOUT.PCO\n");
   ExpectDone(r);
-  EXPECT_EQ(ReadFile(f.dir / "out.pco"), kChangedPco);
+  EXPECT_EQ(ReadFile(f.dir / "OUT.PCO"), kChangedPco);
   EXPECT_EQ(ReadFile(f.dir / "in.pco"), kPco);
 }
 
@@ -85,7 +85,7 @@ TEST(PcoChangerProcess, OptionsAndConfigurationFileTakeNoPart) {
   WriteFile(f.dir / "zirno.cnf", "this is no configuration line\r\n");
   ProcessResult r = f.Run({"2", "IN.PCO", "OUT.PCO", "/R=99", "F=NONE.CNF", "nonsense"});
   ExpectDone(r);
-  EXPECT_EQ(ReadFile(f.dir / "out.pco"), kChangedPco);
+  EXPECT_EQ(ReadFile(f.dir / "OUT.PCO"), kChangedPco);
 }
 
 // The whole file is held, changed and written, up to its very last byte; a
@@ -99,7 +99,7 @@ TEST(PcoChangerProcess, FileOfExactly65536BytesIsProcessedWhole) {
   WriteFile(f.dir / "big.pco", in);
   ProcessResult r = f.Run({"2", "BIG.PCO", "OUT.PCO"});
   ExpectDone(r);
-  std::string out = ReadFile(f.dir / "out.pco");
+  std::string out = ReadFile(f.dir / "OUT.PCO");
   EXPECT_EQ(out.size(), 65536u);
   EXPECT_TRUE(out == expected);
 }
@@ -124,7 +124,7 @@ TEST_P(PcoRegionProcess, CopiesTheFileWithItsRegionChanged) {
   WriteFile(f.dir / "in.pco", in);
   ProcessResult r = f.Run({"2", "IN.PCO", "OUT.PCO"});
   ExpectDone(r);
-  EXPECT_EQ(ReadFile(f.dir / "out.pco"), Header(c.regionStart, c.regionEnd) + c.expectedBody);
+  EXPECT_EQ(ReadFile(f.dir / "OUT.PCO"), Header(c.regionStart, c.regionEnd) + c.expectedBody);
 }
 
 // At the file's end the closing 0x10 has only two zero bytes after it.
@@ -166,7 +166,7 @@ TEST_P(PcoRefusalProcess, StopsWithItsMessage) {
   EXPECT_EQ(r.out.find("Reading input file"), std::string::npos);
   EXPECT_EQ(ReadFile(f.dir / c.inputPath), c.input);
   // No refusal leaves an output behind, not even the empty one it created.
-  EXPECT_FALSE(FileExists(f.dir / "out.pco"));
+  EXPECT_FALSE(FileExists(f.dir / "OUT.PCO"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,7 +199,7 @@ TEST(PcoChangerProcess, FileOfJustItsHeaderWordsIsProcessed) {
   expected[0x20] = '^';
   WriteFile(f.dir / "in.pco", in);
   ExpectDone(f.Run({"2", "IN.PCO", "OUT.PCO"}));
-  EXPECT_EQ(ReadFile(f.dir / "out.pco"), expected);
+  EXPECT_EQ(ReadFile(f.dir / "OUT.PCO"), expected);
 }
 
 }  // namespace

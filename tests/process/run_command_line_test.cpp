@@ -115,7 +115,7 @@ TEST(RunCommandLine, RefusesOneFileOnAnotherDriveSpelledTwoWays) {
   EXPECT_EQ(ReadFile(w.d / "x"), "contents");
 }
 
-TEST(RunCommandLine, RefusesAMissingOrReadOnlyInput) {
+TEST(RunCommandLine, RefusesAMissingInput) {
   const std::string cannot = "\acannot find --or open-- input file\n";
   ExpectRefusals({
       {"missing", {"1", "in.txt", "out.wp"}, {}, cannot},
@@ -123,13 +123,32 @@ TEST(RunCommandLine, RefusesAMissingOrReadOnlyInput) {
       {"one folder spelt twice", {"1", "..\\work", "..\\WORK\\."}, {}, cannot},
       {"above drive C", {"1", "..\\..\\in.txt", "out.wp"}, {}, cannot},
   });
-  WorkFolder w;
-  WriteFile(w / "in.txt", ".HEAD 01 A\n");
-  chmod((w / "in.txt").c_str(), 0444);
-  ProcessResult r = w.Run({"1", "in.txt", "out.wp"});
-  EXPECT_EQ(r.out, kBanner + cannot + kAbortTail);
-  EXPECT_EQ(r.exitCode, 3);
-  EXPECT_FALSE(FileExists(w / "out.wp"));
+}
+
+// An input is only read, in both run modes: a read-only one will do, and
+// stays as it was.
+TEST(RunCommandLine, ReadsAReadOnlyInput) {
+  struct Case {
+    const char* input;
+    std::string bytes;
+    std::vector<std::string> args;
+    const char* done;
+  };
+  const Case cases[] = {
+      {"in.txt", ".HEAD 01 A\n", {"1", "in.txt", "out.wp", "/TI=N", "/IH=N", "/ST=1"}, "\aDONE\n"},
+      {"in.pco", PcoFile(0x90, 0x90, 0x92, '\0') + "abc", {"2", "in.pco", "out.pco"}, "\aDone.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    WorkFolder w;
+    WriteFile(w / c.input, c.bytes);
+    chmod((w / c.input).c_str(), 0444);
+    ProcessResult r = w.Run(c.args);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find(c.done), std::string::npos) << r.out;
+    EXPECT_TRUE(FileExists(w / c.args[2]));
+    EXPECT_EQ(ReadFile(w / c.input), c.bytes);
+  }
 }
 
 TEST(RunCommandLine, RefusesAnOutputOnADriveThatDoesNotExist) {

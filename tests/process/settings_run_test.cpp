@@ -32,7 +32,7 @@ struct SettingsFolder {
     args.insert(args.end(), options.begin(), options.end());
     return RunZirno(args, typed, {{"ZIRNO_DRIVE_C", c.path}}, c.path);
   }
-  std::string Document() const { return ReadFile(c / "out.wp"); }
+  std::string Document() const { return ReadFile(c / "OUT.WP"); }
 };
 
 TEST(SettingsRun, AsksWhatNothingElseFixedThenConverts) {

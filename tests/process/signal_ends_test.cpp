@@ -136,11 +136,11 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RandomMoments,
-                         testing::Values(Format{"Wp42", "OUT.WP", "out.wp", kLayout},
-                                         Format{"Wp5", "OUT.WP", "out.wp", With(kLayout, "/xR=50")}
+                         testing::Values(Format{"Wp42", "OUT.WP", "OUT.WP", kLayout},
+                                         Format{"Wp5", "OUT.WP", "OUT.WP", With(kLayout, "/xR=50")}
 #ifdef ZIRNO_HAVE_ODT
                                          ,
-                                         Format{"Odt", "OUT.ODT", "out.odt", kLayout}
+                                         Format{"Odt", "OUT.ODT", "OUT.ODT", kLayout}
 #endif
                                          ),
                          [](const testing::TestParamInfo<Format>& info) { return std::string(info.param.name); });

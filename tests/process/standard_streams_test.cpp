@@ -39,8 +39,7 @@ struct Folder {
     return RunZirnoWith(args, setup);
   }
   std::string Output(const std::vector<std::string>& args) const {
-    std::string name = args[2];
-    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::string& name = args[2];
     return FileExists(c / name) ? ReadFile(c / name) : "(none)";
   }
 };
@@ -151,7 +150,7 @@ TEST(FileSizeLimit, IsAFullDiskWithCode101AndKeepsWhatFitted) {
   ProcessResult r = f.Run(args, setup);
   EXPECT_EQ(r.exitCode, 101);
   EXPECT_NE(r.out.find("\n\aUnrecognized error. Aborting.\nError code is 101\n"), std::string::npos) << r.out;
-  const std::string written = ReadFile(f.c / "out.wp");
+  const std::string written = ReadFile(f.c / "OUT.WP");
   EXPECT_EQ(written.size(), static_cast<std::size_t>(kLimit));
   EXPECT_EQ(Difference(written, whole.substr(0, written.size())), "");
 }

@@ -1,6 +1,8 @@
 // The program on a real terminal (a tmux pane): the banner stays on rows 1 to
 // 8 while the dialogue scrolls below it, typed lines are edited, Ctrl-C and
-// Ctrl-D end the run with 255, and the terminal is given back as it was.
+// Ctrl-D end the run with 255, and the terminal is given back as it was. On
+// a terminal that takes no screen codes (TERM dumb or unset, on a pty that
+// script(1) records) the program writes plain text.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -170,6 +172,33 @@ TEST(TerminalEnds, TerminalIsGivenBackWhenTheProgramIsTerminated) {
   std::vector<std::string> screen = pane.Screen();
   EXPECT_EQ(Row(screen, 14), kPrompt);
   EXPECT_TRUE(Row(screen, 15) == "AFTER-RUN" || Row(screen, 16) == "AFTER-RUN") << Dump(screen);
+}
+
+// The whole dialogue typed at once: the keys wait in the terminal's input.
+TEST(DumbTerminal, GetsPlainTextAndTheDialogueStillWorks) {
+  struct Case {
+    const char* name;
+    const char* env;  // how env(1) sets TERM for the program
+    bool screenCodes;
+  };
+  const Case cases[] = {
+      {"TERM=dumb", "TERM=dumb", false}, {"TERM unset", "-u TERM", false}, {"TERM=xterm", "TERM=xterm", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir work;
+    WriteFile(work / "in.txt", ".HEAD 1  A\r\n\r\ntext\r\n");
+    const std::string program = "env " + std::string(c.env) + " " + ZIRNO_BINARY;
+    const ProcessResult r = RunProgramFile("/bin/sh", {"-c", "exec script -qec " + Quoted(program) + " /dev/null"},
+                                           "1\rin.txt\rout.wp\rnn1", {}, work.path);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find('\x1b') != std::string::npos, c.screenCodes) << r.out;
+    // The program echoes each typed name once, and the next prompt follows.
+    EXPECT_NE(r.out.find("Enter input  filename -->in.txt\r\r\nEnter output filename -->out.wp\r\r\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Beginning to read Structured File"), std::string::npos) << r.out;
+    EXPECT_TRUE(FileExists(work / "out.wp"));
+  }
 }
 
 }  // namespace

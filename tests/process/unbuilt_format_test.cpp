@@ -20,7 +20,7 @@ TEST(UnbuiltFormat, AnOdtOutputIsRefusedNamingThePackage) {
                          "\aThis ZIRNO was built without OpenDocument output; install libminizip-dev and build it "
                          "again.\n\a\a\a\n");
     if (existing) EXPECT_EQ(ReadFile(dir / "out.odt"), "the user's document");
-    else EXPECT_FALSE(FileExists(dir / "out.odt"));
+    else EXPECT_FALSE(FileExists(dir / "OUT.ODT"));
   }
 }
 

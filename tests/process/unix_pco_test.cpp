@@ -26,7 +26,7 @@ TEST(UnixPco, CopiesAsRunMode2CopiesUnderHostNames) {
   UnixFolder f;
   f.Write("SET.PCO", Pco());
   ASSERT_EQ(RunZirno({"2", "SET.PCO", "DOS.PCO"}, "", {{"ZIRNO_DRIVE_C", f.dir.path}}, f.dir.path).exitCode, 0);
-  const std::string dos = ReadFile(f / "dos.pco");
+  const std::string dos = ReadFile(f / "DOS.PCO");
   std::string expected = Pco();
   expected[0x110] = '~';
   expected[0x120] = '^';

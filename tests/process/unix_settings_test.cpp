@@ -35,7 +35,7 @@ std::string DosDocument(const UnixFolder& f, const SameAsDos& c) {
   args.insert(args.end(), c.dos.begin(), c.dos.end());
   const ProcessResult r = RunZirno(args, "", {{"ZIRNO_DRIVE_C", f.dir.path}}, f.dir.path);
   EXPECT_EQ(r.exitCode, 0) << r.out;
-  return ReadFile(f / ("out." + c.extension));
+  return ReadFile(f / ("OUT." + c.extension));
 }
 
 std::string UnixDocument(const UnixFolder& f, const SameAsDos& c) {

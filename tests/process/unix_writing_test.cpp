@@ -25,11 +25,11 @@ using Clock = std::chrono::steady_clock;
 
 const std::string kOld = "the old document, which must survive";
 
-// About 12 MB of headings, paragraphs, marks and footnotes.
+// About 2 MB of headings, paragraphs, marks and footnotes.
 const std::string& LargeOutline() {
   static const std::string outline = [] {
     std::string text = ".HEAD 1  A large outline\r\n";
-    for (int i = 0; text.size() < 12'000'000; ++i) {
+    for (int i = 0; text.size() < 2'000'000; ++i) {
       if (i % 50 == 0) text += ".HEAD 2  Section " + std::to_string(i) + "\r\n";
       text += "\r\nText with \xF4underlined\xF5 words and a note@** at its foot\\ in paragraph " + std::to_string(i) +
               ",\r\nwhich goes on over a second line of plain text.\r\n";
@@ -46,11 +46,11 @@ std::set<std::string> Entries(const std::string& folder) {
 }
 
 // No process of the program is left running in the folder.
-bool NoRunLeft(const std::string& folder) {
+bool NoRunLeft(const std::string& folder, const std::string& program) {
   std::error_code ec;
   for (const auto& process : std::filesystem::directory_iterator("/proc", ec)) {
     const auto cwd = std::filesystem::read_symlink(process.path() / "cwd", ec);
-    if (!ec && cwd == folder && std::filesystem::read_symlink(process.path() / "exe", ec) == ZIRNO_BINARY) return false;
+    if (!ec && cwd == folder && std::filesystem::read_symlink(process.path() / "exe", ec) == program) return false;
   }
   return true;
 }
@@ -62,6 +62,7 @@ struct SignalCase {
   int files;
 };
 
+// Reads made slow keep each run in its middle when the signal comes.
 TEST(UnixWriting, CtrlCAndSigtermInTheMiddleLeaveTheOldDocumentsAndNoFile) {
   const SignalCase cases[] = {
       {SIGINT, 130, "wp5", 1},  {SIGTERM, 143, "wp42", 1}, {SIGTERM, 143, "odt", 1},
@@ -81,22 +82,22 @@ TEST(UnixWriting, CtrlCAndSigtermInTheMiddleLeaveTheOldDocumentsAndNoFile) {
       args.push_back(name + ".txt");
     }
     const std::set<std::string> before = Entries(f.dir.path);
-    // The whole run, for its length.
-    const Clock::time_point start = Clock::now();
-    RunningZirno whole = StartZirno(args, f.Setup());
-    ASSERT_EQ(WaitForZirno(whole).exitCode, 0);
-    const auto length = Clock::now() - start;
-    for (int i = 0; i < c.files; ++i) f.Write("large " + std::to_string(i) + "." + extension, kOld);
-
-    RunningZirno run = StartZirno(args, f.Setup());
-    std::this_thread::sleep_for(length / 3);
+    Fault slow;
+    slow.slowMs = 40;
+    ZirnoSetup setup = FaultSetup(slow, f.dir.path, f.dir.path);
+    setup.captureErrors = true;
+    setup.env["XDG_CONFIG_HOME"] = f / ".config";
+    RunningZirno run = StartZirno(args, setup);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
     kill(run.pid, c.sig);
+    const Clock::time_point sent = Clock::now();
     const ProcessResult r = WaitForZirno(run);
+    EXPECT_LT(Clock::now() - sent, std::chrono::seconds(3));
     EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
     EXPECT_EQ(r.out, "");
     for (int i = 0; i < c.files; ++i) EXPECT_EQ(ReadFile(f / ("large " + std::to_string(i) + "." + extension)), kOld);
     EXPECT_EQ(Entries(f.dir.path), before);
-    EXPECT_TRUE(NoRunLeft(f.dir.path));
+    EXPECT_TRUE(NoRunLeft(f.dir.path, ZIRNO_PRELOADABLE_BINARY));
   }
 }
 
@@ -105,7 +106,7 @@ TEST(UnixWriting, AFullDiskLeavesTheOldDocumentAndNoFile) {
     if (std::string(format) == "odt" && !kOdtAvailable) continue;
     SCOPED_TRACE(format);
     UnixFolder f;
-    f.Write("notes.txt", LargeOutline().substr(0, 1'000'000));
+    f.Write("notes.txt", LargeOutline());
     f.Write(std::string("notes.") + format, kOld);
     const std::set<std::string> before = Entries(f.dir.path);
     Fault full;

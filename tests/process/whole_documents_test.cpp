@@ -88,6 +88,9 @@ void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 class LinkedOutput : public testing::TestWithParam<EndCase> {
  protected:
   static std::string InputFile() { return GetParam().args[0] == "2" ? "in.pco" : "in.txt"; }
+  // A new output gets the name as typed; an existing one, here the link,
+  // keeps its own.
+  static std::string NewOutputFile() { return GetParam().args[2]; }
   static std::string OutputFile() {
     std::string name = GetParam().args[2];
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -106,7 +109,7 @@ TEST_P(LinkedOutput, TheLinkStaysAndItsFileGetsTheWholeDocumentOrStaysAsItWas) {
   const EndCase& c = GetParam();
   TempDir plain;
   ASSERT_EQ(Run(plain).exitCode, c.exitCode);
-  const std::string document = c.replaces ? ReadFile(plain / OutputFile()) : "";
+  const std::string document = c.replaces ? ReadFile(plain / NewOutputFile()) : "";
   ASSERT_EQ(document.empty(), !c.replaces);
 
   TempDir dir;
@@ -150,9 +153,9 @@ TEST(TwoRunsAtOnce, LeaveOneOfTheirTwoDocumentsWhole) {
     const char* file;
     std::vector<std::string> extra;
   };
-  std::vector<Format> formats = {{"OUT.WP", "out.wp", kLayout}, {"OUT.WP", "out.wp", With(kLayout, "/xR=50")}};
+  std::vector<Format> formats = {{"OUT.WP", "OUT.WP", kLayout}, {"OUT.WP", "OUT.WP", With(kLayout, "/xR=50")}};
 #ifdef ZIRNO_HAVE_ODT
-  formats.push_back({"OUT.ODT", "out.odt", kLayout});
+  formats.push_back({"OUT.ODT", "OUT.ODT", kLayout});
 #endif
   for (std::size_t round = 0; round < 20; ++round) {
     const Format& f = formats[round % formats.size()];

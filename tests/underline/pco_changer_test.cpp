@@ -25,7 +25,7 @@ TEST(PcoChangerInProcess, MissingInputStopsBeforeTheOutputIsCreated) {
   }
   EXPECT_EQ(exitCode, 3);
   EXPECT_EQ(ctx.console.output, "\aCannot find or read input file.\n\a\a\a\n");
-  EXPECT_FALSE(FileExists(dir / "out.pco"));
+  EXPECT_FALSE(FileExists(dir / "OUT.PCO"));
 }
 
 }  // namespace
