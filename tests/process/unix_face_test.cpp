@@ -230,6 +230,13 @@ TEST(UnixFace, WarningsNameTheirLineQuietKeepsThemBackVerboseNamesEachDocument) 
             "zirno: w.txt:4: warning: double subscript; probably an error\n"
             "zirno: w.txt:5: warning: footnote begun here never closed; it ends with the outline\n");
   EXPECT_EQ(r.exitCode, 0);
+  // Text after a Ctrl-Z, as where two files were joined, read as code page
+  // 437 and as UTF-8 alike.
+  f.Write("joined.txt", ".HEAD 1  A\r\n\r\ntext\r\n\x1A.HEAD 1  B\r\n");
+  f.Write("joined utf8.txt", ".HEAD 1  Caf\xC3\xA9\r\n\r\ntext\x1A\r\nCaf\xC3\xA9\r\n");
+  EXPECT_EQ(f.Run({"joined.txt", "joined utf8.txt", "--to", "wp5", "-j1"}).err,
+            "zirno: joined.txt:4: warning: text after the end-of-file mark (Ctrl-Z) on this line was not read\n"
+            "zirno: joined utf8.txt:3: warning: text after the end-of-file mark (Ctrl-Z) on this line was not read\n");
   const ProcessResult quiet = f.Run({"-q", "w.txt", "--to", "wp5"});
   EXPECT_EQ(quiet.err, "");
   EXPECT_EQ(quiet.exitCode, 0);
