@@ -14,6 +14,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "host/host_calls.h"
+
 namespace {
 
 constexpr int kErrorFd = 2;
@@ -41,15 +43,8 @@ struct Progress {
 };
 Progress progress;
 
-void WriteAll(int fd, const char* data, std::size_t n) {
-  while (n > 0) {
-    ssize_t put = ::write(fd, data, n);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return;  // a closed stream loses the text, not the run
-    data += put;
-    n -= static_cast<std::size_t>(put);
-  }
-}
+// A closed stream loses the text, not the run.
+void WriteAll(int fd, const char* data, std::size_t n) { WriteWhole(fd, data, n); }
 
 // Holds the timer's signal back for as long as it lives.
 struct TickHeld {

@@ -58,19 +58,6 @@ int UnnamedFile(int& error) {
   return fd;
 }
 
-bool WriteAll(int fd, const char* data, std::size_t n, int& error) {
-  while (n > 0) {
-    const ssize_t put = RetryInterrupted([&] { return ::write(fd, data, n); });
-    if (put <= 0) {
-      error = put < 0 ? errno : EIO;
-      return false;
-    }
-    data += put;
-    n -= static_cast<std::size_t>(put);
-  }
-  return true;
-}
-
 }  // namespace
 
 bool OpenTextInputPath(TextInput& in, const std::string& path, int& error) {
@@ -160,7 +147,8 @@ bool CopySpoolToStandardOutput(ByteFile& f, int& error) {
       ok = n == 0;
       break;
     }
-    ok = WriteAll(kStandardOutput, block.data(), static_cast<std::size_t>(n), error);
+    ok = WriteWhole(kStandardOutput, block.data(), static_cast<std::size_t>(n));
+    if (!ok) error = errno;
   }
   CloseByteFileQuietly(f);
   return ok;

@@ -3,10 +3,10 @@
 // put.
 #include <gtest/gtest.h>
 
-#include <regex>
-#include <set>
+#include <sstream>
 #include <string>
 
+#include "support/help_options.h"
 #include "support/process_runner.h"
 
 namespace {
@@ -54,18 +54,19 @@ TEST(Install, PutsAWorkingProgramItsCompletionAndItsManualPageBelowThePrefix) {
   const std::string help = RunProgramFile(prefix / "bin/zirno", {"--help"}).out;
   std::string offered = Completed(completion, "zirno --");
   const std::string longOptions = " " + offered.substr(0, offered.size() - 1) + " ";
-  const std::regex named("--(\\[no-\\])?([a-z][a-z-]+)");
-  for (auto m = std::sregex_iterator(help.begin(), help.end(), named); m != std::sregex_iterator(); ++m) {
-    const std::string option = "--" + (*m)[2].str();
-    EXPECT_NE(longOptions.find(" " + option + " "), std::string::npos) << option;
-    if ((*m)[1].matched) {
-      EXPECT_NE(longOptions.find(" --no-" + (*m)[2].str() + " "), std::string::npos) << option;
+  for (const NamedOption& option : LongOptionsOf(help)) {
+    EXPECT_NE(longOptions.find(" --" + option.name + " "), std::string::npos) << option.name;
+    if (option.noForm) {
+      EXPECT_NE(longOptions.find(" --no-" + option.name + " "), std::string::npos) << option.name;
     }
   }
   const std::string dosOptions = Completed(completion, "zirno 1 A B /");
-  const std::regex dosNamed("\n  (/[A-Za-z0-9]{2}=)");
-  for (auto m = std::sregex_iterator(help.begin(), help.end(), dosNamed); m != std::sregex_iterator(); ++m)
-    EXPECT_NE(dosOptions.find((*m)[1].str()), std::string::npos) << (*m)[1].str();
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("  /", 0) == 0) {
+      EXPECT_NE(dosOptions.find(line.substr(2, 4)), std::string::npos) << line;
+    }
+  }
 
   const std::string manual = prefix / "share/man/man1/zirno.1";
   ProcessResult man = RunTool({"sh", "-c", "man --warnings -l \"$0\" 2>&1 >/dev/null", manual});

@@ -2,10 +2,10 @@
 // both faces, and every option that --help names.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 
+#include "support/help_options.h"
 #include "support/process_runner.h"
 
 namespace {
@@ -45,16 +45,14 @@ TEST(ManualPage, HasTheUsualSectionsAndEveryOptionOfTheHelp) {
   }
   EXPECT_GT(options, 0);
   // And every long option of the Unix face, in each of its forms.
-  const std::string usage = RunZirno({"--help"}).out;
-  const std::regex named("--(\\[no-\\])?([a-z][a-z-]+)");
-  int longOptions = 0;
-  for (auto m = std::sregex_iterator(usage.begin(), usage.end(), named); m != std::sregex_iterator(); ++m, ++longOptions) {
-    EXPECT_NE(page.find("--" + (*m)[2].str()), std::string::npos) << (*m)[0];
-    if ((*m)[1].matched) {
-      EXPECT_NE(page.find("--no-" + (*m)[2].str()), std::string::npos) << (*m)[0];
+  const std::vector<NamedOption> longOptions = LongOptionsOf(RunZirno({"--help"}).out);
+  for (const NamedOption& option : longOptions) {
+    EXPECT_NE(page.find("--" + option.name), std::string::npos) << option.name;
+    if (option.noForm) {
+      EXPECT_NE(page.find("--no-" + option.name), std::string::npos) << option.name;
     }
   }
-  EXPECT_GT(longOptions, 0);
+  EXPECT_FALSE(longOptions.empty());
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -297,13 +296,20 @@ TEST(UnixFace, SeveralFilesAtOnceGiveTheSameDocumentsAndWholeMessageLines) {
   args.insert(args.end(), files.begin(), files.end());
   const ProcessResult side = f.Run(args);
   EXPECT_EQ(side.exitCode, 1);
-  const std::regex line("zirno: outline number [0-9]+ with a long name to make long lines\\.txt:[0-9]+: warning: "
-                        "error in number after @S; command ignored");
+  // "zirno: outline number N with ... lines.txt:LINE: warning: ..." whole.
+  const std::string begins = "zirno: outline number ";
+  const std::string follows = " with a long name to make long lines.txt:";
+  const std::string ends = ": warning: error in number after @S; command ignored";
   std::istringstream lines(side.err);
   int count = 0;
   for (std::string l; std::getline(lines, l);) {
     if (l == "zirno: broken.txt:3: missing footnote delimiter at or before this line") continue;
-    EXPECT_TRUE(std::regex_match(l, line)) << l;
+    const std::size_t name = l.find(follows);
+    const bool whole = l.rfind(begins, 0) == 0 && name != std::string::npos && l.size() > ends.size() &&
+                       l.compare(l.size() - ends.size(), ends.size(), ends) == 0 &&
+                       l.find_first_not_of("0123456789", begins.size()) == name &&
+                       l.find_first_not_of("0123456789", name + follows.size()) == l.size() - ends.size();
+    EXPECT_TRUE(whole) << l;
     ++count;
   }
   EXPECT_EQ(count, 24 * 200);
