@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: zirno [OPTION]... FILE...           convert outlines
-       zirno --pco IN.PCO -o OUT.PCO          copy a .PCO file, underline codes changed
-       zirno                                  the DOS face: a menu, names and questions
-       zirno 1 INPUT OUTPUT [/OPTION]...      the DOS face: convert a structured file
-       zirno 2 INPUT.PCO OUTPUT.PCO           the DOS face: copy a .PCO file
-       zirno --help | -h | /?                 this text
-       zirno --version                        the version
+constexpr const char* kUsage = R"(Usage: zirno [OPTION]... FILE...         convert outlines
+       zirno --pco IN.PCO -o OUT.PCO        copy a .PCO file, its codes changed
+       zirno                                the DOS face: menu and questions
+       zirno 1 INPUT OUTPUT [/OPTION]...    the DOS face: convert an outline
+       zirno 2 INPUT.PCO OUTPUT.PCO         the DOS face: copy a .PCO file
+       zirno --help | -h | /?               this text
+       zirno --version                      the version
 
 A command line that begins with a number (1, 2, +1, 02) is the DOS face's;
 every other is the Unix face's, described first. A file named as a number
@@ -65,8 +65,9 @@ status: 0 every file converted; 1 a file stopped or failed, the others
 converted; 2 a command line or configuration that cannot be followed, and
 nothing written.
 
-The DOS face. Run mode 1 writes WordPerfect 4.2 (the default) or 5.0 (option
-/xR=50); an )";
+The DOS face. Run mode 1 writes WordPerfect 4.2 (the default) or 5.0
+(option /xR=50). An
+)";
 
 // Where the build cannot write OpenDocument, the usage says so instead.
 constexpr const char* kOdtBuilt = "OUTPUT ending in .ODT gets an OpenDocument text document.";
