@@ -79,17 +79,21 @@ struct LineText {
   }
 };
 
+// The files done of all, or the share of the one input read; nothing when
+// neither can be told (one input from a pipe).
 void OnTick(int) {
   const int saved = errno;
-  if (progress.active) {
+  const bool files = progress.files > 1;
+  const bool share = !files && progress.fd >= 0 && progress.size > 0;
+  if (progress.active && (files || share)) {
     LineText line;
     line.Add("\rzirno: ");
-    if (progress.files > 1) {
+    if (files) {
       line.Add(progress.done);
       line.Add(" of ");
       line.Add(progress.files);
       line.Add(" files");
-    } else if (progress.fd >= 0 && progress.size > 0) {
+    } else {
       const off_t at = ::lseek(progress.fd, 0, SEEK_CUR);
       line.Add(progress.name, progress.nameLength);
       line.Add(": ");
@@ -97,10 +101,8 @@ void OnTick(int) {
       line.Add("%");
     }
     line.Add("\x1b[K");
-    if (progress.files > 1 || progress.fd >= 0) {
-      WriteAll(kErrorFd, line.text, line.length);
-      progress.shown = 1;
-    }
+    WriteAll(kErrorFd, line.text, line.length);
+    progress.shown = 1;
   }
   errno = saved;
 }

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/fault_shim.h"
@@ -29,15 +30,20 @@ Fault SlowReads() {
 
 // The pane waits for "go", so that everything it shows is recorded, then
 // runs the program with the environment of the setup and says how it ended.
-std::string ScriptFor(const UnixFolder& f, const ZirnoSetup& setup, const std::string& args) {
+// A command before "|" gives the program its standard input.
+std::string ScriptFor(const UnixFolder& f, const ZirnoSetup& setup, const std::string& args,
+                      const std::string& pipedFrom = "") {
   std::string env = "env";
   for (const auto& [key, value] : setup.env) env += " " + Quoted(key + "=" + value);
-  return "cd " + Quoted(f.dir.path) + "\n" + "while [ ! -e go ]; do sleep 0.05; done\n" + env + " " +
-         Quoted(setup.program) + " " + args + " >/dev/null\n" + "echo exit $?\nprintf AFTER-RUN\nexec sleep 600\n";
+  return "cd " + Quoted(f.dir.path) + "\n" + "while [ ! -e go ]; do sleep 0.05; done\n" +
+         (pipedFrom.empty() ? "" : pipedFrom + " | ") + env + " " + Quoted(setup.program) + " " + args +
+         " >/dev/null\n" + "echo exit $?\nprintf AFTER-RUN\nexec sleep 600\n";
 }
 
 // Everything the pane received while the program ran.
 std::string Recorded(const UnixFolder& f, const std::string& script) {
+  std::filesystem::remove(f / "go");
+  std::filesystem::remove(f / "pane.log");
   TmuxPane pane(25, script);
   pane.Run("pipe-pane -t 0 " + Quoted("cat >> " + Quoted(f / "pane.log")));
   WriteFile(f / "go", "");
@@ -78,12 +84,17 @@ TEST(UnixProgress, SeveralInputsShowTheFilesDoneOfAll) {
   EXPECT_NE(shown.find("\r\x1b[Kexit 0"), std::string::npos) << shown;
 }
 
-TEST(UnixProgress, QuietHidesItAndAPipeNeverGetsIt) {
+TEST(UnixProgress, QuietHidesItAnInputOfUnknownSizeShowsNoneAndAPipeNeverGetsIt) {
   UnixFolder f;
   f.Write("big.txt", SlowOutline());
   const std::string shown = Recorded(f, ScriptFor(f, SlowSetup(f), "-q --to wp5 big.txt"));
   EXPECT_EQ(shown.find("zirno"), std::string::npos) << shown;
   EXPECT_NE(shown.find("exit 0"), std::string::npos) << shown;
+
+  // One input of unknown size, from a pipe: no share to show.
+  const std::string stream = Recorded(f, ScriptFor(f, SlowSetup(f), "--to wp5 - -o piped.wp5", "cat big.txt"));
+  EXPECT_EQ(stream.find("zirno"), std::string::npos) << stream;
+  EXPECT_NE(stream.find("exit 0"), std::string::npos) << stream;
 
   ZirnoSetup piped = SlowSetup(f);
   piped.captureErrors = true;
