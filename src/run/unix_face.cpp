@@ -70,9 +70,11 @@ int ConvertAll(const UnixRequest& request, UnixRun& run, const std::vector<UnixF
   run.watchInput = files.size() == 1;
   if (!run.quiet) ProgressBegin(static_cast<int>(files.size()));
   Tally tally{run, files};
-  if (atOnce > 1) ConvertSideBySide(tally, atOnce);
-  else
+  if (atOnce > 1) {
+    ConvertSideBySide(tally, atOnce);
+  } else {
     for (const UnixFile& file : files) Count(tally, ConvertUnixFile(run, file));
+  }
   ProgressEnd();
   const bool anyConverted = tally.failed < tally.ended;
   if (run.format == DocumentFormat::Wp42 && anyConverted && !run.quiet) WriteErrorLine(kWp42Notice);
