@@ -66,7 +66,7 @@ converted; 2 a command line or configuration that cannot be followed, and
 nothing written.
 
 The DOS face. Run mode 1 writes WordPerfect 4.2 (the default) or 5.0
-(option /xR=50). An
+(option /xR=50); an
 )";
 
 // Where the build cannot write OpenDocument, the usage says so instead.

@@ -125,8 +125,8 @@ TEST(UnixFace, ACommandLineThatCannotBeFollowedWritesNothing) {
        "zirno: --underline takes ON,OFF: two characters, or \\ and a number for either, not '\\300,>'" + more},
       {{"a.txt", "--underline=<,<"}, "zirno: the underline-on and underline-off characters are the same" + more},
       {{"-q"}, "zirno: no outline named" + more},
-      {{"a.txt", "b.txt", "-o", "x.odt"}, "zirno: -o names the document of one outline, not of 2" + more},
-      {{"a.txt", "-o", "x.odt", "--output-dir", "."}, "zirno: -o and --output-dir name the document twice" + more},
+      {{"a.txt", "b.txt", "-o", "x.wp5"}, "zirno: -o names the document of one outline, not of 2" + more},
+      {{"a.txt", "-o", "x.wp5", "--output-dir", "."}, "zirno: -o and --output-dir name the document twice" + more},
       {{"a.txt", "-o", "x.pdf"}, "zirno: the extension of x.pdf names no format (.wp, .wp5 or .odt); give --to" + more},
       {{"a.txt", "-o", "x"}, "zirno: the extension of x names no format (.wp, .wp5 or .odt); give --to" + more},
       {{"-", "-"}, "zirno: standard input is named more than once" + more},
@@ -149,7 +149,7 @@ TEST(UnixFace, ACommandLineThatCannotBeFollowedWritesNothing) {
     EXPECT_EQ(r.err, c.error);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.exitCode, 2);
-    for (const char* document : {"a.odt", "b.odt", "x.odt", "x.pdf", "x", "a.wp5"})
+    for (const char* document : {"a.odt", "b.odt", "x.odt", "x.wp5", "x.pdf", "x", "a.wp5"})
       EXPECT_FALSE(FileExists(f / document)) << document;
   }
 }
