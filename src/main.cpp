@@ -15,14 +15,16 @@ int main(int argc, char** argv) {
   if (int failure = PrepareProcess(); failure != 0) return failure;
   std::vector<std::string> params(argv + 1, argv + argc);
   if (TakesUnixFace(params)) {
-    IgnoreBrokenPipes();
     InstallSignalEnds(InterruptEnd::BySignal);
+    IgnoreBrokenPipes();
     return RunUnixFace(params);
   }
+  // As soon as the face is known: a signal before the handlers ends the
+  // process by its own default, not as the face says.
+  InstallSignalEnds(InterruptEnd::DosBreak);
   static RunContext ctx;
   ctx.params = std::move(params);
   ctx.drives = DrivesFromEnvironment();
-  InstallSignalEnds(InterruptEnd::DosBreak);
   ConsoleStart(ctx.console);
   int code = RunProgram(ctx);
   ConsoleRestore(ctx.console);
