@@ -175,12 +175,11 @@ bool OpenReplacing(ByteFile& f, const std::string& target, const struct stat& st
 }
 
 // A failed run's file where no document was: it becomes the document, unless
-// one has appeared meanwhile.
+// one has appeared meanwhile. A link, unlike a rename, never replaces one; on
+// a file system without links nothing is left, as where the format keeps
+// nothing.
 void PlaceIfNoDocument(const std::string& unfinished, const std::string& target) {
-  if (::link(unfinished.c_str(), target.c_str()) == 0 || errno == EEXIST) return;
-  // A file system without hard links: the rename may not replace a document.
-  struct stat st;
-  if (::lstat(target.c_str(), &st) != 0 && errno == ENOENT) ::rename(unfinished.c_str(), target.c_str());
+  ::link(unfinished.c_str(), target.c_str());
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ int ZCALLBACK CloseFile(voidpf, voidpf) { return 0; }
 int ZCALLBACK TestError(voidpf, voidpf) { return 0; }
 
 // Hands on the failure the library met, or reports a failure of its own.
+// Its file never fails it (a failure there is kept instead), so what is left
+// is memory it could not get, or a fault in how it was called.
 void Check(OdtPackage& p, int result) {
   if (p.failure) {
     std::exception_ptr failure = p.failure;
@@ -71,7 +73,7 @@ void Check(OdtPackage& p, int result) {
   }
   if (result != ZIP_OK) {
     p.broken = true;
-    FailRun(kWriteFault);
+    FailRun(result == ZIP_INTERNALERROR || result == Z_MEM_ERROR ? kOutOfMemory : kWriteFault);
   }
 }
 
@@ -92,7 +94,8 @@ void OpenPackage(OdtPackage& p, ByteFile& file) {
   io.zerror_file = TestError;
   io.opaque = &p;
   p.zip = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &io);
-  Check(p, p.zip ? ZIP_OK : ZIP_ERRNO);
+  // Opening a new package touches no file: it fails only for its memory.
+  Check(p, p.zip ? ZIP_OK : ZIP_INTERNALERROR);
 }
 
 void BeginPart(OdtPackage& p, const char* name, bool compressed) {

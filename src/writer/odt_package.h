@@ -22,7 +22,8 @@ struct OdtPackage {
 };
 
 // Each call ends the run with the failure of the file it met (a full disk:
-// 101), or with a write fault when the ZIP library itself fails.
+// 101), with 203 when the ZIP library runs out of memory, or with a write
+// fault when it fails otherwise.
 void OpenPackage(OdtPackage& p, ByteFile& file);
 // Stored parts are written as they are (the format's "mimetype" must be).
 void BeginPart(OdtPackage& p, const char* name, bool compressed);

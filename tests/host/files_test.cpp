@@ -13,20 +13,10 @@
 
 #include "host/output_file.h"
 #include "host/run_end.h"
+#include "support/failure_of.h"
 #include "support/process_runner.h"
 
 namespace {
-
-// The failure number a call ends the run with; 0 when it returns.
-int FailureOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const RunEnd& end) {
-    EXPECT_EQ(end.kind, EndKind::Failed);
-    return end.exitCode;
-  }
-  return 0;
-}
 
 struct Part {
   std::string text;

@@ -11,21 +11,15 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <string>
 #include <thread>
 
 #include "host/run_end.h"
+#include "support/failure_of.h"
 #include "support/process_runner.h"
 
 namespace {
-
-std::set<std::string> Entries(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename());
-  return names;
-}
 
 struct Status {
   bool exists = false;
@@ -38,17 +32,6 @@ Status StatusOf(const std::string& path) {
   struct stat st;
   if (lstat(path.c_str(), &st) != 0) return {};
   return {true, S_ISLNK(st.st_mode), st.st_mode & 07777, st.st_ino};
-}
-
-// The failure number a call ends the run with; 0 when it returns.
-int FailureOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const RunEnd& end) {
-    EXPECT_EQ(end.kind, EndKind::Failed);
-    return end.exitCode;
-  }
-  return 0;
 }
 
 void Write(ByteFile& f, const std::string& bytes) { WriteBlock(f, bytes.data(), bytes.size()); }
@@ -68,13 +51,13 @@ TEST(OutputFile, ANewDocumentAppearsOnlyWhenCommitted) {
   const mode_t old = umask(022);
   ByteFile f = Written(dir / "new.wp", "abc");
   umask(old);
-  const std::set<std::string> during = Entries(dir.path);
+  const std::set<std::string> during = FolderEntries(dir.path);
   ASSERT_EQ(during.size(), 1u);
   EXPECT_EQ(during.begin()->rfind(".new.wp.zirno-unfinished-", 0), 0u) << *during.begin();
   EXPECT_EQ(during.begin()->size(), std::string(".new.wp.zirno-unfinished-").size() + 6);
   CommitOutput(f);
   EXPECT_FALSE(f.open);
-  EXPECT_EQ(Entries(dir.path), std::set<std::string>{"new.wp"});
+  EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{"new.wp"});
   EXPECT_EQ(ReadFile(dir / "new.wp"), "abc");
   EXPECT_EQ(StatusOf(dir / "new.wp").mode, 0644u);
 }
@@ -91,7 +74,7 @@ TEST(OutputFile, AReplacedDocumentKeepsItsPermissionBits) {
   const Status after = StatusOf(dir / "old.wp");
   EXPECT_EQ(after.mode, 0640u);
   EXPECT_NE(after.inode, before.inode) << "written in place, not replaced";
-  EXPECT_EQ(Entries(dir.path), std::set<std::string>{"old.wp"});
+  EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{"old.wp"});
 }
 
 // Every end but the commit: what stays under the name, for a new and for an
@@ -130,10 +113,10 @@ TEST(OutputFile, OtherEndsLeaveTheTargetAsItWasButForAFailedNewPrefix) {
     else SettleFailedOutput(f, c.end != End::FailDropping);
     EXPECT_FALSE(f.open);
     if (c.left) {
-      EXPECT_EQ(Entries(dir.path), std::set<std::string>{"doc.wp"});
+      EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{"doc.wp"});
       EXPECT_EQ(ReadFile(dir / "doc.wp"), c.left);
     } else {
-      EXPECT_EQ(Entries(dir.path), std::set<std::string>{});
+      EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{});
     }
   }
 }
@@ -144,7 +127,7 @@ TEST(OutputFile, AFailedRunLeavesADocumentThatAppearedMeanwhile) {
   WriteFile(dir / "doc.wp", "another run's document");
   SettleFailedOutput(f, true);
   EXPECT_EQ(ReadFile(dir / "doc.wp"), "another run's document");
-  EXPECT_EQ(Entries(dir.path), std::set<std::string>{"doc.wp"});
+  EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{"doc.wp"});
 }
 
 TEST(OutputFile, TheLastOfTwoDocumentsCommittedIsTheWholeOfIt) {
@@ -156,7 +139,7 @@ TEST(OutputFile, TheLastOfTwoDocumentsCommittedIsTheWholeOfIt) {
   EXPECT_EQ(ReadFile(dir / "doc.wp"), "the first document, the longer one");
   CommitOutput(second);
   EXPECT_EQ(ReadFile(dir / "doc.wp"), "the second");
-  EXPECT_EQ(Entries(dir.path), std::set<std::string>{"doc.wp"});
+  EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{"doc.wp"});
 }
 
 TEST(OutputFile, ALinkStaysALinkAndItsTargetIsReplaced) {
@@ -180,8 +163,8 @@ TEST(OutputFile, ALinkStaysALinkAndItsTargetIsReplaced) {
     ASSERT_EQ(symlink("real.wp", (dir / "hop.wp").c_str()), 0);
     const std::string link = c.link.empty() ? dir / "real.wp" : c.link;
     ASSERT_EQ(symlink(link.c_str(), (dir / "out.wp").c_str()), 0);
-    const std::set<std::string> before = Entries(dir.path);
-    const std::set<std::string> otherBefore = Entries(dir / "other");
+    const std::set<std::string> before = FolderEntries(dir.path);
+    const std::set<std::string> otherBefore = FolderEntries(dir / "other");
 
     ByteFile f = Written(dir / "out.wp", "new");
     CommitOutput(f);
@@ -190,8 +173,8 @@ TEST(OutputFile, ALinkStaysALinkAndItsTargetIsReplaced) {
     EXPECT_EQ(ReadFile(dir / c.replaced), "new");
     std::set<std::string> expected = before;
     if (c.replaced == "later.wp") expected.insert("later.wp");
-    EXPECT_EQ(Entries(dir.path), expected);
-    EXPECT_EQ(Entries(dir / "other"), otherBefore);
+    EXPECT_EQ(FolderEntries(dir.path), expected);
+    EXPECT_EQ(FolderEntries(dir / "other"), otherBefore);
   }
 }
 
@@ -214,13 +197,13 @@ TEST(OutputFile, RefusedTargetsAreLeftAsTheyWere) {
     chmod((dir / "locked.wp").c_str(), 0444);
     std::filesystem::create_directory(dir / "folder");
     ASSERT_EQ(symlink("loop.wp", (dir / "loop.wp").c_str()), 0);
-    const std::set<std::string> before = Entries(dir.path);
+    const std::set<std::string> before = FolderEntries(dir.path);
     ByteFile f;
     int failure = 0;
     EXPECT_FALSE(OpenOutput(f, dir / c.path, failure));
     EXPECT_EQ(failure, c.failure);
     EXPECT_FALSE(f.open);
-    EXPECT_EQ(Entries(dir.path), before);
+    EXPECT_EQ(FolderEntries(dir.path), before);
     EXPECT_EQ(ReadFile(dir / "locked.wp"), "keep");
   }
 }
@@ -241,7 +224,7 @@ TEST(OutputFile, ADeviceIsWrittenThroughItself) {
   EXPECT_EQ(FailureOf([&] { WriteBlock(f, block, sizeof block); }), 101);
   SettleFailedOutput(f, false);
   EXPECT_TRUE(StatusOf(dir / "out.wp").link);
-  EXPECT_EQ(Entries(dir.path), std::set<std::string>{"out.wp"});
+  EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{"out.wp"});
 }
 
 TEST(OutputFile, AFifoIsWrittenThroughItself) {
@@ -253,7 +236,7 @@ TEST(OutputFile, AFifoIsWrittenThroughItself) {
   CommitOutput(f);
   reader.join();
   EXPECT_EQ(read, "through the pipe");
-  EXPECT_EQ(Entries(dir.path), std::set<std::string>{"pipe"});
+  EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{"pipe"});
 }
 
 // In a sticky folder (/tmp) only the file's owner may rename over it: anyone
@@ -282,7 +265,7 @@ TEST(OutputFile, AnotherUsersFileInAStickyFolderIsWrittenThroughItself) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(ReadFile(dir / "shared.wp"), "new");
   EXPECT_EQ(StatusOf(dir / "shared.wp").inode, before.inode);
-  EXPECT_EQ(Entries(dir.path), std::set<std::string>{"shared.wp"});
+  EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{"shared.wp"});
 }
 
 TEST(OutputFile, ADosNameMakesItsNewFileSpelledAsGiven) {
@@ -296,7 +279,7 @@ TEST(OutputFile, ADosNameMakesItsNewFileSpelledAsGiven) {
   BeginOutput(f);
   Write(f, "abc");
   CommitOutput(f);
-  EXPECT_EQ(Entries(dir / "Folder"), std::set<std::string>{"New.wp"});
+  EXPECT_EQ(FolderEntries(dir / "Folder"), std::set<std::string>{"New.wp"});
   EXPECT_EQ(ReadFile(dir / "Folder/New.wp"), "abc");
 }
 

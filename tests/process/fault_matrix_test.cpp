@@ -91,11 +91,7 @@ struct Tree {
     for (const FileContents& f : s.files) WriteFile(Work(f.name), f.bytes);
   }
   std::string Work(const std::string& name) const { return c / ("work/" + name); }
-  std::set<std::string> Entries() const {
-    std::set<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(c / "work")) names.insert(e.path().filename());
-    return names;
-  }
+  std::set<std::string> Entries() const { return FolderEntries(c / "work"); }
   ProcessResult Run(const Scenario& s, const Fault& fault, const std::string& countsFile = {}) const {
     return RunZirnoWith(s.args, FaultSetup(fault, c.path, c / "work", countsFile));
   }

@@ -73,7 +73,7 @@ TEST(LongOutlines, ASparseOutlineOf3GbConverts) {
   TempDir smallDir;
   WriteFile(smallDir / "in.txt", kHead + std::string(2540 + static_cast<std::size_t>(hole % 254), '\0') + kTail);
   ASSERT_EQ(RunZirno(args, "", {}, smallDir.path).exitCode, 0);
-  const std::string document = ReadFile(smallDir / "out.wp");
+  const std::string document = ReadFile(smallDir / "OUT.WP");
   const std::size_t keep = 64;
   ASSERT_GT(document.size(), 2 * keep);
 

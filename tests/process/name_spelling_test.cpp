@@ -4,7 +4,6 @@
 // an existing output keeps its own name.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -14,12 +13,6 @@
 #include "support/process_runner.h"
 
 namespace {
-
-std::set<std::string> Entries(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename());
-  return names;
-}
 
 const std::vector<std::string> kLayout = {"/TI=N", "/IH=N", "/ST=1", "/xR=50"};
 
@@ -58,7 +51,7 @@ TEST_P(NameSpelling, FindsTheExactSpellingFirstAndNamesANewOutputAsTyped) {
   for (const auto& [file, bytes] : c.before) names.insert(file);
   names.insert(c.written);
   if (c.args.empty()) names.insert("zirno.cnf");
-  EXPECT_EQ(Entries(dir.path), names);
+  EXPECT_EQ(FolderEntries(dir.path), names);
 }
 
 const std::map<std::string, std::string> kFourSpellings = {
@@ -96,7 +89,7 @@ TEST(NameSpelling, ARunMode2CopyIsNamedAsTyped) {
   WriteFile(dir / "in.pco", PcoFile(200, 0x90, 0xA0, 'p'));
   const ProcessResult r = RunZirno({"2", "IN.PCO", "Copy.Pco"}, "", {}, dir.path);
   ASSERT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_EQ(Entries(dir.path), (std::set<std::string>{"in.pco", "Copy.Pco"}));
+  EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{"in.pco", "Copy.Pco"}));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // host file of such a name is read or made.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,11 +24,7 @@ struct NameFolder {
     WriteFile(c / "in.pco", Pco());
     for (const char* host : {"*.txt", "*.pco", "con.pco", "*.cnf"}) WriteFile(c / host, "host file");
   }
-  std::set<std::string> Entries() const {
-    std::set<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(c.path)) names.insert(e.path().filename());
-    return names;
-  }
+  std::set<std::string> Entries() const { return FolderEntries(c.path); }
   ProcessResult Run(const std::vector<std::string>& args) const {
     return RunZirno(args, "", {{"ZIRNO_DRIVE_C", c.path}}, c.path);
   }

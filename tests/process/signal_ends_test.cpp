@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <random>
 #include <set>
 #include <string>
@@ -29,12 +28,6 @@ const std::string kOld = "the old document, which must survive";
 const std::vector<std::string> kLayout = {"/TI=N", "/IH=N", "/ST=1"};
 // Far more than the 0.1 s a signal's end takes: only a run that hangs fails.
 constexpr auto kEndBound = std::chrono::seconds(3);
-
-std::set<std::string> Entries(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename());
-  return names;
-}
 
 // About 24 MB of headings, paragraphs, marks and footnotes.
 const std::string& LargeOutline() {
@@ -64,18 +57,23 @@ void ExpectSignalEnd(const ProcessResult& r, int sig, const TempDir& dir, const 
     EXPECT_EQ(r.out.substr(r.out.size() - 3), "^C\n");
   }
   if (before.count(output)) {
-    EXPECT_EQ(ReadFile(dir / output), kOld);
+    EXPECT_TRUE(ReadFile(dir / output) == kOld) << "the old document changed";
   }
-  EXPECT_EQ(Entries(dir.path), before);
+  EXPECT_EQ(FolderEntries(dir.path), before);
 }
 
-// Signals the run after the delay and waits for its end, which must come soon.
+// Signals the run the delay after its first console text, when its handlers
+// are in place (a signal before the program runs at all ends it by default),
+// and waits for its end, which must come soon.
 ProcessResult SignalAfter(RunningZirno& run, std::chrono::microseconds delay, int sig) {
+  char first[4096];
+  const ssize_t n = read(run.outFd, first, sizeof first);
   std::this_thread::sleep_for(delay);
   kill(run.pid, sig);
   const Clock::time_point sent = Clock::now();
   ProcessResult r = WaitForZirno(run);
   EXPECT_LT(Clock::now() - sent, kEndBound);
+  if (n > 0) r.out.insert(0, first, static_cast<std::size_t>(n));
   return r;
 }
 
@@ -99,19 +97,24 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
   ZirnoSetup setup;
   setup.cwd = dir.path;
 
-  // The whole run, once, for its length and its document.
-  const Clock::time_point start = Clock::now();
-  ASSERT_EQ(RunZirnoWith(args, setup).exitCode, 0);
-  const auto length = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+  // The whole run, twice, for its document and its shortest length.
+  auto length = std::chrono::microseconds::max();
+  for (int i = 0; i < 2; ++i) {
+    const Clock::time_point start = Clock::now();
+    ASSERT_EQ(RunZirnoWith(args, setup).exitCode, 0);
+    length = std::min(length, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
+  }
   const std::string document = ReadFile(dir / f.file);
   WriteFile(dir / f.file, kOld);
-  const std::set<std::string> before = Entries(dir.path);
+  const std::set<std::string> before = FolderEntries(dir.path);
 
   std::random_device seed;
   const unsigned seedValue = seed();
   SCOPED_TRACE("seed " + std::to_string(seedValue) + ", a whole run " + std::to_string(length.count()) + " us");
   std::mt19937 random(seedValue);
-  std::uniform_int_distribution<long> moment(length.count() / 20, length.count() * 4 / 5);
+  // Moments well inside the conversion: a signal after the document took the
+  // old one's place ends a run that is done.
+  std::uniform_int_distribution<long> moment(length.count() / 20, length.count() / 2);
   const int signals[] = {SIGINT, SIGTERM, SIGHUP};
   for (int i = 0; i < 10; ++i) {
     const int sig = signals[i % 3];
@@ -121,7 +124,7 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
     const ProcessResult r = SignalAfter(run, at, sig);
     // A run quicker this time than the first may have finished.
     if (r.exitCode == 0) {
-      EXPECT_EQ(ReadFile(dir / f.file), document);
+      EXPECT_TRUE(ReadFile(dir / f.file) == document) << "the document is not the whole one";
       WriteFile(dir / f.file, kOld);
       continue;
     }
@@ -131,7 +134,7 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
   RunningZirno killed = StartZirno(args, setup);
   const ProcessResult r = SignalAfter(killed, length / 2, SIGKILL);
   if (r.exitCode != 0) {
-    EXPECT_EQ(ReadFile(dir / f.file), kOld);
+    EXPECT_TRUE(ReadFile(dir / f.file) == kOld) << "SIGKILL changed the old document";
   }
 }
 
@@ -200,7 +203,7 @@ TEST_P(Waiting, EndsAtOnceAndLeavesNoFile) {
     // already: the question's run shows that no new one is left.
     WriteFile(dir / "out.wp", kOld);
   }
-  const std::set<std::string> before = Entries(dir.path);
+  const std::set<std::string> before = FolderEntries(dir.path);
   RunningZirno run = StartZirno(args, setup);
   const ProcessResult r = SignalAfter(run, std::chrono::milliseconds(300), c.sig);
   for (int fd : answers)
@@ -223,5 +226,40 @@ INSTANTIATE_TEST_SUITE_P(
                     WaitCase{"SigtermAtAQuestion", Wait::Question, SIGTERM},
                     WaitCase{"SighupAtAQuestion", Wait::Question, SIGHUP}),
     [](const testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
+
+// A stop's document is in place during its pause, and Ctrl-C to cut the pause
+// short keeps it.
+TEST(StopPause, CtrlCDuringThePauseAfterAStopKeepsTheStoppedDocument) {
+  std::string outline = ".HEAD 1  Stops\r\n";
+  for (int i = 0; i < 100; ++i) outline += "\r\nParagraph " + std::to_string(i) + " of the outline.\r\n";
+  outline += "\r\nsee@** a @** b\r\n";
+  const std::vector<std::string> args = {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"};
+  TempDir quick;
+  WriteFile(quick / "in.txt", outline);
+  ASSERT_EQ(RunZirno(args, "", {}, quick.path).exitCode, 3);
+  const std::string stopped = ReadFile(quick / "OUT.WP");
+
+  TempDir dir;
+  WriteFile(dir / "in.txt", outline);
+  WriteFile(dir / "OUT.WP", kOld);
+  ZirnoSetup setup;
+  setup.cwd = dir.path;
+  setup.env["ZIRNO_PAUSE_MS"] = "60000";
+  RunningZirno run = StartZirno(args, setup);
+  std::string seen;
+  char block[4096];
+  ssize_t n;
+  while (seen.find("\a\a\a\n") == std::string::npos && (n = read(run.outFd, block, sizeof block)) > 0)
+    seen.append(block, static_cast<std::size_t>(n));
+  for (int i = 0; i < 300 && ReadFile(dir / "OUT.WP") == kOld; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  kill(run.pid, SIGINT);
+  const Clock::time_point sent = Clock::now();
+  const ProcessResult r = WaitForZirno(run);
+  EXPECT_LT(Clock::now() - sent, kEndBound);
+  EXPECT_EQ(r.exitCode, 255);
+  EXPECT_TRUE(ReadFile(dir / "OUT.WP") == stopped) << "the stopped document is not in place";
+  EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{"in.txt", "OUT.WP"}));
+}
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/fault_shim.h"
 #include "support/pco_file.h"
 #include "support/process_runner.h"
 
@@ -30,12 +31,6 @@ std::string Outline(int paragraphs) {
 // A footnote that never closes its line: the run stops after it began, and
 // after paragraphs enough that the WordPerfect documents keep some.
 const std::string kStoppingOutline = Outline(300) + "\r\nsee@** a @** b\r\nnever reached\r\n";
-
-std::set<std::string> Entries(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename());
-  return names;
-}
 
 bool IsLinkTo(const std::string& path, const std::string& to) {
   struct stat st;
@@ -123,7 +118,7 @@ TEST_P(LinkedOutput, TheLinkStaysAndItsFileGetsTheWholeDocumentOrStaysAsItWas) {
   struct stat st;
   ASSERT_EQ(stat((dir / "real.doc").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
-  EXPECT_EQ(Entries(dir.path), (std::set<std::string>{InputFile(), OutputFile(), "real.doc"}));
+  EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{InputFile(), OutputFile(), "real.doc"}));
 }
 
 // Whatever the run had written to the device makes it fail with 101.
@@ -138,7 +133,7 @@ TEST_P(LinkedOutput, ALinkToAFullDeviceStays) {
     EXPECT_EQ(r.exitCode, 101) << r.out;
   }
   EXPECT_TRUE(IsLinkTo(dir / OutputFile(), "/dev/full"));
-  EXPECT_EQ(Entries(dir.path), (std::set<std::string>{InputFile(), OutputFile()}));
+  EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{InputFile(), OutputFile()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, LinkedOutput, testing::ValuesIn(EndCases()),
@@ -181,7 +176,39 @@ TEST(TwoRunsAtOnce, LeaveOneOfTheirTwoDocumentsWhole) {
     EXPECT_EQ(results[1].exitCode, 0) << results[1].out;
     const std::string left = ReadFile(dir / f.file);
     EXPECT_TRUE(left == whole[0] || left == whole[1]) << left.size() << " bytes";
-    EXPECT_EQ(Entries(dir.path), (std::set<std::string>{"a.txt", "b.txt", f.file}));
+    EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{"a.txt", "b.txt", f.file}));
+  }
+}
+
+// A folder that lets no temporary file be made: an existing document that
+// can be written is written through itself, a new one cannot be made.
+TEST(FolderRefusingTemporaryFiles, WritesAnExistingDocumentThroughItself) {
+  Fault refused;
+  refused.call = "open";
+  refused.at = 1;
+  refused.all = true;
+  refused.error = EACCES;
+  refused.path = ".zirno-unfinished-";
+  for (const bool existing : {true, false}) {
+    SCOPED_TRACE(existing ? "existing document" : "new document");
+    TempDir dir;
+    WriteFile(dir / "in.txt", Outline(40));
+    if (existing) WriteFile(dir / "out.wp", "the old document");
+    struct stat before {};
+    stat((dir / "out.wp").c_str(), &before);
+    const ProcessResult r = RunZirnoWith(Conversion("OUT.WP", kLayout), FaultSetup(refused, dir.path, dir.path));
+    if (existing) {
+      EXPECT_EQ(r.exitCode, 0) << r.out;
+      struct stat after {};
+      ASSERT_EQ(stat((dir / "out.wp").c_str(), &after), 0);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(ReadFile(dir / "out.wp").substr(0, 2), "\xEF\x80");
+      EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{"in.txt", "out.wp"}));
+    } else {
+      EXPECT_EQ(r.exitCode, 3) << r.out;
+      EXPECT_NE(r.out.find("\aCannot create output file. Disk probably full.\n"), std::string::npos) << r.out;
+      EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{"in.txt"});
+    }
   }
 }
 

@@ -37,6 +37,10 @@ void SetUpChild(const ZirnoSetup& setup, int inFd, int captureFd, int errorFd) {
     rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit), static_cast<rlim_t>(setup.fileSizeLimit)};
     setrlimit(RLIMIT_FSIZE, &limit);
   }
+  if (setup.memoryLimit >= 0) {
+    rlimit limit{static_cast<rlim_t>(setup.memoryLimit), static_cast<rlim_t>(setup.memoryLimit)};
+    setrlimit(RLIMIT_AS, &limit);
+  }
   if (!setup.cwd.empty() && chdir(setup.cwd.c_str()) != 0) _exit(127);
 }
 
@@ -224,3 +228,9 @@ std::string ReadFile(const std::string& path) {
 }
 
 bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::set<std::string> FolderEntries(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename());
+  return names;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct ZirnoSetup {
   int inputFd = -1;          // standard input on this descriptor instead of input
   long fileSizeLimit = -1;   // RLIMIT_FSIZE in bytes, -1 for none
   bool captureErrors = false;  // standard error captured, instead of /dev/null
+  long memoryLimit = -1;     // RLIMIT_AS in bytes, -1 for none
 };
 ProcessResult RunZirnoWith(const std::vector<std::string>& args, const ZirnoSetup& setup);
 
@@ -75,6 +77,8 @@ struct TempDir {
 };
 
 void WriteFile(const std::string& path, const std::string& bytes);
+// The names of a folder's entries: what a run left there.
+std::set<std::string> FolderEntries(const std::string& folder);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 
