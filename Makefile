@@ -1,7 +1,7 @@
 # make demo: build the program alone and convert the example outlines.
 # make test: build everything and run every test (installs GoogleTest and the
 # tools the tests use when they are missing and this is root).
-# make install PREFIX=P: the program, zirno-all and the manual page below P.
+# make install PREFIX=P: the program, its bash completion and the manual page below P.
 # make picture: the README's pictures, drawn again from today's output.
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -11,7 +11,7 @@ PREFIX ?= /usr/local
 
 all: program
 
-# The program and zirno-all, without GoogleTest and without test code.
+# The program alone, without GoogleTest and without test code.
 program:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRNO_TESTS=OFF $(CMAKE_EXTRA) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target zirno
@@ -59,7 +59,7 @@ bench: build
 # and kept inputs; a finding lands in build-fuzz/findings-TARGET/ and fails
 # the step.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = conversion pco options config dialogue names
+FUZZ_TARGETS = conversion pco options config dialogue names unix encoding
 fuzz:
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DZIRNO_SANITIZE=ON -DZIRNO_FUZZ=ON >/dev/null

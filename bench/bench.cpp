@@ -2,7 +2,8 @@
 // the program as a process, beside the byte translator on the same files,
 // and prints one table: medians of five rounds, their ratio, instructions per
 // input byte (where valgrind is installed), peak memory; then the rows for a
-// folder of 10,000 files and for start-up.
+// folder of 10,000 files, for start-up, and for the Unix face beside the DOS
+// face and for 1,000 outlines side by side.
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +34,12 @@ const Format kHtml{"HTML", "/xR=50", "OUT.HTM"};
 
 Command ConvertArgs(const Format& f, const std::string& input, const std::string& output = {}) {
   return {ZIRNO_BINARY, "1", input, output.empty() ? f.output : output, "/TI=N", "/IH=N", "/ST=1", f.option};
+}
+
+// The same conversion through the Unix face: the same settings, the format
+// from the output's extension.
+Command UnixArgs(const Format& f, const std::string& input) {
+  return {ZIRNO_BINARY, "-q", "--title=no", "--text-spacing=1", input, "-o", f.output};
 }
 
 void PrintHeader() {
@@ -95,6 +102,54 @@ double TwoHundredConversions(const fs::path& dir, int otherFiles) {
   return totals[totals.size() / 2];
 }
 
+// The Unix face beside the DOS face on the same outline, in rounds together.
+void UnixFaceRows(const fs::path& dir) {
+  fs::create_directories(dir);
+  const std::string input = (dir / "IN.TXT").string();
+  if (!WriteOutline(input, Shape::Mixed, 100 * kMb)) return;
+  for (const Format& f : {kWp42, kWp5, kOdt}) {
+    const std::vector<Timing> t = MeasureTogether({ConvertArgs(f, "IN.TXT"), UnixArgs(f, "IN.TXT")}, dir.string(), kRuns);
+    std::printf("| mixed outline, Unix face | 100 MB | %s | %s%s | | %.2f (against the DOS face's %s) | | %.1f MB |\n",
+                f.name, Seconds(t[1].medianSeconds).c_str(), t[1].ok ? "" : " (failed)",
+                t[1].medianSeconds / t[0].medianSeconds, Seconds(t[0].medianSeconds).c_str(), t[1].peakMb);
+    std::fflush(stdout);
+  }
+  fs::remove_all(dir);
+}
+
+// The median time of a call that makes new documents in dir: the last
+// call's are removed first, so that replacing them does not count.
+double MedianOfNewDocuments(const Command& call, const fs::path& dir) {
+  std::vector<double> seconds;
+  for (int run = 0; run < kRuns; ++run) {
+    for (const auto& entry : fs::directory_iterator(dir))
+      if (entry.path().extension() == ".wp5") fs::remove(entry.path());
+    seconds.push_back(SecondsOfOneRun(call, dir.string()));
+  }
+  std::sort(seconds.begin(), seconds.end());
+  return seconds[seconds.size() / 2];
+}
+
+// 1,000 small outlines in one call, one at a time and side by side.
+void SideBySideRows(const fs::path& dir) {
+  fs::create_directories(dir);
+  Command alone = {ZIRNO_BINARY, "-q", "--to", "wp5", "--jobs", "1"};
+  for (int i = 0; i < 1000; ++i) {
+    const std::string name = "outline " + std::to_string(i) + ".txt";
+    WriteOutline((dir / name).string(), Shape::Mixed, 2048);
+    alone.push_back(name);
+  }
+  Command together = alone;
+  together.erase(together.begin() + 4, together.begin() + 6);
+  const double one = MedianOfNewDocuments(alone, dir);
+  const double all = MedianOfNewDocuments(together, dir);
+  const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+  std::printf("| 1,000 outlines, --jobs 1 | 2 KB each | 5.0 | %s | | | | |\n", Seconds(one).c_str());
+  std::printf("| 1,000 outlines, a job per processor (%ld) | 2 KB each | 5.0 | %s | | %.1f faster (%.2f x the processors) | | |\n",
+              cores, Seconds(all).c_str(), one / all, one / all / static_cast<double>(cores));
+  fs::remove_all(dir);
+}
+
 void FolderRows(const fs::path& base) {
   const double empty = TwoHundredConversions(base / "empty", 0);
   const double full = TwoHundredConversions(base / "full", 10000);
@@ -114,6 +169,11 @@ void StartRows(const fs::path& dir) {
   const Timing& t = timings[1];
   std::printf("| start-up: a 2 KB outline | 2 KB | 4.2 | %.2f ms | %.2f ms | %.1f | | %.1f MB |\n",
               t.medianSeconds * 1000, floor.medianSeconds * 1000, t.medianSeconds / floor.medianSeconds, t.peakMb);
+  const std::vector<Timing> faces = MeasureTogether({ConvertArgs(kWp42, "IN.TXT"), UnixArgs(kWp42, "IN.TXT")},
+                                                    dir.string(), kStarts);
+  std::printf("| start-up: a 2 KB outline, Unix face | 2 KB | 4.2 | %.2f ms | | %.2f (against the DOS face's %.2f ms) | | %.1f MB |\n",
+              faces[1].medianSeconds * 1000, faces[1].medianSeconds / faces[0].medianSeconds,
+              faces[0].medianSeconds * 1000, faces[1].peakMb);
   const Timing help = Measure({ZIRNO_BINARY, "--help"}, dir.string(), kStarts);
   std::printf("| start-up: zirno --help | | | %.2f ms | | | | %.1f MB |\n", help.medianSeconds * 1000, help.peakMb);
   fs::remove_all(dir);
@@ -124,6 +184,8 @@ void StartRows(const fs::path& dir) {
 int main() {
   setenv("ZIRNO_PAUSE_MS", "0", 1);
   const fs::path base = fs::temp_directory_path() / ("zirno_bench_" + std::to_string(getpid()));
+  // No configuration file of the user's shapes the Unix face's runs.
+  setenv("XDG_CONFIG_HOME", (base / "config").c_str(), 1);
   const fs::path dir = base / "work";
   fs::create_directories(dir);
   std::printf("Medians of %d rounds that run the translator and each format once; the translator reads, maps and writes each byte.\n\n", kRuns);
@@ -140,8 +202,10 @@ int main() {
   ConversionRows(dir, Shape::LongLines, 100, withPage);
   ConversionRows(dir, Shape::LongFootnote, 1, wordPerfect);
   ConversionRows(dir, Shape::LongFootnote, 100, withPage);
+  UnixFaceRows(dir);
   FolderRows(base);
   StartRows(base / "start");
+  SideBySideRows(base / "side");
   fs::remove_all(base);
   return 0;
 }

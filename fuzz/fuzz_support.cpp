@@ -43,17 +43,15 @@ bool SettledInRange(const ConversionSettings& s) {
          s.Title != TitleChoice::Unsaid && s.UnderlineOnFlag != s.UnderlineOffFlag;
 }
 
-// Headings, a footnote, a title, marks and the run's own underline
-// characters, so that every setting shows in the document.
-std::string SmallOutline(const ConversionSettings& s) {
+}  // namespace
+
+std::string OutlineShowingSettings(const ConversionSettings& s) {
   const std::string on(1, static_cast<char>(s.UnderlineOnFlag));
   const std::string off(1, static_cast<char>(s.UnderlineOffFlag));
   return ".HEAD 0  Title\r\n\r\nCentred lines\r\n\r\n.HEAD 1  First " + on + "heading" + off +
          "\r\nText with " + on + "underlined" + off + " words@** and a note\\ and \x82.\r\n     Indented.\r\n"
          ".HEAD 2  Second\r\n@L 1\r\nMore text.\r\n@E\r\n";
 }
-
-}  // namespace
 
 void FuzzFailure(std::string_view what) {
   std::fprintf(stderr, "fuzz rule broken: %.*s\n", static_cast<int>(what.size()), what.data());
@@ -102,7 +100,7 @@ void SettleAndConvert(RunContext& ctx) {
     return;
   }
   FuzzCheck(SettledInRange(ctx.settings), "settled settings out of range");
-  ConvertAndCheck(ctx, SmallOutline(ctx.settings));
+  ConvertAndCheck(ctx, OutlineShowingSettings(ctx.settings));
 }
 
 void ConvertAndCheck(RunContext& ctx, const std::string& outline) {

@@ -10,6 +10,7 @@
 #include "writer/make_writer.h"
 
 struct RunContext;
+struct ConversionSettings;
 
 // Writes what went wrong and aborts, so that the fuzzer keeps the input.
 [[noreturn]] void FuzzFailure(std::string_view what);
@@ -40,6 +41,10 @@ constexpr const char* kAnswers = "ynyy21";
 // questions), checks that a stop is one of the known ones and that settled
 // settings are in range, then converts a small outline with them.
 void SettleAndConvert(RunContext& ctx);
+
+// Headings, a footnote, a title, marks and the settings' own underline
+// characters, so that every setting shows in the document.
+std::string OutlineShowingSettings(const ConversionSettings& settings);
 
 // Converts the outline in memory with the run's settings; the run must end
 // normally or with a stop, and a finished document must be well formed.

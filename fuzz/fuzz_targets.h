@@ -12,3 +12,5 @@ int FuzzOptions(const std::uint8_t* data, std::size_t size);
 int FuzzConfig(const std::uint8_t* data, std::size_t size);
 int FuzzDialogue(const std::uint8_t* data, std::size_t size);
 int FuzzNames(const std::uint8_t* data, std::size_t size);
+int FuzzUnix(const std::uint8_t* data, std::size_t size);
+int FuzzEncoding(const std::uint8_t* data, std::size_t size);

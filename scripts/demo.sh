@@ -10,12 +10,12 @@ cp examples/*.txt examples/*.cnf "$demo"
 cd "$demo"
 
 # The refusal of a build without minizip, which writes no OpenDocument.
-unbuilt="built without OpenDocument output"
+unbuilt="built without OpenDocument"
 
-# outline, document, version option (none for OpenDocument); fails with the
-# console on stdout
+# outline, document (its extension names the format); fails with the
+# messages on stdout
 convert() {
-  ZIRNO_PAUSE_MS=0 ../zirno 1 "$1" "$2" "/xF=${1%.txt}.cnf" ${3:+"$3"} </dev/null
+  ../zirno -q --config "${1%.txt}.cnf" "$1" -o "$2" 2>&1
 }
 
 converted() {
@@ -30,8 +30,8 @@ odt=yes
 echo "Documents:"
 for outline in *.txt; do
   name=${outline%.txt}
-  converted "$outline" "$name.wp5" /xR=50
-  converted "$outline" "$name.wp" /xR=42
+  converted "$outline" "$name.wp5"
+  converted "$outline" "$name.wp"
   converted "$outline" "$name.htm"
   if [ $odt = yes ] && ! console=$(convert "$outline" "$name.odt"); then
     case $console in
@@ -45,8 +45,8 @@ for outline in *.txt; do
     echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2) and $demo/$name.htm (a web page), from examples/$outline"
   fi
 done
-[ $odt = yes ] || echo "No OpenDocument: this program was $unbuilt (apt-get install libminizip-dev, then make demo)."
-echo "The program: $build/zirno, and $build/zirno-all for many outlines at once."
+[ $odt = yes ] || echo "No OpenDocument: this program was $unbuilt output (apt-get install libminizip-dev, then make demo)."
+echo "The program: $build/zirno; $build/zirno notes.txt makes notes.odt of an outline of yours."
 if command -v wpd2text >/dev/null 2>&1; then
   echo
   echo "guide.wp5 as libwpd reads it:"

@@ -40,8 +40,18 @@ void RawWrite(Console& con, std::string_view text) {
   }
 }
 
+void Sink(Console& con, std::string_view text) {
+  for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
+    con.sinkLine.append(text.substr(0, end));
+    con.lineSink(con.lineSinkContext, con.sinkLine);
+    con.sinkLine.clear();
+  }
+  con.sinkLine.append(text);
+}
+
 void Put(Console& con, std::string_view text) {
-  if (con.mode == ConsoleMode::Terminal) TerminalWrite(con, text);
+  if (con.lineSink) Sink(con, text);
+  else if (con.mode == ConsoleMode::Terminal) TerminalWrite(con, text);
   else RawWrite(con, text);
 }
 

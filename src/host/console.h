@@ -37,6 +37,13 @@ struct Console {
   int rows = 25;
   int windowTop = 1;
   int windowBottom = 25;
+
+  // When set, each whole line written goes here, without its line end,
+  // instead of where the mode writes: the Unix face says a run's messages its
+  // own way.
+  void (*lineSink)(void* context, std::string_view line) = nullptr;
+  void* lineSinkContext = nullptr;
+  std::string sinkLine;  // the part of a line written so far
 };
 
 // Chooses terminal or plain mode from standard input and output and reads

@@ -45,13 +45,19 @@ int OpenExisting(const Drives& drives, std::string_view dosName, int flags, int&
   return -1;
 }
 
+// The next block of the file, through its decoder when it has one.
+ssize_t ReadTextBlock(TextInput& in) {
+  if (in.decoder) return ReadDecoded(*in.decoder, in.fd, in.buffer, sizeof in.buffer);
+  return RetryInterrupted([&] { return ::read(in.fd, in.buffer, sizeof in.buffer); });
+}
+
 // PeekText when the buffer is used up, or the text is in memory or ended.
 [[gnu::noinline]] int PeekTextRefilling(TextInput& in) {
   if (in.ended) return -1;
   if (in.fd < 0) {
     if (in.memoryPos >= in.memory.size()) in.ended = true;
   } else if (in.bufferPos >= in.bufferLen) {
-    ssize_t n = RetryInterrupted([&] { return ::read(in.fd, in.buffer, sizeof in.buffer); });
+    ssize_t n = ReadTextBlock(in);
     if (n < 0) FailRun(FailureNumber(errno, kReadFault));
     in.bufferPos = 0;
     in.bufferLen = static_cast<std::size_t>(n);
@@ -187,7 +193,7 @@ bool TextAfterEndMark(TextInput& in) {
   }
   for (;;) {
     if (AnyText(in.buffer + in.bufferPos, in.bufferLen - in.bufferPos)) return true;
-    ssize_t n = RetryInterrupted([&] { return ::read(in.fd, in.buffer, sizeof in.buffer); });
+    ssize_t n = ReadTextBlock(in);
     if (n < 0) FailRun(FailureNumber(errno, kReadFault));
     in.bufferPos = 0;
     in.bufferLen = static_cast<std::size_t>(n);
@@ -204,6 +210,7 @@ void CloseTextInput(TextInput& in) {
   in.bufferPos = 0;
   in.bufferLen = 0;
   in.ended = false;
+  in.decoder = nullptr;
   in.endedAtMark = false;
   in.markStartsLine = false;
   in.atLineStart = true;

@@ -9,6 +9,7 @@
 
 #include "host/drives.h"
 #include "host/failures.h"
+#include "host/text_encoding.h"
 
 // A text file read through a 64 KB buffer, or text held in memory. A line
 // ends at CR LF, a lone CR or a lone LF; Ctrl-Z or the end of the data ends
@@ -22,6 +23,8 @@ struct TextInput {
   std::size_t bufferPos = 0;
   std::size_t bufferLen = 0;
   bool ended = false;  // Ctrl-Z or end of data seen
+  // How the file's bytes become code page 437; none: as they stand.
+  TextDecoder* decoder = nullptr;
   // The input ended at a Ctrl-Z, and whether that stood at a line's start.
   bool endedAtMark = false;
   bool markStartsLine = false;

@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
+
 #include "host/interrupted.h"
 
 inline int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
@@ -15,6 +18,21 @@ inline int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
 
 inline int FstatRetrying(int fd, struct stat& st) {
   return RetryInterrupted([&] { return ::fstat(fd, &st); });
+}
+
+// Writes all n bytes, again after a signal and after a part; false with errno
+// set once the file takes no more. Safe in a signal handler.
+inline bool WriteWhole(int fd, const char* data, std::size_t n) {
+  while (n > 0) {
+    const ssize_t put = RetryInterrupted([&] { return ::write(fd, data, n); });
+    if (put <= 0) {
+      if (put == 0) errno = EIO;
+      return false;
+    }
+    data += put;
+    n -= static_cast<std::size_t>(put);
+  }
+  return true;
 }
 
 // A read-only file as DOS knew it: no owner write bit, whoever runs us.

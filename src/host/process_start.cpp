@@ -31,3 +31,5 @@ int PrepareProcess() {
   signal(SIGXFSZ, SIG_IGN);
   return 0;
 }
+
+void IgnoreBrokenPipes() { signal(SIGPIPE, SIG_IGN); }

@@ -5,6 +5,7 @@
 #include "host/signals.h"
 
 #include <limits.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -31,6 +32,7 @@ struct Unfinished {
 };
 std::array<Unfinished, kMostUnfinished> gUnfinished;
 volatile sig_atomic_t gDosBreak = 1;
+std::array<volatile pid_t, kMostChildProcesses> gChildren{};
 
 sigset_t EndingSignalSet() {
   sigset_t set;
@@ -39,7 +41,16 @@ sigset_t EndingSignalSet() {
   return set;
 }
 
+// The children end as this process ends, and remove their own files.
+void EndChildren(int sig) {
+  for (const volatile pid_t& pid : gChildren)
+    if (pid > 0) ::kill(pid, sig);
+  for (const volatile pid_t& pid : gChildren)
+    if (pid > 0) ::waitpid(pid, nullptr, 0);
+}
+
 void OnEndingSignal(int sig) {
+  EndChildren(sig);
   for (Unfinished& u : gUnfinished)
     if (u.used) ::unlink(u.path);
   const bool dosBreak = sig == SIGINT && gDosBreak;
@@ -79,6 +90,23 @@ void NoteUnfinishedFile(const std::string& path) {
 void ForgetUnfinishedFile(const std::string& path) {
   for (Unfinished& u : gUnfinished)
     if (u.used && path == u.path) u.used = 0;
+}
+
+void NoteChildProcess(pid_t pid) {
+  for (volatile pid_t& slot : gChildren) {
+    if (slot > 0) continue;
+    slot = pid;
+    return;
+  }
+}
+
+void ForgetChildProcess(pid_t pid) {
+  for (volatile pid_t& slot : gChildren)
+    if (slot == pid) slot = 0;
+}
+
+void ForgetChildProcesses() {
+  for (volatile pid_t& slot : gChildren) slot = 0;
 }
 
 HeldSignals::HeldSignals() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/types.h>
 
 #include <string>
 
@@ -22,6 +23,15 @@ void InstallSignalEnds(InterruptEnd interrupt);
 // with the call that makes, renames or removes the file.
 void NoteUnfinishedFile(const std::string& path);
 void ForgetUnfinishedFile(const std::string& path);
+
+// Child processes that a signal's end ends first, with the same signal, and
+// waits for, so that their temporary files are gone when this process has
+// ended. Both calls belong in a HeldSignals scope with the fork or the wait.
+constexpr int kMostChildProcesses = 256;
+void NoteChildProcess(pid_t pid);
+void ForgetChildProcess(pid_t pid);
+// In a new child process: its parent's other children are none of its own.
+void ForgetChildProcesses();
 
 // While one lives, the signals that end the run wait, so that a file is made
 // and noted, or renamed and forgotten, as one step.

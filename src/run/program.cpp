@@ -14,6 +14,7 @@
 #include "run/dialogue.h"
 #include "run/file_names.h"
 #include "run/run_context.h"
+#include "run/unix_face.h"
 #include "run/usage.h"
 #include "underline/pco_changer.h"
 
@@ -102,6 +103,10 @@ int ShowInfo(RunContext& ctx, const std::string& text) {
 }
 
 }  // namespace
+
+bool TakesUnixFace(const std::vector<std::string>& params) {
+  return !IsDosCommandLine(params) && !InfoRequested(params);
+}
 
 int RunProgram(RunContext& ctx) {
   if (const std::optional<std::string> info = InfoRequested(ctx.params)) return ShowInfo(ctx, *info);

@@ -2,7 +2,14 @@
 // and every way a run ends.
 #pragma once
 
+#include <string>
+#include <vector>
+
 struct RunContext;
+
+// Every command line but none, one that begins with a number, and a lone
+// request for the help or the version.
+bool TakesUnixFace(const std::vector<std::string>& params);
 
 // Runs the whole program on a prepared context and returns the exit code;
 // the exit handler has run by then.

@@ -1,5 +1,5 @@
-// The usage text and the version line. Only a parameter that is the one and
-// only parameter asks for them; everything else is a run as always.
+// The usage text of both faces and the version line. A lone parameter asks
+// for them in either face; the Unix face also takes them among others.
 #include "run/usage.h"
 
 #include "run/run_context.h"
@@ -7,13 +7,67 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: zirno                              the menu, then names and questions
-       zirno 1 INPUT OUTPUT [OPTION]...   convert a structured file
-       zirno 2 INPUT.PCO OUTPUT.PCO       copy a .PCO file, underline changed
-       zirno --help | -h | /?             this text
-       zirno --version                    the version
+constexpr const char* kUsage = R"(Usage: zirno [OPTION]... FILE...         convert outlines
+       zirno --pco IN.PCO -o OUT.PCO        copy a .PCO file, its codes changed
+       zirno                                the DOS face: menu and questions
+       zirno 1 INPUT OUTPUT [/OPTION]...    the DOS face: convert an outline
+       zirno 2 INPUT.PCO OUTPUT.PCO         the DOS face: copy a .PCO file
+       zirno --help | -h | /?               this text
+       zirno --version                      the version
 
-Run mode 1 writes WordPerfect 4.2 (the default) or 5.0 (option /xR=50); an
+A command line that begins with a number (1, 2, +1, 02) is the DOS face's;
+every other is the Unix face's, described first. A file named as a number
+is given as ./1.
+
+Each FILE, an outline exported by the outline program (a structured file),
+becomes a document beside it, its last extension replaced: .wp (WordPerfect
+4.2), .wp5 (WordPerfect 5.0), .odt (OpenDocument text) or .htm (a web page;
+-o takes .html too). "-" reads standard input, whose document goes to
+standard output unless -o names another. A document is put in place only
+when it is whole: a stopped or failed conversion leaves an old document as
+it was. No question is asked.
+
+  -o, --output=FILE     the document ("-": standard output); one FILE only
+      --output-dir=DIR  put the documents into DIR
+  -t, --to=FORMAT       wp42, wp5, odt or html; otherwise the extension of
+                        -o, then the configuration file's R line, then )";
+
+// Where the build cannot write OpenDocument, the help says what it does instead.
+constexpr const char* kDefaultBuilt = "odt";
+constexpr const char* kDefaultUnbuilt = "wp5 (this build has\n                        no OpenDocument)";
+
+constexpr const char* kUnixRest = R"(
+  -j, --jobs=N          convert N files at once (default: one per processor)
+      --encoding=ENC    cp437, utf-8 or auto (the default: UTF-8 when the
+                        file begins with a byte-order mark, or is valid UTF-8
+                        with characters beyond ASCII; else code page 437)
+      --config=FILE     the configuration file, instead of ./zirno.cnf or
+                        $XDG_CONFIG_HOME/zirno/zirno.cnf
+  -q, --quiet           no warnings and no progress line
+  -v, --verbose         a line for each file converted
+      --pco             copy a .PCO file with its underline codes changed
+Layout, each as its DOS option (options win over the configuration file):
+      --title=auto|yes|no     the outline begins with a title (/TI); auto,
+                              the default: when its first line is level 0
+      --[no-]center-title     centre the title up to the first blank line (/CN)
+      --[no-]indent-headings  headings indented by level (/IH)
+      --[no-]indent-text      text indented to its heading (/IT)
+      --text-spacing=1|2      line spacing of text (/ST; default 2)
+      --heading-spacing=1|2   line spacing of headings (/SH; default 1)
+      --[no-]protect-headings block protection of headings (/xP)
+      --numbering=auto|fixed  paragraph numbers (/PN; default: auto when
+                              headings are indented)
+      --underline=ON,OFF      underline characters, each a character or \ and
+                              a number (/x1, /x2; default \244,\245)
+
+Messages go to standard error, one line each: "zirno: FILE:LINE: message".
+On a terminal a progress line shows how far a long run has got. Exit
+status: 0 every file converted; 1 a file stopped or failed, the others
+converted; 2 a command line or configuration that cannot be followed, and
+nothing written.
+
+The DOS face. Run mode 1 writes WordPerfect 4.2 (the default) or 5.0
+(option /xR=50); an
 )";
 
 // Where the build cannot write OpenDocument, the usage says so instead.
@@ -25,8 +79,7 @@ An OUTPUT ending in .HTM gets a web page. Names are DOS names: an optional
 drive letter and colon, folders, a base of at most 8 and an extension of at
 most 3 characters, any case, "/" read as "\"; a name completed from the
 current directory holds at most 64 characters. An existing OUTPUT named on
-the command line is replaced. For host names of any length, and many
-outlines at once, use zirno-all.
+the command line is replaced.
 
 Options, one parameter each, in either case: a switch character, a
 sub-letter, the key letter, a separator, the value (/IH=Y, -ih:y).
@@ -45,38 +98,41 @@ sub-letter, the key letter, a separator, the value (/IH=Y, -ih:y).
 Options win over the configuration file, the file over the questions on the
 screen, which ask for what is still open.
 
-Configuration file: zirno.cnf in the current folder, or the /xF file. A line
-holds the sub-letter in column 1, the key letter in column 2, a separator and
-the value from column 4: "IH Y", " R 50", "ST 1".
+Configuration file: zirno.cnf in the current folder, or the /xF file (the
+Unix face: --config, ./zirno.cnf or $XDG_CONFIG_HOME/zirno/zirno.cnf). A
+line holds the sub-letter in column 1, the key letter in column 2, a
+separator and the value from column 4: "IH Y", " R 50", "ST 1".
 
-Environment:
+Environment of the DOS face:
   ZIRNO_DRIVE_<letter>=FOLDER  the host folder of a drive (drive C: the
                                folder zirno was started in)
   ZIRNO_PAUSE_MS=N             length of every pause in milliseconds, such
                                as the 5 seconds after a stop; 0 for scripts
 
-Exit status: 0 done; 3 stopped on bad input, with its message; 255 Ctrl-C
-or the end of standard input at a prompt; 2, 3, 4, 5, 29, 30, 31, 100, 101
-a file failure, 203 out of memory, each after "Unrecognized error".
+Exit status of the DOS face: 0 done; 3 stopped on bad input, with its
+message; 255 Ctrl-C or the end of standard input at a prompt; 2, 3, 4, 5,
+29, 30, 31, 100, 101 a file failure, 203 out of memory, each after
+"Unrecognized error".
 
-See zirno(1) and zirno-all --help.
+See zirno(1).
 )";
 
 constexpr const char* kHelpNames[] = {"--help", "-h", "/?"};
 
-std::string Usage() {
-  const std::string odt = CanWrite(DocumentFormat::Odt)
-                              ? kOdtBuilt
-                              : std::string(kOdtUnbuilt) + PackageFor(DocumentFormat::Odt) + ").";
-  return kUsage + odt + kUsageRest;
+}  // namespace
+
+std::string UsageText() {
+  const bool odt = CanWrite(DocumentFormat::Odt);
+  const std::string dosOdt = odt ? kOdtBuilt : std::string(kOdtUnbuilt) + PackageFor(DocumentFormat::Odt) + ").";
+  return kUsage + std::string(odt ? kDefaultBuilt : kDefaultUnbuilt) + kUnixRest + dosOdt + kUsageRest;
 }
 
-}  // namespace
+std::string VersionLine() { return std::string("ZIRNO ") + kVersionText + "\n"; }
 
 std::optional<std::string> InfoRequested(const std::vector<std::string>& params) {
   if (params.size() != 1) return std::nullopt;
   for (const char* name : kHelpNames)
-    if (params[0] == name) return Usage();
-  if (params[0] == "--version") return std::string("ZIRNO ") + kVersionText + "\n";
+    if (params[0] == name) return UsageText();
+  if (params[0] == "--version") return VersionLine();
   return std::nullopt;
 }

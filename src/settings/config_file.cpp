@@ -46,6 +46,7 @@ void TakeConfigLine(Console& con, ConversionSettings& s, const ShortString& keyF
   if (key == SettingKey::None || key == SettingKey::ConfigFile) ReportBadConfigLine(con, keyField, valueField);
   if (IsGiven(s, key)) return;
   if (!ApplySettingValue(con, s, key, valueField, ValueSource::ConfigLine)) ReportBadConfigLine(con, keyField, valueField);
+  if (key == SettingKey::Version) s.VersionInConfigFile = true;
   // Underline characters and the version stay open to later lines; only an
   // option fixes them for good.
   if (key != SettingKey::UnderlineOn && key != SettingKey::UnderlineOff && key != SettingKey::Version)
@@ -63,12 +64,16 @@ void ReadConfigFile(const Drives& drives, Console& con, ConversionSettings& sett
     if (failure == kFileNotFound || failure == kPathNotFound) return;
     FailRun(failure);
   }
+  std::int64_t lineNumber = 0;
+  ReadConfigLines(file.in, con, settings, lineNumber);
+}
+
+void ReadConfigLines(TextInput& in, Console& con, ConversionSettings& settings, std::int64_t& lineNumber) {
   ShortString keyField{kKeyFieldLength};
   ShortString valueField{kLineCapacity};
-  while (!TextInputAtEnd(file.in)) {
+  for (lineNumber = 1; !TextInputAtEnd(in); ++lineNumber) {
     valueField.SetLength(0);
-    if (!ReadField(file.in, keyField, kKeyFieldLength) && !ReadField(file.in, valueField, kLineCapacity))
-      SkipRestOfLine(file.in);
+    if (!ReadField(in, keyField, kKeyFieldLength) && !ReadField(in, valueField, kLineCapacity)) SkipRestOfLine(in);
     if (keyField.Empty()) continue;
     TakeConfigLine(con, settings, keyField, valueField);
   }

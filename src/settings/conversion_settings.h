@@ -10,7 +10,9 @@ enum class WpVersion : std::uint8_t { Wp42, Wp50 };
 enum class NumberingMode : std::uint8_t { Automatic, Fixed };
 // Whether the outline begins with a title: said by an option, a
 // configuration line or the answer to the question, or not said yet.
-enum class TitleChoice : std::uint8_t { Unsaid, Title, NoTitle };
+// ByFirstLine is said too, by --title=auto: a title when the first line is
+// of level 0, as the conversion decides while nothing is said.
+enum class TitleChoice : std::uint8_t { Unsaid, Title, NoTitle, ByFirstLine };
 
 // Pairs are indexed by context: entry 0 main text, entry 1 footnotes. No
 // source ever changes a footnote entry.
@@ -29,6 +31,9 @@ struct ConversionSettings {
   bool ProtectGiven = false;
   bool NumberingGiven = false;
   bool VersionGiven = false;
+  // A configuration line named the version, which the Unix face's choice of
+  // format then follows.
+  bool VersionInConfigFile = false;
 
   std::uint8_t UnderlineOnFlag = 0xF4;
   std::uint8_t UnderlineOffFlag = 0xF5;

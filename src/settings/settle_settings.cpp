@@ -11,10 +11,16 @@ void SettleSettings(const SettingsSources& from, ConversionSettings& s) {
   if (from.params.size() > 3) ReadCommandOptions(from.params, from.console, s);
   ReadConfigFile(from.drives, from.console, s);
   AskOpenQuestions(from.console, s);
-  if (!s.NumberingGiven) s.Numbering = s.HeadingsIndented ? NumberingMode::Automatic : NumberingMode::Fixed;
+  ApplyNumberingDefault(s);
   // Checked last, whichever source set the two characters.
-  if (s.UnderlineOnFlag == s.UnderlineOffFlag) {
+  if (!UnderlineFlagsDiffer(s)) {
     ConsoleWriteLine(from.console, "Turn on and turn off underlining flags must be different");
     Abort(from.console);
   }
 }
+
+void ApplyNumberingDefault(ConversionSettings& s) {
+  if (!s.NumberingGiven) s.Numbering = s.HeadingsIndented ? NumberingMode::Automatic : NumberingMode::Fixed;
+}
+
+bool UnderlineFlagsDiffer(const ConversionSettings& s) { return s.UnderlineOnFlag != s.UnderlineOffFlag; }

@@ -20,3 +20,9 @@ struct SettingsSources {
 
 // Returns with the settings final, or ends the run.
 void SettleSettings(const SettingsSources& from, ConversionSettings& settings);
+
+// What both faces settle last. Unless an option or a line fixed it, indented
+// headings get automatic paragraph numbers and the others fixed ones.
+void ApplyNumberingDefault(ConversionSettings& settings);
+// Equal underline characters could never be told apart in the outline.
+bool UnderlineFlagsDiffer(const ConversionSettings& settings);

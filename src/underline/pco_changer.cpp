@@ -13,12 +13,13 @@
 
 namespace {
 
-constexpr std::size_t kPcoBufferSize = 65536;
+constexpr std::size_t kPcoBufferSize = kPcoMostBytes;
 // Header words naming the first and the last byte (inclusive) of the region.
 constexpr std::size_t kRegionStartField = 0x86;
 constexpr std::size_t kRegionEndField = 0x8A;
 // A file must hold both header words whole to be read as a .PCO file.
 constexpr std::size_t kPcoHeaderSize = kRegionEndField + 2;
+static_assert(kPcoHeaderSize == kPcoLeastBytes);
 
 constexpr std::uint8_t kTildeCode = 0x0F;
 constexpr std::uint8_t kCaretCode = 0x10;
@@ -43,7 +44,7 @@ bool CaretFits(const std::uint8_t* buf, std::size_t size, std::size_t pos) {
   return IsTextByte(next) || (next == 0 && ByteAt(buf, size, pos + 2) == 0 && ByteAt(buf, size, pos + 3) == 0);
 }
 
-std::uint16_t HeaderWord(const std::vector<std::uint8_t>& buf, std::size_t pos) {
+std::uint16_t HeaderWord(const std::uint8_t* buf, std::size_t pos) {
   return static_cast<std::uint16_t>(buf[pos] | (buf[pos + 1] << 8));
 }
 
@@ -80,10 +81,7 @@ void CopyWithChangedCodes(Console& con, const Drives& drives, const ShortString&
   auto n = static_cast<std::size_t>(size);
   ConsoleWriteLine(con, "Reading input file");
   ReadBlock(in, buf.data(), n);
-  std::uint16_t regionStart = HeaderWord(buf, kRegionStartField);
-  std::uint16_t regionEnd = HeaderWord(buf, kRegionEndField);
-  std::size_t regionLength = regionEnd >= regionStart ? std::size_t{regionEnd} - regionStart + 1 : 0;
-  ReplaceUnderlineCodes(buf.data(), n, regionStart, regionLength);
+  ChangePcoBytes(buf.data(), n);
   WriteBlock(out, buf.data(), n);
   // The copy takes the output's place last, when nothing else can fail.
   CloseByteFile(in);
@@ -113,6 +111,13 @@ void ChangeUnderlineCodes(Console& con, const Drives& drives, const ShortString&
     if (in.open) CloseByteFileQuietly(in);
     throw;
   }
+}
+
+void ChangePcoBytes(std::uint8_t* buf, std::size_t n) {
+  std::uint16_t regionStart = HeaderWord(buf, kRegionStartField);
+  std::uint16_t regionEnd = HeaderWord(buf, kRegionEndField);
+  std::size_t regionLength = regionEnd >= regionStart ? std::size_t{regionEnd} - regionStart + 1 : 0;
+  ReplaceUnderlineCodes(buf, n, regionStart, regionLength);
 }
 
 void ReplaceUnderlineCodes(std::uint8_t* buf, std::size_t size, std::size_t regionStart,

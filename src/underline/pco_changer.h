@@ -14,6 +14,13 @@
 // ends the run, whose end then settles out.
 void ChangeUnderlineCodes(Console& con, const Drives& drives, const ShortString& inputName,
                           const ShortString& outputName, ByteFile& out);
+// What a .PCO file may hold: at most a 64 KB segment, at least the header
+// up to the end of its region words.
+constexpr std::size_t kPcoMostBytes = 65536;
+constexpr std::size_t kPcoLeastBytes = 0x8C;
+// Changes the codes of a whole .PCO file of n bytes, kPcoLeastBytes at least,
+// inside the region that its header names.
+void ChangePcoBytes(std::uint8_t* buf, std::size_t n);
 // The two passes over buf[regionStart .. regionStart + regionLength - 1]
 // (0-based file positions); look-aheads stop at size.
 void ReplaceUnderlineCodes(std::uint8_t* buf, std::size_t size, std::size_t regionStart,

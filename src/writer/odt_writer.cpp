@@ -9,7 +9,7 @@
 #include "host/console.h"
 #include "host/files.h"
 #include "host/output_file.h"
-#include "writer/cp437_unicode.h"
+#include "text/cp437_unicode.h"
 
 namespace {
 

@@ -23,6 +23,7 @@ struct Target {
 const Target kTargets[] = {
     {"conversion", FuzzConversion}, {"pco", FuzzPco},           {"options", FuzzOptions},
     {"config", FuzzConfig},         {"dialogue", FuzzDialogue}, {"names", FuzzNames},
+    {"unix", FuzzUnix},             {"encoding", FuzzEncoding},
 };
 
 struct KeptInput {

@@ -52,8 +52,8 @@ TEST(Demo, AProgramWithoutOpenDocumentWritesWordPerfectAndSaysWhy) {
   TempDir build;
   WriteFile(build / "zirno",
             "#!/bin/sh\n"
-            "case $3 in *.odt) echo 'This ZIRNO was built without OpenDocument output; install libminizip-dev and "
-            "build it again.'; exit 3 ;; esac\n"
+            "for a; do case $a in *.odt) echo 'zirno: this zirno was built without OpenDocument text output; "
+            "install libminizip-dev and build it again, or give --to wp5' >&2; exit 2 ;; esac; done\n"
             "exec '" ZIRNO_BINARY "' \"$@\"\n");
   chmod((build / "zirno").c_str(), 0755);
   ExpectDemo(build, false);

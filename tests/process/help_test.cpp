@@ -1,5 +1,6 @@
-// A lone --help, -h, /? or --version through the program as a process: its
-// text alone, exit code 0, no banner and no pause; anything else is a run.
+// --help, -h, /? and --version through the program as a process: alone,
+// their text alone, exit code 0, no banner and no pause; after a run mode,
+// parameters of the run; among other arguments, the Unix face's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,25 +42,40 @@ TEST(Help, VersionPrintsItsLineAlone) {
   EXPECT_EQ(r.out, "ZIRNO 2.0\n");
 }
 
-TEST(Help, AnyOtherParametersStartARunAsBefore) {
+TEST(Help, AfterARunModeTheyAreParametersOfTheRunAsBefore) {
+  const ProcessResult r = RunZirno({"1", "--help"});
+  EXPECT_EQ(r.out, kBanner + "not enough parameters on command line\n" + "\a\a\a\n");
+  EXPECT_EQ(r.exitCode, 3);
+}
+
+// Any other command line is the Unix face's: --help and --version count
+// among other arguments too, and a spelling they do not have is refused.
+TEST(Help, AmongOtherArgumentsTheUnixFaceTakesThem) {
   struct Case {
     std::vector<std::string> args;
-    std::string message;
+    int exitCode;
+    std::string out;
+    std::string error;
   };
+  const std::string usage = RunZirno({"--help"}).out;
   const Case cases[] = {
-      {{"--help", "in.txt"}, "not enough parameters on command line\n"},
-      {{"--version", "in.txt", "out.wp"}, "error in first parameter; aborting\n"},
-      {{"1", "--help"}, "not enough parameters on command line\n"},
-      {{"--HELP"}, "not enough parameters on command line\n"},
-      {{"-H"}, "not enough parameters on command line\n"},
-      {{"/h"}, "not enough parameters on command line\n"},
-      {{"-v"}, "not enough parameters on command line\n"},
+      {{"--help", "in.txt"}, 0, usage, ""},
+      {{"notes.txt", "-h"}, 0, usage, ""},
+      {{"--version", "in.txt", "out.wp"}, 0, "ZIRNO 2.0\n", ""},
+      {{"--HELP"}, 2, "", "zirno: unknown option '--HELP' (zirno --help tells more)\n"},
+      {{"-H"}, 2, "", "zirno: unknown option '-H' (zirno --help tells more)\n"},
+      {{"-v"}, 2, "", "zirno: no outline named (zirno --help tells more)\n"},
   };
+  TempDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " and " + std::to_string(c.args.size() - 1) + " more");
-    const ProcessResult r = RunZirno(c.args);
-    EXPECT_EQ(r.out, kBanner + c.message + "\a\a\a\n");
-    EXPECT_EQ(r.exitCode, 3);
+    ZirnoSetup setup;
+    setup.cwd = dir.path;
+    setup.captureErrors = true;
+    const ProcessResult r = RunZirnoWith(c.args, setup);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.error);
+    EXPECT_EQ(r.exitCode, c.exitCode);
   }
 }
 

@@ -1,10 +1,11 @@
 // The manual page as man and groff read it: no warning, the usual sections,
-// and every option that --help names.
+// both faces, and every option that --help names.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
+#include "support/help_options.h"
 #include "support/process_runner.h"
 
 namespace {
@@ -30,7 +31,8 @@ TEST(ManualPage, GroffAndManReadItWithoutAWarning) {
 TEST(ManualPage, HasTheUsualSectionsAndEveryOptionOfTheHelp) {
   const std::string page = RunTool({"man", "-l", kManual}).out;
   for (const char* section : {"\nNAME\n", "\nSYNOPSIS\n", "\nDESCRIPTION\n", "\nOPTIONS\n", "\nFILES\n",
-                              "\nENVIRONMENT\n", "\nEXIT STATUS\n", "\nEXAMPLES\n", "zirno-all"}) {
+                              "\nENVIRONMENT\n", "\nEXIT STATUS\n", "\nEXAMPLES\n", "The Unix face",
+                              "The DOS face"}) {
     EXPECT_NE(page.find(section), std::string::npos) << section;
   }
   // The help lists each option on a line of its own: "  /IH=Y|N ...".
@@ -42,6 +44,15 @@ TEST(ManualPage, HasTheUsualSectionsAndEveryOptionOfTheHelp) {
     EXPECT_NE(page.find(line.substr(2, 4)), std::string::npos) << line;
   }
   EXPECT_GT(options, 0);
+  // And every long option of the Unix face, in each of its forms.
+  const std::vector<NamedOption> longOptions = LongOptionsOf(RunZirno({"--help"}).out);
+  for (const NamedOption& option : longOptions) {
+    EXPECT_NE(page.find("--" + option.name), std::string::npos) << option.name;
+    if (option.noForm) {
+      EXPECT_NE(page.find("--no-" + option.name), std::string::npos) << option.name;
+    }
+  }
+  EXPECT_FALSE(longOptions.empty());
 }
 
 }  // namespace

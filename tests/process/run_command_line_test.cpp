@@ -42,8 +42,6 @@ TEST(RunCommandLine, StopsWithCode3OnTooFewParametersOrABadRunMode) {
       {{"1", "in.txt"}, "not enough parameters on command line\n"},
       {{"0", "in.txt", "out.wp"}, "error in first parameter; aborting\n"},
       {{"3", "in.txt", "out.wp"}, "error in first parameter; aborting\n"},
-      {{"x", "in.txt", "out.wp"}, "error in first parameter; aborting\n"},
-      {{"1.5", "in.txt", "out.wp"}, "error in first parameter; aborting\n"},
   };
   WorkFolder w;
   for (const Case& c : cases) {

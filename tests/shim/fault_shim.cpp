@@ -12,6 +12,8 @@
 //                 descriptors 0 to 2, the console's, are never counted
 //   FAULT_PATH    only calls on a path containing this text count
 //   FAULT_COUNTS  a file that receives "call count" lines at the end
+//   FAULT_SLOW_MS every counted read waits this many milliseconds first, so
+//                 that a small input takes as long as a large one
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -47,6 +50,7 @@ struct Plan {
   int fd = -1;
   const char* path = nullptr;
   const char* countsFile = nullptr;
+  long slowMs = 0;
   long counts[kCalls] = {};
   bool failNext = false;  // a short transfer happened: the next counted call fails
 };
@@ -68,6 +72,7 @@ void Load() {
   if (const char* fd = std::getenv("FAULT_FD")) plan.fd = std::atoi(fd);
   plan.path = std::getenv("FAULT_PATH");
   plan.countsFile = std::getenv("FAULT_COUNTS");
+  if (const char* slow = std::getenv("FAULT_SLOW_MS")) plan.slowMs = std::atol(slow);
 }
 
 template <typename Function>
@@ -146,6 +151,11 @@ int open(const char* path, int flags, ...) {
 
 ssize_t read(int fd, void* buf, size_t n) {
   static const auto real = Real<ssize_t (*)(int, void*, size_t)>("read");
+  if (CountsFd(fd) && plan.slowMs > 0) {
+    timespec wait{plan.slowMs / 1000, (plan.slowMs % 1000) * 1000000L};
+    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    }
+  }
   const Outcome outcome = Next(kRead, CountsFd(fd));
   if (outcome == Outcome::Fail) return Failed<ssize_t>(-1);
   return real(fd, buf, outcome == Outcome::Short ? ShortLength(n) : n);

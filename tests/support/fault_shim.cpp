@@ -28,6 +28,7 @@ std::map<std::string, std::string> FaultEnvironment(const Fault& fault, const st
   if (fault.fd >= 0) env["FAULT_FD"] = std::to_string(fault.fd);
   if (!fault.path.empty()) env["FAULT_PATH"] = fault.path;
   if (!countsFile.empty()) env["FAULT_COUNTS"] = countsFile;
+  if (fault.slowMs > 0) env["FAULT_SLOW_MS"] = std::to_string(fault.slowMs);
   return env;
 }
 

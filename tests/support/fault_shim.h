@@ -18,6 +18,7 @@ struct Fault {
   std::string shortBytes;
   int fd = -1;       // only calls on this descriptor count
   std::string path;  // only calls on a path containing this count
+  long slowMs = 0;   // every counted read waits this long first
 };
 
 // A run of the program that the library reaches, drive C in driveC, started

@@ -2,11 +2,13 @@
 #include "support/process_runner.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,17 +21,17 @@ extern char** environ;
 namespace {
 
 // Standard input from inFd, closed when it is -1. Standard error goes to
-// /dev/null before 0 and 1 may be closed, so that it cannot take one of
-// their numbers.
-void SetUpChild(const ZirnoSetup& setup, int inFd, int captureFd) {
+// errorFd, or to /dev/null, before 0 and 1 may be closed, so that it cannot
+// take one of their numbers.
+void SetUpChild(const ZirnoSetup& setup, int inFd, int captureFd, int errorFd) {
   int devNull = open("/dev/null", O_WRONLY);
-  if (devNull >= 0) dup2(devNull, 2);
+  dup2(errorFd >= 0 ? errorFd : devNull, 2);
   if (inFd >= 0) dup2(inFd, 0);
   else close(0);
   if (captureFd >= 0) dup2(captureFd, 1);
   else if (setup.outputFd >= 0) dup2(setup.outputFd, 1);
   else close(1);
-  for (int fd : {devNull, inFd, setup.outputFd, captureFd})
+  for (int fd : {devNull, inFd, setup.outputFd, captureFd, errorFd})
     if (fd > 2) close(fd);
   if (setup.fileSizeLimit >= 0) {
     rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit), static_cast<rlim_t>(setup.fileSizeLimit)};
@@ -42,18 +44,47 @@ void SetUpChild(const ZirnoSetup& setup, int inFd, int captureFd) {
   if (!setup.cwd.empty() && chdir(setup.cwd.c_str()) != 0) _exit(127);
 }
 
+// Reads both pipes to their ends, whichever has something, so that neither
+// fills while the other is waited for.
+void ReadBoth(int outFd, std::string& out, int errFd, std::string& err) {
+  std::vector<pollfd> fds;
+  if (outFd >= 0) fds.push_back({outFd, POLLIN, 0});
+  if (errFd >= 0) fds.push_back({errFd, POLLIN, 0});
+  while (!fds.empty()) {
+    if (poll(fds.data(), fds.size(), -1) < 0) {
+      if (errno != EINTR) return;
+      continue;
+    }
+    for (std::size_t i = 0; i < fds.size();) {
+      char buf[4096];
+      const ssize_t n = fds[i].revents ? read(fds[i].fd, buf, sizeof buf) : -1;
+      if (n > 0) (fds[i].fd == outFd ? out : err).append(buf, static_cast<size_t>(n));
+      if (fds[i].revents && n <= 0 && !(n < 0 && errno == EINTR)) {
+        close(fds[i].fd);
+        fds.erase(fds.begin() + static_cast<long>(i));
+      } else {
+        ++i;
+      }
+    }
+  }
+}
+
 // Starts the program with its standard output on a pipe, unless the setup
-// closes it or gives it a descriptor. env replaces the environment when
-// given; the program is looked up on the PATH otherwise.
+// closes it or gives it a descriptor, and its standard error on another when
+// the setup asks. env replaces the environment when given; the program is
+// looked up on the PATH otherwise.
 RunningZirno Start(const std::vector<std::string>& args, std::vector<std::string>* env, const ZirnoSetup& setup,
                    int inFd) {
   const bool capture = !setup.closeOutput && setup.outputFd < 0;
   int pipeFd[2] = {-1, -1};
+  int errFd[2] = {-1, -1};
   if (capture && pipe(pipeFd) != 0) throw std::runtime_error("pipe");
+  if (setup.captureErrors && pipe(errFd) != 0) throw std::runtime_error("pipe");
   pid_t pid = fork();
   if (pid == 0) {
     if (capture) close(pipeFd[0]);
-    SetUpChild(setup, inFd, pipeFd[1]);
+    if (setup.captureErrors) close(errFd[0]);
+    SetUpChild(setup, inFd, pipeFd[1], errFd[1]);
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -68,18 +99,15 @@ RunningZirno Start(const std::vector<std::string>& args, std::vector<std::string
     _exit(127);
   }
   if (capture) close(pipeFd[1]);
-  return {pid, pipeFd[0]};
+  if (setup.captureErrors) close(errFd[1]);
+  return {pid, pipeFd[0], errFd[0]};
 }
 
 ProcessResult Finish(RunningZirno& run) {
   ProcessResult result;
-  if (run.outFd >= 0) {
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(run.outFd, buf, sizeof buf)) > 0) result.out.append(buf, static_cast<size_t>(n));
-    close(run.outFd);
-    run.outFd = -1;
-  }
+  ReadBoth(run.outFd, result.out, run.errFd, result.err);
+  run.outFd = -1;
+  run.errFd = -1;
   int status = 0;
   waitpid(run.pid, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;

@@ -10,6 +10,7 @@
 struct ProcessResult {
   int exitCode = -1;
   std::string out;
+  std::string err;  // standard error, when the setup captures it
 };
 
 // ZIRNO_PAUSE_MS is 0 unless env sets it. Every ZIRNO_DRIVE_ variable of the
@@ -33,6 +34,7 @@ struct ZirnoSetup {
   int outputFd = -1;         // standard output on this descriptor, nothing captured
   int inputFd = -1;          // standard input on this descriptor instead of input
   long fileSizeLimit = -1;   // RLIMIT_FSIZE in bytes, -1 for none
+  bool captureErrors = false;  // standard error captured, instead of /dev/null
   long memoryLimit = -1;     // RLIMIT_AS in bytes, -1 for none
 };
 ProcessResult RunZirnoWith(const std::vector<std::string>& args, const ZirnoSetup& setup);
@@ -41,6 +43,7 @@ ProcessResult RunZirnoWith(const std::vector<std::string>& args, const ZirnoSetu
 struct RunningZirno {
   int pid = -1;
   int outFd = -1;  // its standard output, read when it ends
+  int errFd = -1;  // its standard error, when the setup captures it
 };
 RunningZirno StartZirno(const std::vector<std::string>& args, const ZirnoSetup& setup);
 // Waits for the end and reads what it wrote; exitCode is 128 + the signal's

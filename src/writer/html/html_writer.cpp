@@ -10,7 +10,7 @@
 #include "host/console.h"
 #include "host/files.h"
 #include "host/output_file.h"
-#include "writer/cp437_unicode.h"
+#include "text/cp437_unicode.h"
 #include "writer/html/html_text.h"
 #include "writer/utf8.h"
 
@@ -460,7 +460,9 @@ std::string HtmlWriter::TitleText() const {
     while (cut > 0 && (static_cast<unsigned char>(title[cut]) >> 6) == 2) --cut;
     title.resize(cut);
   }
-  return title.empty() ? outlineName_ : title;
+  // A page's title must not be empty, even for an outline without a name.
+  if (title.empty()) return outlineName_.empty() ? "Outline" : outlineName_;
+  return title;
 }
 
 void HtmlWriter::WriteHead() {

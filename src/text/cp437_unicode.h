@@ -1,11 +1,14 @@
-// Code page 437 characters from 0x80 to 0xFE as Unicode code points, for
-// formats that store text as Unicode.
+// Code page 437 characters from 0x80 to 0xFE as Unicode code points: for
+// formats that store text as Unicode, and for outlines read as UTF-8.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "writer/document_writer.h"
+// The characters of the table; 0xFF, the no-break space, is a mark of the
+// outline (a hard space), and the bytes below 0x80 are ASCII.
+constexpr std::uint8_t kFirstCp437TableByte = 0x80;
+constexpr std::uint8_t kLastCp437TableByte = 0xFE;
 
 // Entry i is the character of byte 0x80 + i.
 constexpr std::array<char32_t, 127> kCp437Unicode = {
@@ -26,10 +29,10 @@ constexpr std::array<char32_t, 127> kCp437Unicode = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0,
 };
-static_assert(kCp437Unicode.size() == kLastCp437Character - kFirstCp437Character + 1);
+static_assert(kCp437Unicode.size() == kLastCp437TableByte - kFirstCp437TableByte + 1);
 
 // The Unicode character of a code page 437 byte; 0 outside 0x80 to 0xFE.
 constexpr char32_t Cp437ToUnicode(std::uint8_t byte) {
-  if (byte < kFirstCp437Character || byte > kLastCp437Character) return 0;
-  return kCp437Unicode[byte - kFirstCp437Character];
+  if (byte < kFirstCp437TableByte || byte > kLastCp437TableByte) return 0;
+  return kCp437Unicode[byte - kFirstCp437TableByte];
 }

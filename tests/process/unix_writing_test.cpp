@@ -1,0 +1,161 @@
+// How the Unix face writes, through the program as a process: Ctrl-C and
+// SIGTERM in the middle of a conversion, alone and with files side by side,
+// a full disk through the fault library, a linked output, a read-only input.
+// An old document stays byte for byte and no temporary file is left.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/fault_shim.h"
+#include "support/unix_folder.h"
+#include "writer/odt_available.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::string kOld = "the old document, which must survive";
+
+// About 2 MB of headings, paragraphs, marks and footnotes.
+const std::string& LargeOutline() {
+  static const std::string outline = [] {
+    std::string text = ".HEAD 1  A large outline\r\n";
+    for (int i = 0; text.size() < 2'000'000; ++i) {
+      if (i % 50 == 0) text += ".HEAD 2  Section " + std::to_string(i) + "\r\n";
+      text += "\r\nText with \xF4underlined\xF5 words and a note@** at its foot\\ in paragraph " + std::to_string(i) +
+              ",\r\nwhich goes on over a second line of plain text.\r\n";
+    }
+    return text;
+  }();
+  return outline;
+}
+
+std::set<std::string> Entries(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename());
+  return names;
+}
+
+// No process of the program is left running in the folder.
+bool NoRunLeft(const std::string& folder, const std::string& program) {
+  std::error_code ec;
+  for (const auto& process : std::filesystem::directory_iterator("/proc", ec)) {
+    const auto cwd = std::filesystem::read_symlink(process.path() / "cwd", ec);
+    if (!ec && cwd == folder && std::filesystem::read_symlink(process.path() / "exe", ec) == program) return false;
+  }
+  return true;
+}
+
+struct SignalCase {
+  int sig;
+  int exitCode;
+  const char* format;
+  int files;
+};
+
+// Reads made slow keep each run in its middle when the signal comes.
+TEST(UnixWriting, CtrlCAndSigtermInTheMiddleLeaveTheOldDocumentsAndNoFile) {
+  const SignalCase cases[] = {
+      {SIGINT, 130, "wp5", 1},  {SIGTERM, 143, "wp42", 1}, {SIGTERM, 143, "odt", 1},
+      {SIGINT, 130, "wp5", 4},  {SIGTERM, 143, "wp5", 4},
+  };
+  for (const SignalCase& c : cases) {
+    if (std::string(c.format) == "odt" && !kOdtAvailable) continue;
+    SCOPED_TRACE(std::string(c.format) + ", signal " + std::to_string(c.sig) + ", " + std::to_string(c.files) +
+                 " files");
+    UnixFolder f;
+    std::vector<std::string> args = {"--to", c.format, "--jobs", "4", "-q"};
+    const std::string extension = std::string(c.format) == "wp42" ? "wp" : c.format;
+    for (int i = 0; i < c.files; ++i) {
+      const std::string name = "large " + std::to_string(i);
+      f.Write(name + ".txt", LargeOutline());
+      f.Write(name + "." + extension, kOld);
+      args.push_back(name + ".txt");
+    }
+    const std::set<std::string> before = Entries(f.dir.path);
+    Fault slow;
+    slow.slowMs = 40;
+    ZirnoSetup setup = FaultSetup(slow, f.dir.path, f.dir.path);
+    setup.captureErrors = true;
+    setup.env["XDG_CONFIG_HOME"] = f / ".config";
+    RunningZirno run = StartZirno(args, setup);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    kill(run.pid, c.sig);
+    const Clock::time_point sent = Clock::now();
+    const ProcessResult r = WaitForZirno(run);
+    EXPECT_LT(Clock::now() - sent, std::chrono::seconds(3));
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    EXPECT_EQ(r.out, "");
+    for (int i = 0; i < c.files; ++i) EXPECT_EQ(ReadFile(f / ("large " + std::to_string(i) + "." + extension)), kOld);
+    EXPECT_EQ(Entries(f.dir.path), before);
+    EXPECT_TRUE(NoRunLeft(f.dir.path, ZIRNO_PRELOADABLE_BINARY));
+  }
+}
+
+TEST(UnixWriting, AFullDiskLeavesTheOldDocumentAndNoFile) {
+  for (const char* format : {"wp5", "odt"}) {
+    if (std::string(format) == "odt" && !kOdtAvailable) continue;
+    SCOPED_TRACE(format);
+    UnixFolder f;
+    f.Write("notes.txt", LargeOutline());
+    f.Write(std::string("notes.") + format, kOld);
+    const std::set<std::string> before = Entries(f.dir.path);
+    Fault full;
+    full.call = "write";
+    full.at = 2;
+    full.all = true;
+    full.error = ENOSPC;
+    ZirnoSetup setup = FaultSetup(full, f.dir.path, f.dir.path);
+    setup.captureErrors = true;
+    setup.env["XDG_CONFIG_HOME"] = f / ".config";
+    const ProcessResult r = RunZirnoWith({"--to", format, "notes.txt"}, setup);
+    EXPECT_EQ(r.err, std::string("zirno: notes.") + format + ": the disk is full, or the file-size limit was reached\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(ReadFile(f / (std::string("notes.") + format)), kOld);
+    EXPECT_EQ(Entries(f.dir.path), before);
+  }
+}
+
+TEST(UnixWriting, ALinkedOutputStaysALinkAndItsTargetGetsTheDocument) {
+  UnixFolder f;
+  f.Write("notes.txt");
+  std::filesystem::create_directory(f / "documents");
+  f.Write("documents/real.wp5", kOld);
+  ASSERT_EQ(symlink("documents/real.wp5", (f / "notes.wp5").c_str()), 0);
+  const ProcessResult r = f.Run({"--to", "wp5", "notes.txt"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(f / "notes.wp5"));
+  EXPECT_TRUE(IsWp5(ReadFile(f / "documents/real.wp5")));
+  // A stop leaves the link and its target as they were.
+  f.Write("documents/real.wp5", kOld);
+  f.Write("notes.txt", ".HEAD 1  A\r\nsee@** a note\r\nmore @** text\r\n");
+  EXPECT_EQ(f.Run({"--to", "wp5", "notes.txt"}).exitCode, 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(f / "notes.wp5"));
+  EXPECT_EQ(ReadFile(f / "documents/real.wp5"), kOld);
+}
+
+TEST(UnixWriting, AReadOnlyInputIsReadAndLeftAsItWas) {
+  UnixFolder f;
+  f.Write("notes.txt");
+  chmod((f / "notes.txt").c_str(), 0444);
+  const ProcessResult r = f.Run({"--to", "wp5", "notes.txt"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(IsWp5(ReadFile(f / "notes.wp5")));
+  EXPECT_EQ(ReadFile(f / "notes.txt"), kNotes);
+  struct stat st;
+  ASSERT_EQ(stat((f / "notes.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
+}  // namespace
