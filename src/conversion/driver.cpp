@@ -8,6 +8,7 @@
 #include "conversion/at_commands.h"
 #include "conversion/conversion_context.h"
 #include "conversion/footnotes.h"
+#include "conversion/heading_line.h"
 #include "conversion/marks.h"
 #include "conversion/transform.h"
 #include "host/run_end.h"

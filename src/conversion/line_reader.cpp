@@ -7,6 +7,7 @@
 #include "conversion/conversion_context.h"
 #include "conversion/ends_sentence.h"
 #include "conversion/footnotes.h"
+#include "conversion/heading_line.h"
 #include "conversion/marks.h"
 
 namespace {
@@ -30,10 +31,6 @@ void SplitPart(ReaderState& r, std::uint8_t* buf, int& n, int keep) {
   std::memcpy(r.Pending, buf + cut, static_cast<size_t>(r.PendingLen));
   r.MidLine = true;
   n = cut;
-}
-
-bool StartsHeading(const std::uint8_t* buf, int n) {
-  return n >= 5 && std::memcmp(buf, ".HEAD", 5) == 0;
 }
 
 bool IsCommandLine(const ShortString& s) {
@@ -111,18 +108,6 @@ void CloseLine(ConversionContext& cc, DeliveredLine& delivered) {
 }
 
 }  // namespace
-
-bool IsHeadingLine(const ShortString& s) {
-  return StartsHeading(s.s + 1, s.Len());
-}
-
-int HeadingTextColumn(const std::uint8_t* columns, int length) {
-  return length >= 9 && columns[8] == Blank ? 10 : 9;
-}
-
-int TitleTextColumn(const ShortString& s) {
-  return s.Len() >= 10 && s[10] == Blank ? 11 : HeadingTextColumn(s);
-}
 
 bool ReadFirstLine(ConversionContext& cc) {
   bool continuation = false;

@@ -57,19 +57,6 @@ struct ReaderState {
 
 struct ConversionContext;
 
-// ".HEAD" in the first five columns, in upper case.
-bool IsHeadingLine(const ShortString& s);
-
-// The columns of a heading line: ".HEAD" in 1 to 5, the level in 7 and 8,
-// then the text. The outline program writes a blank in column 9 and the text
-// from column 10; a text that begins in column 9 keeps its first letter. A
-// title line has a second blank, in column 10, and its text from column 11.
-constexpr int kFirstLevelColumn = 7;
-constexpr int kLastLevelColumn = 8;
-int HeadingTextColumn(const std::uint8_t* columns, int length);
-inline int HeadingTextColumn(const ShortString& s) { return HeadingTextColumn(s.s + 1, s.Len()); }
-int TitleTextColumn(const ShortString& s);
-
 // The longest part of a physical line delivered as one line, which leaves
 // room for its return byte.
 constexpr int kMaxLinePart = 254;
