@@ -17,9 +17,9 @@ void ChooseSettings(ConversionSettings& s, std::uint8_t bits, std::uint8_t on, s
   s.Title = (bits & 2) ? TitleChoice::Title : (bits & 4) ? TitleChoice::NoTitle : TitleChoice::Unsaid;
   s.CenterTitle = bits & 8;
   s.HeadingsIndented = bits & 16;
-  s.TextIndented[0] = bits & 32;
-  s.ProtectHeadings[0] = bits & 64;
-  s.TextSpacing[0] = (bits & 128) ? 2 : 1;
+  s.TextIndented = bits & 32;
+  s.ProtectHeadings = bits & 64;
+  s.TextSpacing = (bits & 128) ? 2 : 1;
   s.Numbering = ((on ^ off) & 1) ? NumberingMode::Fixed : NumberingMode::Automatic;
   s.UnderlineOnFlag = on;
   s.UnderlineOffFlag = off == on ? static_cast<std::uint8_t>(on + 1) : off;

@@ -36,7 +36,7 @@ bool KnownSettlingStop(const RunEnd& end, std::string_view screen) {
 
 bool SettledInRange(const ConversionSettings& s) {
   const auto spacing = [](int v) { return v == 1 || v == 2; };
-  return spacing(s.TextSpacing[0]) && spacing(s.HeadingSpacing) &&
+  return spacing(s.TextSpacing) && spacing(s.HeadingSpacing) &&
          (s.Version == WpVersion::Wp42 || s.Version == WpVersion::Wp50) &&
          (s.Numbering == NumberingMode::Automatic || s.Numbering == NumberingMode::Fixed) &&
          s.Title != TitleChoice::Unsaid && s.UnderlineOnFlag != s.UnderlineOffFlag;

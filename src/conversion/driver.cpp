@@ -42,11 +42,13 @@ void WriteReturn(ConversionContext& cc, std::uint8_t returnByte) {
 
 bool NextLine(ConversionContext& cc) { return ReadStructuredLine(cc, cc.driver.line); }
 
+FlowLayout CurrentLayout(const ConversionContext& cc) { return LayoutOf(cc.settings, cc.flows.InFootnote); }
+
 void BringSpacingTo(ConversionContext& cc, int spacing) {
-  std::int16_t& current = cc.driver.CurrentSpacing[Context(cc)];
-  if (current == spacing) return;
+  std::int16_t& written = cc.flows.Current().SpacingWritten;
+  if (written == spacing) return;
   cc.writer.Spacing(spacing);
-  current = static_cast<std::int16_t>(spacing);
+  written = static_cast<std::int16_t>(spacing);
 }
 
 void WriteTabs(ConversionContext& cc, int n) {
@@ -81,9 +83,9 @@ void StartHeading(ConversionContext& cc) {
   DriverState& d = cc.driver;
   const ConversionSettings& s = cc.settings;
   d.InHeading = true;
-  d.AtParagraphStart[Context(cc)] = false;
+  cc.flows.Current().AtParagraphStart = false;
   BringSpacingTo(cc, s.HeadingSpacing);
-  if (s.ProtectHeadings[Context(cc)]) {
+  if (CurrentLayout(cc).ProtectHeadings) {
     cc.writer.ProtectOn();
     d.ProtectionOpen = true;
   }
@@ -100,38 +102,38 @@ void StartHeading(ConversionContext& cc) {
 }
 
 void StartParagraph(ConversionContext& cc) {
-  DriverState& d = cc.driver;
-  const int c = Context(cc);
-  d.AtParagraphStart[c] = false;
-  BringSpacingTo(cc, cc.settings.TextSpacing[c]);
-  if (cc.settings.TextIndented[c]) {
-    WriteTabs(cc, d.HeadingLevel);
+  Flow& flow = cc.flows.Current();
+  const FlowLayout layout = CurrentLayout(cc);
+  flow.AtParagraphStart = false;
+  BringSpacingTo(cc, layout.TextSpacing);
+  if (layout.TextIndented) {
+    WriteTabs(cc, cc.driver.HeadingLevel);
     cc.writer.Indent();
   }
-  const IndentSetting& indent = cc.commands.Indent[c];
+  const IndentSetting& indent = flow.Indent;
   if (indent.Mode != IndentMode::None) {
     for (int i = 0; i < indent.Count; ++i) {
       if (indent.Mode == IndentMode::Left) cc.writer.Indent();
       else cc.writer.LeftRightIndent();
     }
-    d.IndentPending[c] = true;
+    flow.IndentPending = true;
   }
   IndentByLeadingBlanks(cc);
 }
 
 void EndParagraph(ConversionContext& cc) {
   DriverState& d = cc.driver;
-  const int c = Context(cc);
-  d.AtParagraphStart[c] = true;
-  if (d.InHeading && c == 0) {
+  Flow& flow = cc.flows.Current();
+  flow.AtParagraphStart = true;
+  if (d.InHeading && !cc.flows.InFootnote) {
     cc.writer.IndentEnd();
     // A heading begun inside a footnote had no protection switched on.
     if (d.ProtectionOpen) cc.writer.ProtectOff();
     d.ProtectionOpen = false;
     d.InHeading = false;
-  } else if (cc.settings.TextIndented[c] || d.IndentPending[c]) {
+  } else if (CurrentLayout(cc).TextIndented || flow.IndentPending) {
     cc.writer.IndentEnd();
-    d.IndentPending[c] = false;
+    flow.IndentPending = false;
   }
 }
 
@@ -140,8 +142,8 @@ void EndParagraph(ConversionContext& cc) {
 // ended with its footnote.
 void NoteFootnoteOpened(ConversionContext& cc) {
   if (!cc.driver.line.opensFootnote) return;
-  cc.driver.AtParagraphStart[1] = false;
-  cc.driver.IndentPending[1] = false;
+  cc.flows.Footnote.AtParagraphStart = false;
+  cc.flows.Footnote.IndentPending = false;
 }
 
 void ConvertLine(ConversionContext& cc) {
@@ -152,7 +154,7 @@ void ConvertLine(ConversionContext& cc) {
     ApplyAtCommand(cc);
     return;
   }
-  if (!IsBlankLine(d.line) && d.AtParagraphStart[Context(cc)]) StartParagraph(cc);
+  if (!IsBlankLine(d.line) && cc.flows.Current().AtParagraphStart) StartParagraph(cc);
   // A heading with no text still ends its paragraph below.
   if (IsBlankLine(d.line) && !d.line.isHeading) {
     WriteReturn(cc, (*d.line.text)[1]);
@@ -174,7 +176,7 @@ void TitleBodyLine(ConversionContext& cc) {
   // An empty piece, as before a footnote that begins the title line, writes
   // nothing and begins no paragraph.
   if (d.line.text->Empty()) return;
-  bool& atStart = d.AtParagraphStart[Context(cc)];
+  bool& atStart = cc.flows.Current().AtParagraphStart;
   if (atStart) {
     atStart = false;
     IndentByLeadingBlanks(cc);
@@ -217,10 +219,10 @@ bool CenterTitle(ConversionContext& cc) {
   DriverState& d = cc.driver;
   if (cc.settings.HeadingSpacing == 2) {
     cc.writer.Spacing(2);
-    d.CurrentSpacing[Context(cc)] = 2;
+    cc.flows.Current().SpacingWritten = 2;
   }
   while (d.CentreOpen || (!d.line.isHeading && !IsBareReturn(*d.line.text))) {
-    if (Context(cc) == 0) CentredTitlePiece(cc);
+    if (!cc.flows.InFootnote) CentredTitlePiece(cc);
     else TitleBodyLine(cc);
     if (!NextLine(cc)) return false;
   }
@@ -244,7 +246,7 @@ bool TitleArea(ConversionContext& cc) {
     WriteReturn(cc, (*d.line.text)[1]);
     if (!NextLine(cc)) return false;
   }
-  if (!d.line.isHeading) BringSpacingTo(cc, cc.settings.TextSpacing[Context(cc)]);
+  if (!d.line.isHeading) BringSpacingTo(cc, CurrentLayout(cc).TextSpacing);
   while (!d.line.isHeading) {
     TitleBodyLine(cc);
     if (!NextLine(cc)) return false;

@@ -43,6 +43,7 @@ void OpenFootnote(ConversionContext& cc, DeliveredLine& line) {
   if (q > 0) CarryFrom(r, q);
   else if (SubstringPos(FootnoteOpenMark, r.Raw()) > 0) StopMissingDelimiter(cc);
   r.InFootnote = 1;
+  cc.flows.InFootnote = true;
 }
 
 // The footnote ends before the rest of its line is delivered, so that main
@@ -50,6 +51,7 @@ void OpenFootnote(ConversionContext& cc, DeliveredLine& line) {
 void CloseFootnote(ConversionContext& cc, DeliveredLine& line) {
   ReaderState& r = cc.reader;
   r.InFootnote = 0;
+  cc.flows.InFootnote = false;
   r.Raw().Delete(1, 1);
   line.followsFootnote = true;
   cc.writer.FootnoteClose();
@@ -82,7 +84,7 @@ void FootnoteStep(ConversionContext& cc, DeliveredLine& line) {
 }
 
 bool NextOpensFootnote(const ReaderState& r) {
-  return !r.InputEnded && r.InFootnote == 0 && SubstringPos(FootnoteOpenMark, r.Lines[r.RawIndex]) == 1;
+  return !r.InputEnded && r.InFootnote == 0 && SubstringPos(FootnoteOpenMark, r.Raw()) == 1;
 }
 
 void CloseOpenFootnote(ConversionContext& cc) {
@@ -93,4 +95,5 @@ void CloseOpenFootnote(ConversionContext& cc) {
   CheckFootnoteFits(cc, cc.reader.DeliveredNumber);
   cc.writer.FootnoteClose();
   cc.reader.InFootnote = 0;
+  cc.flows.InFootnote = false;
 }

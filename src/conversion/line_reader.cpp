@@ -124,7 +124,7 @@ bool ReadStructuredLine(ConversionContext& cc, DeliveredLine& line) {
   line.runsOn = false;
   FootnoteStep(cc, line);
   line.text = &r.Raw();
-  r.RawIndex ^= 1;
+  r.RawInB = !r.RawInB;
   line.number = r.DeliveredNumber = r.RawLineNumber;
   if (r.HasCarriedPiece) {
     // The piece before a footnote delimiter: the rest of its line follows, so

@@ -25,11 +25,14 @@ struct DeliveredLine {
 };
 
 struct ReaderState {
-  // The look-ahead line and the line last delivered, in turn: delivering a
-  // line hands its buffer to the driver instead of copying it.
-  ShortString Lines[2];
-  int RawIndex = 0;
-  ShortString& Raw() { return Lines[RawIndex]; }
+  // The look-ahead line and the line last delivered take turns in these two
+  // buffers: delivering a line hands its buffer to the driver instead of
+  // copying it.
+  ShortString BufferA;
+  ShortString BufferB;
+  bool RawInB = false;
+  ShortString& Raw() { return RawInB ? BufferB : BufferA; }
+  const ShortString& Raw() const { return RawInB ? BufferB : BufferA; }
   bool InputEnded = false;
   bool NextIsHeading = true;
   bool NextIsAtCommand = false;

@@ -60,9 +60,9 @@ void RandomSettings(std::mt19937& rng, ConversionSettings& s) {
   s.Title = flip() ? TitleChoice::Title : flip() ? TitleChoice::NoTitle : TitleChoice::Unsaid;
   s.CenterTitle = flip();
   s.HeadingsIndented = flip();
-  s.TextIndented[0] = flip();
-  s.ProtectHeadings[0] = flip();
-  s.TextSpacing[0] = flip() ? 2 : 1;
+  s.TextIndented = flip();
+  s.ProtectHeadings = flip();
+  s.TextSpacing = flip() ? 2 : 1;
   s.HeadingSpacing = flip() ? 2 : 1;
   s.Numbering = flip() ? NumberingMode::Fixed : NumberingMode::Automatic;
 }
