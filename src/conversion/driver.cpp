@@ -40,8 +40,6 @@ void WriteReturn(ConversionContext& cc, std::uint8_t returnByte) {
   else cc.writer.HardReturn();
 }
 
-bool NextLine(ConversionContext& cc) { return ReadStructuredLine(cc, cc.driver.line); }
-
 FlowLayout CurrentLayout(const ConversionContext& cc) { return LayoutOf(cc.settings, cc.flows.InFootnote); }
 
 void BringSpacingTo(ConversionContext& cc, int spacing) {
@@ -49,6 +47,50 @@ void BringSpacingTo(ConversionContext& cc, int spacing) {
   if (written == spacing) return;
   cc.writer.Spacing(spacing);
   written = static_cast<std::int16_t>(spacing);
+}
+
+ReaderContext ReaderOf(ConversionContext& cc) { return {cc.reader, cc.in, cc.settings, cc.console}; }
+
+// A footnote grows with each line and is checked before the next, so that
+// one that would never fit its format does not gather the rest of the file
+// in memory first. The stop names the line last delivered.
+void CheckFootnoteFits(ConversionContext& cc) {
+  const std::string_view tooLong = cc.writer.FootnoteTooLong();
+  if (!tooLong.empty()) StopAtOrBefore(cc.console, tooLong, cc.driver.line.number);
+}
+
+// A footnote's first line goes on in the paragraph that holds it, and owes
+// nothing that an earlier footnote's last paragraph left open: that one
+// ended with its footnote.
+void OpenFootnote(ConversionContext& cc) {
+  cc.writer.FootnoteOpen();
+  cc.flows.Footnote.AtParagraphStart = false;
+  cc.flows.Footnote.IndentPending = false;
+  cc.flows.InFootnote = true;
+}
+
+void CloseFootnote(ConversionContext& cc) {
+  cc.writer.FootnoteClose();
+  cc.flows.InFootnote = false;
+}
+
+// The next line of the outline. The document hears here, and only here, of
+// the footnotes and paragraph ends that the reader finds, each before the
+// line that it comes with is converted.
+bool NextLine(ConversionContext& cc) {
+  DeliveredLine& line = cc.driver.line;
+  ReaderContext rc = ReaderOf(cc);
+  if (cc.flows.InFootnote && !cc.reader.InputEnded) CheckFootnoteFits(cc);
+  if (!TakeLine(rc, line)) return false;
+  if (line.followsFootnote) CloseFootnote(cc);
+  if (line.opensFootnote) OpenFootnote(cc);
+  FinishLine(rc, line);
+  // The paragraph boundary, which decides what a stopped run keeps: it fires
+  // once the reader has found that the line just delivered is a paragraph's
+  // last, before that line is converted. A stop keeps what the document had
+  // given to the file at such a point (see DocumentWriter::Stopped).
+  if (line.endOfParagraph) cc.writer.ParagraphBoundary();
+  return true;
 }
 
 void WriteTabs(ConversionContext& cc, int n) {
@@ -137,18 +179,8 @@ void EndParagraph(ConversionContext& cc) {
   }
 }
 
-// A footnote's first line goes on in the paragraph that holds it, and owes
-// nothing that an earlier footnote's last paragraph left open: that one
-// ended with its footnote.
-void NoteFootnoteOpened(ConversionContext& cc) {
-  if (!cc.driver.line.opensFootnote) return;
-  cc.flows.Footnote.AtParagraphStart = false;
-  cc.flows.Footnote.IndentPending = false;
-}
-
 void ConvertLine(ConversionContext& cc) {
   DriverState& d = cc.driver;
-  NoteFootnoteOpened(cc);
   if (d.line.isHeading) StartHeading(cc);
   if (d.line.isAtCommand) {
     ApplyAtCommand(cc);
@@ -172,7 +204,6 @@ void MainLoop(ConversionContext& cc) {
 
 void TitleBodyLine(ConversionContext& cc) {
   DriverState& d = cc.driver;
-  NoteFootnoteOpened(cc);
   // An empty piece, as before a footnote that begins the title line, writes
   // nothing and begins no paragraph.
   if (d.line.text->Empty()) return;
@@ -255,7 +286,8 @@ bool TitleArea(ConversionContext& cc) {
 }
 
 void CheckFirstLine(ConversionContext& cc) {
-  if (!ReadFirstLine(cc) || !IsHeadingLine(cc.reader.Raw())) {
+  ReaderContext rc = ReaderOf(cc);
+  if (!ReadFirstLine(rc) || !IsHeadingLine(cc.reader.Raw())) {
     ConsoleWriteLine(cc.console, "Input is not a structured file.");
     Abort(cc.console);
   }
@@ -276,7 +308,11 @@ bool BeginsWithTitle(ConversionContext& cc) {
 // first, since a heading's protection and a centred line were begun in main
 // text and must close after the footnote's end.
 void FinishDocument(ConversionContext& cc) {
-  CloseOpenFootnote(cc);
+  ReaderContext rc = ReaderOf(cc);
+  if (EndOpenFootnote(rc)) {
+    CheckFootnoteFits(cc);
+    CloseFootnote(cc);
+  }
   if (cc.driver.CentreOpen) {
     cc.writer.HardReturn();
     cc.writer.CenterOff();

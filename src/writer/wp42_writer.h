@@ -22,7 +22,7 @@ class Wp42Writer final : public WpWriter {
   void ProtectOff() override;
   void FootnoteOpen() override;
   void FootnoteClose() override;
-  bool FootnoteFits() const override { return true; }
+  std::string_view FootnoteTooLong() const override { return {}; }
   void Character(std::uint8_t cp437) override;
   void Hyphen() override;
   void SoftHyphen() override;

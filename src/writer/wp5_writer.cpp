@@ -46,8 +46,9 @@ std::size_t Wp5Writer::OpenFootnoteSize() const {
   return out_.pending + Wp5FootnoteEnd.size() - (footnoteSizeAt_ + 2);
 }
 
-bool Wp5Writer::FootnoteFits() const {
-  return !out_.holdForPatch || OpenFootnoteSize() <= static_cast<std::size_t>(Wp5MaxFootnoteSize);
+std::string_view Wp5Writer::FootnoteTooLong() const {
+  if (!out_.holdForPatch || OpenFootnoteSize() <= static_cast<std::size_t>(Wp5MaxFootnoteSize)) return {};
+  return "Footnote too long for WordPerfect 5.0";
 }
 
 void Wp5Writer::FootnoteClose() {

@@ -26,7 +26,7 @@ class Wp5Writer final : public WpWriter {
   void ProtectOff() override;
   void FootnoteOpen() override;
   void FootnoteClose() override;
-  bool FootnoteFits() const override;
+  std::string_view FootnoteTooLong() const override;
   void Character(std::uint8_t cp437) override;
   void Hyphen() override;
   void SoftHyphen() override;

@@ -205,6 +205,23 @@ TEST(Footnotes, AStopInsideA5FootnoteKeepsNoneOfItsPacket) {
   EXPECT_EQ(Difference(Body5(r), kept), "");
 }
 
+// A second mark on the line that opens a footnote stops the run once the
+// packet has opened: the stop keeps the block given then, as above.
+TEST(Footnotes, ASecondMarkStopsOnceThe5FootnoteHasOpened) {
+  std::string outline = ".HEAD 1  H\r\n\r\n";
+  std::string kept = Head5();
+  for (int i = 0; i < 50; ++i) {
+    outline += std::string(99, 't') + "\r\n";
+    kept += std::string(99, 't') + SR;
+  }
+  outline += "x@** a @** b\r\n";
+  kept += "x";
+  ConversionResult r = ConvertInMemory(outline, Single5);
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_NE(r.console.find("Missing footnote delimiter at or before\nline 53 in"), std::string::npos) << r.console;
+  EXPECT_EQ(Difference(Body5(r), kept), "");
+}
+
 }  // namespace
 
 namespace {
