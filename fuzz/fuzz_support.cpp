@@ -19,7 +19,7 @@
 #include "settings/settle_settings.h"
 #include "support/document_structure.h"
 #include "writer/make_writer.h"
-#include "writer/wp5_prefix.h"
+#include "writer/wp/wp5_prefix.h"
 
 namespace {
 

@@ -2,12 +2,9 @@
 // runs the conversion, then closes the files and reports completion.
 #include "run/conversion_run.h"
 
-#include <string>
-
 #include "conversion/conversion_context.h"
 #include "conversion/driver.h"
 #include "host/dos_names.h"
-#include "host/run_end.h"
 #include "run/file_names.h"
 #include "run/run_context.h"
 #include "settings/settle_settings.h"
@@ -21,15 +18,6 @@ bool NamesOpenDocument(const ShortString& outputName) {
   return dot != std::string_view::npos && EqualIgnoringCase(name.substr(dot + 1), "ODT");
 }
 
-// OpenDocument in a build without it is refused before any file is touched;
-// the name alone decides that, before the settings are settled.
-void RefuseUnbuiltFormat(RunContext& ctx) {
-  if (!NamesOpenDocument(ctx.OutputName) || CanWrite(DocumentFormat::Odt)) return;
-  ConsoleWriteLine(ctx.console, std::string("\aThis ZIRNO was built without OpenDocument output; install ") +
-                                    PackageFor(DocumentFormat::Odt) + " and build it again.");
-  Abort(ctx.console);
-}
-
 }  // namespace
 
 DocumentFormat FormatFor(const ConversionSettings& settings, const ShortString& outputName) {
@@ -38,7 +26,9 @@ DocumentFormat FormatFor(const ConversionSettings& settings, const ShortString& 
 }
 
 void RunConversion(RunContext& ctx) {
-  RefuseUnbuiltFormat(ctx);
+  // A format this build lacks is refused before any file is touched; the
+  // name alone decides that, before the settings are settled.
+  if (NamesOpenDocument(ctx.OutputName)) RefuseUnbuiltFormat(DocumentFormat::Odt, ctx.console);
   OpenFiles(ctx);
   SettleSettings({ctx.params, ctx.drives, ctx.console}, ctx.settings);
   ctx.writer = MakeWriter(FormatFor(ctx.settings, ctx.OutputName), ctx.OutFile, ctx.console);

@@ -2,7 +2,7 @@
 // the output buffer.
 #pragma once
 
-#include "writer/wp_writer.h"
+#include "writer/wp/wp_writer.h"
 
 class Wp42Writer final : public WpWriter {
  public:

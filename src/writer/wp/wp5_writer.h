@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
-#include "writer/wp_writer.h"
 #include "writer/script_state.h"
+#include "writer/wp/wp_writer.h"
 
 class Wp5Writer final : public WpWriter {
  public:

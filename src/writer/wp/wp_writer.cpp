@@ -1,5 +1,5 @@
 // The ends of a WordPerfect run: what a stop and a failure keep of the buffer.
-#include "writer/wp_writer.h"
+#include "writer/wp/wp_writer.h"
 
 #include "host/run_end.h"
 

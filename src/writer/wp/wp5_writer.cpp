@@ -1,8 +1,8 @@
 // Writes each call of the document interface as its WordPerfect 5.0 code.
-#include "writer/wp5_writer.h"
+#include "writer/wp/wp5_writer.h"
 
-#include "writer/wp5_codes.h"
-#include "writer/wp5_prefix.h"
+#include "writer/wp/wp5_codes.h"
+#include "writer/wp/wp5_prefix.h"
 
 // The prefix goes straight to the file, ahead of everything buffered.
 void Wp5Writer::Begin() {
