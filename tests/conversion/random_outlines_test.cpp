@@ -1,12 +1,17 @@
-// Thousands of outlines made of random pieces, with random settings: every
-// run ends with DONE or with one of the stops, and every finished document is
-// a well-formed sequence of WordPerfect codes.
+// Thousands of outlines made of random pieces, with random settings, in
+// every format: every run ends with DONE or with one of the stops, every
+// finished WordPerfect document is a well-formed sequence of its codes, and
+// every finished OpenDocument document opens and shows the words of the 5.0
+// document of the same outline.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 #include "support/conversion_harness.h"
 #include "support/document_structure.h"
+#include "support/odt_reader.h"
+#include "support/shown_words.h"
 
 namespace {
 
@@ -16,7 +21,8 @@ const std::string kLongWord(300, 'w');
 const char* const kPieces[] = {
     "word ", "Word. ", "well-known ", "a - b ", "--", "-", "@-", "\x01", "\xF4", "\xF5", "\x9D", "\x9C",
     "\xBE", "\xBF", "\xE8", "\xE3", "\xF6", "\xF7", "\xFA", "\x15", "\x14", "\x82", "\xC3", "\xA0", "\xE2",
-    "\xFF", "\x94", "\x95", "@**", "\\", "@** note\\ ", "\t", "  ", "@", "\x0E", "\x80", kLongWord.c_str()};
+    "\xFF", "\x94", "\x95", "@**", "\\", "@** note\\ ", "\t", "  ", "@", "\x0E", "\x80", kLongWord.c_str(),
+    "a<b>c ", "&amp; ", "\"q\" "};
 
 const char* const kLineStarts[] = {"", "", "", "", " ", "     ", "@L2", "@R", "@E", "@S1", "@S2", "@S3", "@x"};
 
@@ -67,31 +73,85 @@ void RandomSettings(std::mt19937& rng, ConversionSettings& s) {
   s.Numbering = flip() ? NumberingMode::Fixed : NumberingMode::Automatic;
 }
 
-TEST(RandomOutlines, EndNormallyOrStopAndWriteWellFormedDocuments) {
-  std::mt19937 rng(20261222);
-  int finished = 0;
-  for (int run = 0; run < 4000; ++run) {
-    std::string in = RandomFirstLine(rng) + "\r\n";
-    const int lines = std::uniform_int_distribution<int>(0, 40)(rng);
-    for (int i = 0; i < lines; ++i) in += RandomLine(rng) + (i % 7 == 3 ? "\n" : "\r\n");
-    ConversionSettings chosen;
-    RandomSettings(rng, chosen);
-    ConversionResult r = ConvertInMemory(in, [&](ConversionSettings& s) { s = chosen; });
-    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << "run " << run << ": " << r.console;
-    if (r.exitCode != 0) continue;
-    ++finished;
-    const std::string problem = chosen.Version == WpVersion::Wp50 ? CheckWp5Body(r.document.substr(66)) : CheckWp42Body(r.document);
-    ASSERT_EQ(problem, "") << "run " << run << " (" << (chosen.Version == WpVersion::Wp50 ? "5.0" : "4.2") << ") of\n"
-                           << Hex(in) << "\ngives\n" << Hex(r.document);
-  }
-  EXPECT_GT(finished, 1000);
-}
-
-// The pieces without the tab byte, which 4.2 writes as its own tab code.
+// The pieces without the tab byte, which 4.2 writes as its own tab code and
+// which the 5.0 document shows as nothing where OpenDocument shows a tab.
 std::string WithoutTabs(std::string line) {
   for (char& c : line)
     if (c == '\t') c = ' ';
   return line;
+}
+
+// Finished OpenDocument documents, each beside the 5.0 document of its
+// outline, checked together at the end: the tools run once for all.
+struct OdtPairs {
+  TempDir dir;
+  std::map<std::string, std::string> outlines;  // by name
+
+  void Add(int run, const std::string& outline, const ConversionResult& odt, const ConversionResult& wp5) {
+    const std::string name = "run" + std::to_string(run);
+    WriteFile(dir / (name + ".odt"), odt.document);
+    WriteFile(dir / (name + ".wp5"), wp5.document);
+    outlines[name] = outline;
+  }
+
+  void ExpectOpenWithTheWordsOf5() const {
+    EXPECT_EQ(PackagesProblems(dir.path), "");
+    RunTool({"sh", "-c", "cd \"$1\" && for f in *.wp5; do wpd2raw \"$f\" > \"${f%.wp5}.raw\"; done", "sh", dir.path});
+    for (const auto& [name, outline] : outlines) {
+      const ShownWords shown = WordsOfContent(ReadFile(dir / (name + ".parts/content.xml")));
+      const ShownWords read = WordsOfWpdRaw(ReadFile(dir / (name + ".raw")));
+      ASSERT_FALSE(read.text.empty() && read.notes.empty() && !shown.text.empty()) << name << ": wpd2raw read nothing";
+      const std::string difference = WordDifference(shown.text, read.text) + WordDifference(shown.notes, read.notes);
+      ASSERT_EQ(difference, "") << name << " with " << outline;
+    }
+  }
+};
+
+const DocumentFormat kFormats[] = {DocumentFormat::Wp42, DocumentFormat::Wp5, DocumentFormat::Odt};
+
+// The settings as options, for a failure to be run again by hand.
+std::string Options(const ConversionSettings& s) {
+  auto yn = [](bool b) { return b ? "Y" : "N"; };
+  const char* title = s.Title == TitleChoice::Title ? "Y" : s.Title == TitleChoice::NoTitle ? "N" : "unsaid";
+  return std::string("/TI=") + title + " /CN=" + yn(s.CenterTitle) + " /IH=" + yn(s.HeadingsIndented) +
+         " /IT=" + yn(s.TextIndented) + " /ZP=" + yn(s.ProtectHeadings) + " /ST=" + std::to_string(s.TextSpacing) +
+         " /SH=" + std::to_string(s.HeadingSpacing) + " /PN=" + (s.Numbering == NumberingMode::Fixed ? "F" : "A") +
+         " /x1=\\" + std::to_string(s.UnderlineOnFlag) + " /x2=\\" + std::to_string(s.UnderlineOffFlag);
+}
+
+TEST(RandomOutlines, EndNormallyOrStopAndWriteSoundDocumentsInEveryFormat) {
+  std::mt19937 rng(20261222);
+  OdtPairs odt;
+  int finished = 0;
+  for (int run = 0; run < 4000; ++run) {
+    const DocumentFormat format = kFormats[run % 3];
+    std::string in = RandomFirstLine(rng) + "\r\n";
+    const int lines = std::uniform_int_distribution<int>(0, 40)(rng);
+    for (int i = 0; i < lines; ++i) in += RandomLine(rng) + (i % 7 == 3 ? "\n" : "\r\n");
+    if (format == DocumentFormat::Odt) in = WithoutTabs(in);
+    ConversionSettings chosen;
+    RandomSettings(rng, chosen);
+    const auto settings = [&](ConversionSettings& s) { s = chosen; };
+    ConversionResult r = ConvertInMemory(in, format, settings);
+    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << "run " << run << ": " << r.console;
+    if (format == DocumentFormat::Odt) {
+      // OpenDocument ends as 5.0 ends, with the same console.
+      ConversionResult wp5 = ConvertInMemory(in, DocumentFormat::Wp5, settings);
+      ASSERT_EQ(r.exitCode, wp5.exitCode) << "run " << run << " of\n" << Hex(in);
+      ASSERT_EQ(r.console, wp5.console) << "run " << run << " of\n" << Hex(in);
+      if (r.exitCode == 0) odt.Add(run, Options(chosen) + "\n" + Hex(in), r, wp5);
+    }
+    if (r.exitCode != 0) continue;
+    ++finished;
+    if (format == DocumentFormat::Odt) continue;
+    const bool wp5 = format == DocumentFormat::Wp5;
+    const std::string problem = wp5 ? CheckWp5Body(r.document.substr(66)) : CheckWp42Body(r.document);
+    ASSERT_EQ(problem, "") << "run " << run << " (" << (wp5 ? "5.0" : "4.2") << ") of\n"
+                           << Hex(in) << "\ngives\n" << Hex(r.document);
+  }
+  EXPECT_GT(finished, 1000);
+  EXPECT_GT(odt.outlines.size(), 300u);
+  odt.ExpectOpenWithTheWordsOf5();
 }
 
 std::string Joined(const std::vector<std::string>& items) {

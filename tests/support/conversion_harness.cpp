@@ -10,7 +10,7 @@
 #include "run/conversion_run.h"
 #include "writer/make_writer.h"
 
-ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change) {
+ConversionResult ConvertInMemory(std::string_view input, DocumentFormat format, const SettingsChange& change) {
   ConversionResult result;
   ConversionSettings settings;
   if (change) change(settings);
@@ -20,7 +20,7 @@ ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& c
   OpenTextInputMemory(in, input);
   ByteFile out;
   UseMemoryFile(out, &result.document);
-  auto writer = MakeWriter(FormatFor(settings, ShortString(kNameCapacity, "C:\\OUT.WP")), out, *console);
+  auto writer = MakeWriter(format, out, *console);
   auto cc = std::make_unique<ConversionContext>(ConversionContext{settings, in, *writer, *console, {}, {}, {}, {}});
   try {
     ConvertStructuredFile(*cc);
@@ -33,6 +33,12 @@ ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& c
   }
   result.console = console->output;
   return result;
+}
+
+ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change) {
+  ConversionSettings settings;
+  if (change) change(settings);
+  return ConvertInMemory(input, FormatFor(settings, ShortString(kNameCapacity, "C:\\OUT.WP")), change);
 }
 
 MemoryWriter::MemoryWriter(DocumentFormat format) {
