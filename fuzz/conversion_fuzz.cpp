@@ -1,7 +1,7 @@
 // Fuzz target for the conversion: the first three bytes choose the settings
-// and the underline characters, the rest is the structured file. Every run
-// must end normally or with a stop, and a finished document must be well
-// formed.
+// and the underline characters, the rest is the structured file, and a hash
+// of the whole input chooses the format. Every run must end normally or with
+// a stop, and a finished document must be well formed.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +11,18 @@
 #include "run/run_context.h"
 
 namespace {
+
+// One input in 64 writes OpenDocument, chosen by a hash of the whole input
+// rather than by a byte of it: an OpenDocument run costs the fuzzer some
+// twenty WordPerfect runs, and the mutants of an input that wrote it write
+// it no more often than any others, however many of them the corpus keeps.
+// The others keep the version their first bit chose before.
+DocumentFormat ChooseFormat(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t hash = 2166136261u;
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  if (CanWrite(DocumentFormat::Odt) && hash % 64 == 0) return DocumentFormat::Odt;
+  return (data[0] & 1) ? DocumentFormat::Wp5 : DocumentFormat::Wp42;
+}
 
 void ChooseSettings(ConversionSettings& s, std::uint8_t bits, std::uint8_t on, std::uint8_t off) {
   s.Version = (bits & 1) ? WpVersion::Wp50 : WpVersion::Wp42;
@@ -31,6 +43,7 @@ int FuzzConversion(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
   auto ctx = std::make_unique<RunContext>();
   ChooseSettings(ctx->settings, data[0], data[1], data[2]);
-  ConvertAndCheck(*ctx, std::string(reinterpret_cast<const char*>(data + 3), size - 3));
+  ConvertAndCheck(*ctx, std::string(reinterpret_cast<const char*>(data + 3), size - 3),
+                  ChooseFormat(data, size));
   return 0;
 }

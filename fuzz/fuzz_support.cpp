@@ -18,7 +18,7 @@
 #include "run/run_context.h"
 #include "settings/settle_settings.h"
 #include "support/document_structure.h"
-#include "writer/make_writer.h"
+#include "support/package_frame.h"
 #include "writer/wp/wp5_prefix.h"
 
 namespace {
@@ -101,28 +101,57 @@ void SettleAndConvert(RunContext& ctx) {
     return;
   }
   FuzzCheck(SettledInRange(ctx.settings), "settled settings out of range");
-  ConvertAndCheck(ctx, SmallOutline(ctx.settings));
+  ConvertAndCheck(ctx, SmallOutline(ctx.settings), FormatFor(ctx.settings, ShortString(kNameCapacity, "C:\\OUT.WP")));
 }
 
-void ConvertAndCheck(RunContext& ctx, const std::string& outline) {
+namespace {
+
+struct MemoryRun {
+  int exitCode = 0;
+  std::string document;
+  std::string console;
+};
+
+// A stop ends as the run's end ends it: the document keeps what its format
+// keeps.
+MemoryRun Convert(RunContext& ctx, const std::string& outline, DocumentFormat format) {
+  MemoryRun run;
   ConsoleStartMemory(ctx.console, "");
   OpenTextInputMemory(ctx.InFile, outline);
-  std::string document;
-  UseMemoryFile(ctx.OutFile, &document);
-  const DocumentFormat format = FormatFor(ctx.settings, ShortString(kNameCapacity, "C:\\OUT.WP"));
+  UseMemoryFile(ctx.OutFile, &run.document);
   ctx.writer = MakeWriter(format, ctx.OutFile, ctx.console);
   auto cc = std::make_unique<ConversionContext>(ConversionContext{ctx.settings, ctx.InFile, *ctx.writer, ctx.console,
                                                                   {}, {}, {}, {}});
-  int exitCode = 0;
   try {
     ConvertStructuredFile(*cc);
   } catch (const RunEnd& end) {
-    exitCode = end.exitCode;
+    run.exitCode = end.exitCode;
+    if (end.orderly) ctx.writer->Stopped();
+    else ctx.writer->Failed();
   }
-  FuzzCheck(exitCode == 0 || exitCode == 3, "the conversion ended otherwise than done or stopped");
-  if (exitCode != 0) return;
-  const bool wp5 = format == DocumentFormat::Wp5;
+  run.console = ctx.console.output;
+  return run;
+}
+
+// Only 5.0 stops at a footnote too long for its size field. A run that
+// stops before its conversion begins leaves no document in either format.
+void CheckAsWp5(RunContext& ctx, const std::string& outline, const MemoryRun& odt) {
+  const MemoryRun wp5 = Convert(ctx, outline, DocumentFormat::Wp5);
+  if (!Contains(wp5.console, "Footnote too long for WordPerfect 5.0"))
+    FuzzCheck(odt.exitCode == wp5.exitCode && odt.console == wp5.console, "OpenDocument ended otherwise than 5.0");
+  FuzzCheck(odt.document.empty() == wp5.document.empty(), "OpenDocument began otherwise than 5.0");
+  if (!odt.document.empty()) FuzzCheck(PackageFrameProblem(odt.document).empty(), PackageFrameProblem(odt.document));
+}
+
+}  // namespace
+
+void ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format) {
+  const MemoryRun run = Convert(ctx, outline, format);
+  FuzzCheck(run.exitCode == 0 || run.exitCode == 3, "the conversion ended otherwise than done or stopped");
+  if (format == DocumentFormat::Odt) return CheckAsWp5(ctx, outline, run);
+  if (run.exitCode != 0) return;
+  const std::string_view document = run.document;
   const std::string problem =
-      wp5 ? CheckWp5Body(std::string_view(document).substr(kWp5PrefixSize)) : CheckWp42Body(document);
+      format == DocumentFormat::Wp5 ? CheckWp5Body(document.substr(kWp5PrefixSize)) : CheckWp42Body(document);
   FuzzCheck(problem.empty(), problem);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "writer/make_writer.h"
+
 struct RunContext;
 
 // Writes what went wrong and aborts, so that the fuzzer keeps the input.
@@ -39,6 +41,8 @@ constexpr const char* kAnswers = "ynyy21";
 // settings are in range, then converts a small outline with them.
 void SettleAndConvert(RunContext& ctx);
 
-// Converts the outline in memory with the run's settings; the run must end
-// normally or with a stop, and a finished document must be well formed.
-void ConvertAndCheck(RunContext& ctx, const std::string& outline);
+// Converts the outline in memory with the run's settings into the format;
+// the run must end normally or with a stop, and a finished WordPerfect
+// document must be well formed. An OpenDocument run must end as the 5.0 run
+// of the outline ends, with the same console, and leave a whole package.
+void ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format);
