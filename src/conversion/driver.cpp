@@ -1,5 +1,6 @@
 // The conversion driver: set-up, the title area, and the main loop that puts
 // spacing, protection, numbering and indent codes around each line's text.
+// It alone tells the document of footnotes and of paragraph ends.
 #include "conversion/driver.h"
 
 #include <algorithm>

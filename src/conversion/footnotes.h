@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+struct Console;
 struct DeliveredLine;
 struct ReaderContext;
 struct ReaderState;
-struct Console;
 
 // Runs on the reader's Raw() before it is delivered as line: tells the line
 // whether it opens a footnote or follows one's end, and may set a carried

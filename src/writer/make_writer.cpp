@@ -15,11 +15,18 @@ bool CanWrite(DocumentFormat format) { return format != DocumentFormat::Odt || k
 
 const char* PackageFor(DocumentFormat) { return kOdtBuildPackage; }
 
-void RefuseUnbuiltFormat(DocumentFormat format, Console& console) {
-  if (CanWrite(format)) return;
+namespace {
+
+[[noreturn]] void StopUnbuilt(DocumentFormat format, Console& console) {
   ConsoleWriteLine(console, std::string("\aThis ZIRNO was built without OpenDocument output; install ") +
                                 PackageFor(format) + " and build it again.");
   Abort(console);
+}
+
+}  // namespace
+
+void RefuseUnbuiltFormat(DocumentFormat format, Console& console) {
+  if (!CanWrite(format)) StopUnbuilt(format, console);
 }
 
 std::unique_ptr<DocumentWriter> MakeWriter(DocumentFormat format, ByteFile& file, Console& console) {
@@ -33,6 +40,5 @@ std::unique_ptr<DocumentWriter> MakeWriter(DocumentFormat format, ByteFile& file
 #endif
   }
   // A format this build lacks has no writer to stand in for it.
-  RefuseUnbuiltFormat(format, console);
-  return nullptr;
+  StopUnbuilt(format, console);
 }
