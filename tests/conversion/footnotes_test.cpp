@@ -186,40 +186,35 @@ TEST(Footnotes, Wp5FootnoteJustUnderTheLimitIsWritten) {
   EXPECT_EQ(Difference(Body5(r), Head5() + Packet5(written) + HR), "");
 }
 
-// A stop inside a 5.0 footnote keeps the block given as the packet opened and
-// none of the packet, whose size was never known: paragraphs ending inside
-// the footnote give nothing to the file.
-TEST(Footnotes, AStopInsideA5FootnoteKeepsNoneOfItsPacket) {
-  std::string outline = ".HEAD 1  H\r\n\r\n";
+// A stop inside a 5.0 footnote, or at a second mark on the line that opens
+// it, keeps the block given as the packet opened and none of the packet,
+// whose size was never known: paragraphs ending inside the footnote give
+// nothing to the file.
+TEST(Footnotes, AStopAtOrInsideA5FootnoteKeepsTheBlockBeforeItsPacket) {
+  std::string paragraph;
   std::string kept = Head5();
   for (int i = 0; i < 50; ++i) {
-    outline += std::string(99, 't') + "\r\n";
+    paragraph += std::string(99, 't') + "\r\n";
     kept += std::string(99, 't') + SR;
   }
-  outline += "x@** ";
   kept += "x";
-  for (int i = 0; i < 50; ++i) outline += std::string(99, 'n') + "\r\n\r\n";
-  outline += "more @** y\r\n";
-  ConversionResult r = ConvertInMemory(outline, Single5);
-  EXPECT_EQ(r.exitCode, 3);
-  EXPECT_EQ(Difference(Body5(r), kept), "");
-}
-
-// A second mark on the line that opens a footnote stops the run once the
-// packet has opened: the stop keeps the block given then, as above.
-TEST(Footnotes, ASecondMarkStopsOnceThe5FootnoteHasOpened) {
-  std::string outline = ".HEAD 1  H\r\n\r\n";
-  std::string kept = Head5();
-  for (int i = 0; i < 50; ++i) {
-    outline += std::string(99, 't') + "\r\n";
-    kept += std::string(99, 't') + SR;
+  std::string inside = "x@** ";
+  for (int i = 0; i < 50; ++i) inside += std::string(99, 'n') + "\r\n\r\n";
+  inside += "more @** y\r\n";
+  const struct {
+    const char* what;
+    std::string rest;
+    const char* line;
+  } cases[] = {{"a mark inside the footnote", inside, "line 153 in"},
+               {"a second mark on its opening line", "x@** a @** b\r\n", "line 53 in"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConversionResult r = ConvertInMemory(".HEAD 1  H\r\n\r\n" + paragraph + c.rest, Single5);
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.console.find(std::string("Missing footnote delimiter at or before\n") + c.line), std::string::npos)
+        << r.console;
+    EXPECT_EQ(Difference(Body5(r), kept), "");
   }
-  outline += "x@** a @** b\r\n";
-  kept += "x";
-  ConversionResult r = ConvertInMemory(outline, Single5);
-  EXPECT_EQ(r.exitCode, 3);
-  EXPECT_NE(r.console.find("Missing footnote delimiter at or before\nline 53 in"), std::string::npos) << r.console;
-  EXPECT_EQ(Difference(Body5(r), kept), "");
 }
 
 }  // namespace
