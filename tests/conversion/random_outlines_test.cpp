@@ -107,7 +107,9 @@ struct OdtPairs {
   }
 };
 
+// Every format this build writes, in turn.
 const DocumentFormat kFormats[] = {DocumentFormat::Wp42, DocumentFormat::Wp5, DocumentFormat::Odt};
+const int kFormatsBuilt = CanWrite(DocumentFormat::Odt) ? 3 : 2;
 
 // The settings as options, for a failure to be run again by hand.
 std::string Options(const ConversionSettings& s) {
@@ -124,7 +126,7 @@ TEST(RandomOutlines, EndNormallyOrStopAndWriteSoundDocumentsInEveryFormat) {
   OdtPairs odt;
   int finished = 0;
   for (int run = 0; run < 4000; ++run) {
-    const DocumentFormat format = kFormats[run % 3];
+    const DocumentFormat format = kFormats[run % kFormatsBuilt];
     std::string in = RandomFirstLine(rng) + "\r\n";
     const int lines = std::uniform_int_distribution<int>(0, 40)(rng);
     for (int i = 0; i < lines; ++i) in += RandomLine(rng) + (i % 7 == 3 ? "\n" : "\r\n");
@@ -150,6 +152,7 @@ TEST(RandomOutlines, EndNormallyOrStopAndWriteSoundDocumentsInEveryFormat) {
                            << Hex(in) << "\ngives\n" << Hex(r.document);
   }
   EXPECT_GT(finished, 1000);
+  if (!CanWrite(DocumentFormat::Odt)) return;
   EXPECT_GT(odt.outlines.size(), 300u);
   odt.ExpectOpenWithTheWordsOf5();
 }
