@@ -1,7 +1,8 @@
 // Fuzz target for the conversion: the first three bytes choose the settings,
-// the underline characters and the format, the rest is the structured file.
-// Every run must end normally or with a stop, and a finished document must
-// be well formed.
+// the underline characters and a page or WordPerfect, the rest is the
+// structured file, and a hash of the whole input chooses OpenDocument. Every
+// run must end normally or with a stop, and a finished document must be
+// well formed.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,14 +13,29 @@
 
 namespace {
 
+// One input in 64 writes OpenDocument, chosen by a hash of the whole input
+// rather than by a byte of it: an OpenDocument run costs the fuzzer some
+// twenty WordPerfect runs, and the mutants of an input that wrote it write
+// it no more often than any others, however many of them the corpus keeps.
+// The others keep the version their first bit chose before, or a page.
+DocumentFormat ChooseFormat(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t hash = 2166136261u;
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  if (CanWrite(DocumentFormat::Odt) && hash % 64 == 0) return DocumentFormat::Odt;
+  const bool wp5 = data[0] & 1;
+  // A page in place of 5.0 when a bit of the underline characters says so.
+  if (wp5 && ((data[1] ^ data[2]) & 2) != 0) return DocumentFormat::Html;
+  return wp5 ? DocumentFormat::Wp5 : DocumentFormat::Wp42;
+}
+
 void ChooseSettings(ConversionSettings& s, std::uint8_t bits, std::uint8_t on, std::uint8_t off) {
   s.Version = (bits & 1) ? WpVersion::Wp50 : WpVersion::Wp42;
   s.Title = (bits & 2) ? TitleChoice::Title : (bits & 4) ? TitleChoice::NoTitle : TitleChoice::Unsaid;
   s.CenterTitle = bits & 8;
   s.HeadingsIndented = bits & 16;
-  s.TextIndented[0] = bits & 32;
-  s.ProtectHeadings[0] = bits & 64;
-  s.TextSpacing[0] = (bits & 128) ? 2 : 1;
+  s.TextIndented = bits & 32;
+  s.ProtectHeadings = bits & 64;
+  s.TextSpacing = (bits & 128) ? 2 : 1;
   s.Numbering = ((on ^ off) & 1) ? NumberingMode::Fixed : NumberingMode::Automatic;
   s.UnderlineOnFlag = on;
   s.UnderlineOffFlag = off == on ? static_cast<std::uint8_t>(on + 1) : off;
@@ -40,6 +56,6 @@ int FuzzConversion(const std::uint8_t* data, std::size_t size) {
   auto ctx = std::make_unique<RunContext>();
   ChooseSettings(ctx->settings, data[0], data[1], data[2]);
   ConvertAndCheck(*ctx, std::string(reinterpret_cast<const char*>(data + 3), size - 3),
-                  ChooseFormat(data[0], data[1], data[2]));
+                  ChooseFormat(data, size));
   return 0;
 }

@@ -19,8 +19,9 @@
 #include "settings/settle_settings.h"
 #include "support/document_structure.h"
 #include "support/html_reader.h"
+#include "support/package_frame.h"
 #include "writer/make_writer.h"
-#include "writer/wp5_prefix.h"
+#include "writer/wp/wp5_prefix.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ bool KnownSettlingStop(const RunEnd& end, std::string_view screen) {
 
 bool SettledInRange(const ConversionSettings& s) {
   const auto spacing = [](int v) { return v == 1 || v == 2; };
-  return spacing(s.TextSpacing[0]) && spacing(s.HeadingSpacing) &&
+  return spacing(s.TextSpacing) && spacing(s.HeadingSpacing) &&
          (s.Version == WpVersion::Wp42 || s.Version == WpVersion::Wp50) &&
          (s.Numbering == NumberingMode::Automatic || s.Numbering == NumberingMode::Fixed) &&
          s.Title != TitleChoice::Unsaid && s.UnderlineOnFlag != s.UnderlineOffFlag;
@@ -109,8 +110,44 @@ void ConvertAndCheck(RunContext& ctx, const std::string& outline) {
 
 namespace {
 
-// Empty when a finished document is well formed for its format; a package's
-// zip frame only, since its parts are compressed.
+struct MemoryRun {
+  int exitCode = 0;
+  std::string document;
+  std::string console;
+};
+
+// A stop ends as the run's end ends it: the document keeps what its format
+// keeps.
+MemoryRun Convert(RunContext& ctx, const std::string& outline, DocumentFormat format) {
+  MemoryRun run;
+  ConsoleStartMemory(ctx.console, "");
+  OpenTextInputMemory(ctx.InFile, outline);
+  UseMemoryFile(ctx.OutFile, &run.document);
+  ctx.writer = MakeWriter(format, ctx.OutFile, ctx.console, "IN.TXT");
+  auto cc = std::make_unique<ConversionContext>(ConversionContext{ctx.settings, ctx.InFile, *ctx.writer, ctx.console,
+                                                                  {}, {}, {}, {}});
+  try {
+    ConvertStructuredFile(*cc);
+  } catch (const RunEnd& end) {
+    run.exitCode = end.exitCode;
+    if (end.kind == EndKind::Failed) ctx.writer->Failed();
+    else ctx.writer->Stopped();
+  }
+  run.console = ctx.console.output;
+  return run;
+}
+
+// Only 5.0 stops at a footnote too long for its size field. A run that
+// stops before its conversion begins leaves no document in either format.
+void CheckAsWp5(RunContext& ctx, const std::string& outline, const MemoryRun& odt) {
+  const MemoryRun wp5 = Convert(ctx, outline, DocumentFormat::Wp5);
+  if (!Contains(wp5.console, "Footnote too long for WordPerfect 5.0"))
+    FuzzCheck(odt.exitCode == wp5.exitCode && odt.console == wp5.console, "OpenDocument ended otherwise than 5.0");
+  FuzzCheck(odt.document.empty() == wp5.document.empty(), "OpenDocument began otherwise than 5.0");
+  if (!odt.document.empty()) FuzzCheck(PackageFrameProblem(odt.document).empty(), PackageFrameProblem(odt.document));
+}
+
+// Empty when a finished document is well formed for its format.
 std::string FinishedProblem(DocumentFormat format, std::string_view document) {
   switch (format) {
     case DocumentFormat::Wp42: return CheckWp42Body(document);
@@ -118,29 +155,17 @@ std::string FinishedProblem(DocumentFormat format, std::string_view document) {
     case DocumentFormat::Html: return PageProblem(document);
     case DocumentFormat::Odt: break;
   }
-  const bool framed = document.rfind("PK\x03\x04", 0) == 0 && document.find("PK\x05\x06") != std::string_view::npos;
-  return framed ? "" : "an OpenDocument package without its zip frame";
+  return PackageFrameProblem(document);
 }
 
 }  // namespace
 
 void ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format) {
   if (!CanWrite(format)) format = DocumentFormat::Wp5;
-  ConsoleStartMemory(ctx.console, "");
-  OpenTextInputMemory(ctx.InFile, outline);
-  std::string document;
-  UseMemoryFile(ctx.OutFile, &document);
-  ctx.writer = MakeWriter(format, ctx.OutFile, ctx.console, "IN.TXT");
-  auto cc = std::make_unique<ConversionContext>(ConversionContext{ctx.settings, ctx.InFile, *ctx.writer, ctx.console,
-                                                                  {}, {}, {}, {}});
-  int exitCode = 0;
-  try {
-    ConvertStructuredFile(*cc);
-  } catch (const RunEnd& end) {
-    exitCode = end.exitCode;
-  }
-  FuzzCheck(exitCode == 0 || exitCode == 3, "the conversion ended otherwise than done or stopped");
-  if (exitCode != 0) return;
-  const std::string problem = FinishedProblem(format, document);
+  const MemoryRun run = Convert(ctx, outline, format);
+  FuzzCheck(run.exitCode == 0 || run.exitCode == 3, "the conversion ended otherwise than done or stopped");
+  if (format == DocumentFormat::Odt) return CheckAsWp5(ctx, outline, run);
+  if (run.exitCode != 0) return;
+  const std::string problem = FinishedProblem(format, run.document);
   FuzzCheck(problem.empty(), problem);
 }

@@ -49,5 +49,8 @@ std::string OutlineShowingSettings(const ConversionSettings& settings);
 // Converts the outline in memory with the run's settings; the run must end
 // normally or with a stop, and a finished document must be well formed.
 void ConvertAndCheck(RunContext& ctx, const std::string& outline);
-// The same through the writer of the format given, where the build has it.
+// The same into the format given, where the build has it: a finished
+// WordPerfect document or page must be well formed, and an OpenDocument run
+// must end as the 5.0 run of the outline ends, with the same console, and
+// leave a whole package.
 void ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format);

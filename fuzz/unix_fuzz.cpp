@@ -19,7 +19,7 @@ bool InRange(const UnixRequest& r) {
   const auto spacing = [](int v) { return v == 1 || v == 2; };
   bool knownFormat = r.format == nullptr;
   for (const FormatName& f : kFormatNames) knownFormat = knownFormat || r.format == &f;
-  return knownFormat && r.jobs >= 0 && spacing(s.TextSpacing[0]) && spacing(s.HeadingSpacing) &&
+  return knownFormat && r.jobs >= 0 && spacing(s.TextSpacing) && spacing(s.HeadingSpacing) &&
          !s.VersionGiven && !s.VersionInConfigFile;
 }
 

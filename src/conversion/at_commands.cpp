@@ -1,5 +1,5 @@
 // Applies "@" command lines: indenting for the following paragraphs of the
-// current context, its end, or a spacing code written at once.
+// current flow, its end, or a spacing code written at once.
 #include "conversion/at_commands.h"
 
 #include "conversion/conversion_context.h"
@@ -15,7 +15,7 @@ int CountFrom(const ShortString& line) {
 
 void ApplyAtCommand(ConversionContext& cc) {
   const ShortString& line = *cc.driver.line.text;
-  IndentSetting& indent = cc.commands.Indent[Context(cc)];
+  IndentSetting& indent = cc.flows.Current().Indent;
   const std::uint8_t letter = line.Len() >= 2 ? UpperChar(line[2]) : 0;
   const std::uint8_t arg = line.Len() >= 3 ? line[3] : 0;
   switch (letter) {

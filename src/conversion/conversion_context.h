@@ -2,8 +2,8 @@
 // tests and fuzzers can drive a conversion in-process over memory.
 #pragma once
 
-#include "conversion/at_commands.h"
 #include "conversion/driver_state.h"
+#include "conversion/flow.h"
 #include "conversion/line_reader.h"
 #include "conversion/transform.h"
 #include "host/console.h"
@@ -21,10 +21,8 @@ struct ConversionContext {
   // Each stage's own state, written by that stage alone.
   ReaderState reader;
   DriverState driver;
-  CommandState commands;
   TransformState transform;
+  // Main text and the footnote: the driver switches between them, and the
+  // commands and the transformation change the current one.
+  Flows flows;
 };
-
-// 0 in main text, 1 inside a footnote: which of each context's own states
-// (spacing, indent mode, underlining) applies.
-inline int Context(const ConversionContext& cc) { return cc.reader.InFootnote != 0; }

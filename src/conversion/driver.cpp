@@ -1,5 +1,6 @@
 // The conversion driver: set-up, the title area, and the main loop that puts
 // spacing, protection, numbering and indent codes around each line's text.
+// It alone tells the document of footnotes and of paragraph ends.
 #include "conversion/driver.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "conversion/at_commands.h"
 #include "conversion/conversion_context.h"
 #include "conversion/footnotes.h"
+#include "conversion/heading_line.h"
 #include "conversion/marks.h"
 #include "conversion/transform.h"
 #include "host/run_end.h"
@@ -39,13 +41,57 @@ void WriteReturn(ConversionContext& cc, std::uint8_t returnByte) {
   else cc.writer.HardReturn();
 }
 
-bool NextLine(ConversionContext& cc) { return ReadStructuredLine(cc, cc.driver.line); }
+FlowLayout CurrentLayout(const ConversionContext& cc) { return LayoutOf(cc.settings, cc.flows.InFootnote); }
 
 void BringSpacingTo(ConversionContext& cc, int spacing) {
-  std::int16_t& current = cc.driver.CurrentSpacing[Context(cc)];
-  if (current == spacing) return;
+  std::int16_t& written = cc.flows.Current().SpacingWritten;
+  if (written == spacing) return;
   cc.writer.Spacing(spacing);
-  current = static_cast<std::int16_t>(spacing);
+  written = static_cast<std::int16_t>(spacing);
+}
+
+ReaderContext ReaderOf(ConversionContext& cc) { return {cc.reader, cc.in, cc.settings, cc.console}; }
+
+// A footnote grows with each line and is checked before the next, so that
+// one that would never fit its format does not gather the rest of the file
+// in memory first. The stop names the line last delivered.
+void CheckFootnoteFits(ConversionContext& cc) {
+  const std::string_view tooLong = cc.writer.FootnoteTooLong();
+  if (!tooLong.empty()) StopAtOrBefore(cc.console, tooLong, cc.driver.line.number);
+}
+
+// A footnote's first line goes on in the paragraph that holds it, and owes
+// nothing that an earlier footnote's last paragraph left open: that one
+// ended with its footnote.
+void OpenFootnote(ConversionContext& cc) {
+  cc.writer.FootnoteOpen();
+  cc.flows.Footnote.AtParagraphStart = false;
+  cc.flows.Footnote.IndentPending = false;
+  cc.flows.InFootnote = true;
+}
+
+void CloseFootnote(ConversionContext& cc) {
+  cc.writer.FootnoteClose();
+  cc.flows.InFootnote = false;
+}
+
+// The next line of the outline. The document hears here, and only here, of
+// the footnotes and paragraph ends that the reader finds, each before the
+// line that it comes with is converted.
+bool NextLine(ConversionContext& cc) {
+  DeliveredLine& line = cc.driver.line;
+  ReaderContext rc = ReaderOf(cc);
+  if (cc.flows.InFootnote && !cc.reader.InputEnded) CheckFootnoteFits(cc);
+  if (!TakeLine(rc, line)) return false;
+  if (line.followsFootnote) CloseFootnote(cc);
+  if (line.opensFootnote) OpenFootnote(cc);
+  FinishLine(rc, line);
+  // The paragraph boundary, which decides what a stopped run keeps: it fires
+  // once the reader has found that the line just delivered is a paragraph's
+  // last, before that line is converted. A stop keeps what the document had
+  // given to the file at such a point (see DocumentWriter::Stopped).
+  if (line.endOfParagraph) cc.writer.ParagraphBoundary();
+  return true;
 }
 
 void WriteTabs(ConversionContext& cc, int n) {
@@ -80,9 +126,9 @@ void StartHeading(ConversionContext& cc) {
   DriverState& d = cc.driver;
   const ConversionSettings& s = cc.settings;
   d.InHeading = true;
-  d.AtParagraphStart[Context(cc)] = false;
+  cc.flows.Current().AtParagraphStart = false;
   BringSpacingTo(cc, s.HeadingSpacing);
-  if (s.ProtectHeadings[Context(cc)]) {
+  if (CurrentLayout(cc).ProtectHeadings) {
     cc.writer.ProtectOn();
     d.ProtectionOpen = true;
   }
@@ -99,59 +145,49 @@ void StartHeading(ConversionContext& cc) {
 }
 
 void StartParagraph(ConversionContext& cc) {
-  DriverState& d = cc.driver;
-  const int c = Context(cc);
-  d.AtParagraphStart[c] = false;
-  BringSpacingTo(cc, cc.settings.TextSpacing[c]);
-  if (cc.settings.TextIndented[c]) {
-    WriteTabs(cc, d.HeadingLevel);
+  Flow& flow = cc.flows.Current();
+  const FlowLayout layout = CurrentLayout(cc);
+  flow.AtParagraphStart = false;
+  BringSpacingTo(cc, layout.TextSpacing);
+  if (layout.TextIndented) {
+    WriteTabs(cc, cc.driver.HeadingLevel);
     cc.writer.Indent();
   }
-  const IndentSetting& indent = cc.commands.Indent[c];
+  const IndentSetting& indent = flow.Indent;
   if (indent.Mode != IndentMode::None) {
     for (int i = 0; i < indent.Count; ++i) {
       if (indent.Mode == IndentMode::Left) cc.writer.Indent();
       else cc.writer.LeftRightIndent();
     }
-    d.IndentPending[c] = true;
+    flow.IndentPending = true;
   }
   IndentByLeadingBlanks(cc);
 }
 
 void EndParagraph(ConversionContext& cc) {
   DriverState& d = cc.driver;
-  const int c = Context(cc);
-  d.AtParagraphStart[c] = true;
-  if (d.InHeading && c == 0) {
+  Flow& flow = cc.flows.Current();
+  flow.AtParagraphStart = true;
+  if (d.InHeading && !cc.flows.InFootnote) {
     cc.writer.IndentEnd();
     // A heading begun inside a footnote had no protection switched on.
     if (d.ProtectionOpen) cc.writer.ProtectOff();
     d.ProtectionOpen = false;
     d.InHeading = false;
-  } else if (cc.settings.TextIndented[c] || d.IndentPending[c]) {
+  } else if (CurrentLayout(cc).TextIndented || flow.IndentPending) {
     cc.writer.IndentEnd();
-    d.IndentPending[c] = false;
+    flow.IndentPending = false;
   }
-}
-
-// A footnote's first line goes on in the paragraph that holds it, and owes
-// nothing that an earlier footnote's last paragraph left open: that one
-// ended with its footnote.
-void NoteFootnoteOpened(ConversionContext& cc) {
-  if (!cc.driver.line.opensFootnote) return;
-  cc.driver.AtParagraphStart[1] = false;
-  cc.driver.IndentPending[1] = false;
 }
 
 void ConvertLine(ConversionContext& cc) {
   DriverState& d = cc.driver;
-  NoteFootnoteOpened(cc);
   if (d.line.isHeading) StartHeading(cc);
   if (d.line.isAtCommand) {
     ApplyAtCommand(cc);
     return;
   }
-  if (!IsBlankLine(d.line) && d.AtParagraphStart[Context(cc)]) StartParagraph(cc);
+  if (!IsBlankLine(d.line) && cc.flows.Current().AtParagraphStart) StartParagraph(cc);
   // A heading with no text still ends its paragraph below.
   if (IsBlankLine(d.line) && !d.line.isHeading) {
     WriteReturn(cc, (*d.line.text)[1]);
@@ -169,11 +205,10 @@ void MainLoop(ConversionContext& cc) {
 
 void TitleBodyLine(ConversionContext& cc) {
   DriverState& d = cc.driver;
-  NoteFootnoteOpened(cc);
   // An empty piece, as before a footnote that begins the title line, writes
   // nothing and begins no paragraph.
   if (d.line.text->Empty()) return;
-  bool& atStart = d.AtParagraphStart[Context(cc)];
+  bool& atStart = cc.flows.Current().AtParagraphStart;
   if (atStart) {
     atStart = false;
     IndentByLeadingBlanks(cc);
@@ -216,10 +251,10 @@ bool CenterTitle(ConversionContext& cc) {
   DriverState& d = cc.driver;
   if (cc.settings.HeadingSpacing == 2) {
     cc.writer.Spacing(2);
-    d.CurrentSpacing[Context(cc)] = 2;
+    cc.flows.Current().SpacingWritten = 2;
   }
   while (d.CentreOpen || (!d.line.isHeading && !IsBareReturn(*d.line.text))) {
-    if (Context(cc) == 0) CentredTitlePiece(cc);
+    if (!cc.flows.InFootnote) CentredTitlePiece(cc);
     else TitleBodyLine(cc);
     if (!NextLine(cc)) return false;
   }
@@ -243,7 +278,7 @@ bool TitleArea(ConversionContext& cc) {
     WriteReturn(cc, (*d.line.text)[1]);
     if (!NextLine(cc)) return false;
   }
-  if (!d.line.isHeading) BringSpacingTo(cc, cc.settings.TextSpacing[Context(cc)]);
+  if (!d.line.isHeading) BringSpacingTo(cc, CurrentLayout(cc).TextSpacing);
   while (!d.line.isHeading) {
     TitleBodyLine(cc);
     if (!NextLine(cc)) return false;
@@ -252,7 +287,8 @@ bool TitleArea(ConversionContext& cc) {
 }
 
 void CheckFirstLine(ConversionContext& cc) {
-  if (!ReadFirstLine(cc) || !IsHeadingLine(cc.reader.Raw())) {
+  ReaderContext rc = ReaderOf(cc);
+  if (!ReadFirstLine(rc) || !IsHeadingLine(cc.reader.Raw())) {
     ConsoleWriteLine(cc.console, "Input is not a structured file.");
     Abort(cc.console);
   }
@@ -283,7 +319,11 @@ void WarnOfTextAfterEndMark(ConversionContext& cc) {
 // text and must close after the footnote's end.
 void FinishDocument(ConversionContext& cc) {
   WarnOfTextAfterEndMark(cc);
-  CloseOpenFootnote(cc);
+  ReaderContext rc = ReaderOf(cc);
+  if (EndOpenFootnote(rc)) {
+    CheckFootnoteFits(cc);
+    CloseFootnote(cc);
+  }
   if (cc.driver.CentreOpen) {
     cc.writer.HardReturn();
     cc.writer.CenterOff();

@@ -5,25 +5,14 @@
 
 #include <string>
 
-#include "conversion/conversion_context.h"
+#include "conversion/line_reader.h"
 #include "conversion/marks.h"
 #include "host/run_end.h"
 
 namespace {
 
-[[noreturn]] void StopAt(ConversionContext& cc, const char* what, std::int64_t line) {
-  ConsoleWriteLine(cc.console, std::string("\a") + what + " at or before");
-  ConsoleWriteLine(cc.console, "line " + std::to_string(line) + " in structured file. Aborting.");
-  Abort(cc.console);
-}
-
-[[noreturn]] void StopMissingDelimiter(ConversionContext& cc) {
-  StopAt(cc, "Missing footnote delimiter", cc.reader.RawLineNumber);
-}
-
-// Names the line whose text made the open footnote too long for its format.
-void CheckFootnoteFits(ConversionContext& cc, std::int64_t line) {
-  if (!cc.writer.FootnoteFits()) StopAt(cc, "Footnote too long for WordPerfect 5.0", line);
+[[noreturn]] void StopMissingDelimiter(ReaderContext& rc) {
+  StopAtOrBefore(rc.console, "Missing footnote delimiter", rc.state.RawLineNumber);
 }
 
 // Cuts Raw() before pos; the rest becomes the piece delivered next.
@@ -33,64 +22,66 @@ void CarryFrom(ReaderState& r, int pos) {
   r.Raw().SetLength(pos - 1);
 }
 
-void OpenFootnote(ConversionContext& cc, DeliveredLine& line) {
-  ReaderState& r = cc.reader;
-  cc.writer.FootnoteOpen();
+void OpenFootnote(ReaderState& r, DeliveredLine& line) {
   r.FootnoteOpenLine = r.RawLineNumber;
   line.opensFootnote = true;
   r.Raw().Delete(1, 4);  // the mark and the character after it
   int q = CharPos(FootnoteCloseChar, r.Raw());
   if (q > 0) CarryFrom(r, q);
-  else if (SubstringPos(FootnoteOpenMark, r.Raw()) > 0) StopMissingDelimiter(cc);
+  r.SecondMarkOpened = q == 0 && SubstringPos(FootnoteOpenMark, r.Raw()) > 0;
   r.InFootnote = 1;
 }
 
 // The footnote ends before the rest of its line is delivered, so that main
 // text's own codes follow the footnote rather than land inside it.
-void CloseFootnote(ConversionContext& cc, DeliveredLine& line) {
-  ReaderState& r = cc.reader;
+void CloseFootnote(ReaderState& r, DeliveredLine& line) {
   r.InFootnote = 0;
   r.Raw().Delete(1, 1);
   line.followsFootnote = true;
-  cc.writer.FootnoteClose();
   int p = SubstringPos(FootnoteOpenMark, r.Raw());
   if (p > 0) CarryFrom(r, p);
 }
 
-void StepInMainText(ConversionContext& cc, DeliveredLine& line) {
-  int p = SubstringPos(FootnoteOpenMark, cc.reader.Raw());
-  if (p > 1) CarryFrom(cc.reader, p);
-  else if (p == 1) OpenFootnote(cc, line);
+void StepInMainText(ReaderContext& rc, DeliveredLine& line) {
+  int p = SubstringPos(FootnoteOpenMark, rc.state.Raw());
+  if (p > 1) CarryFrom(rc.state, p);
+  else if (p == 1) OpenFootnote(rc.state, line);
 }
 
-void StepInFootnote(ConversionContext& cc, DeliveredLine& line) {
-  ReaderState& r = cc.reader;
-  // Checked line by line, so that a footnote that would never fit its size
-  // field does not gather the rest of the file in memory first.
-  CheckFootnoteFits(cc, r.DeliveredNumber);
+void StepInFootnote(ReaderContext& rc, DeliveredLine& line) {
+  ReaderState& r = rc.state;
   int q = CharPos(FootnoteCloseChar, r.Raw());
   if (q > 1) CarryFrom(r, q);
-  else if (q == 1) CloseFootnote(cc, line);
-  else if (SubstringPos(FootnoteOpenMark, r.Raw()) > 0) StopMissingDelimiter(cc);
+  else if (q == 1) CloseFootnote(r, line);
+  else if (SubstringPos(FootnoteOpenMark, r.Raw()) > 0) StopMissingDelimiter(rc);
 }
 
 }  // namespace
 
-void FootnoteStep(ConversionContext& cc, DeliveredLine& line) {
-  if (cc.reader.InFootnote == 0) StepInMainText(cc, line);
-  else StepInFootnote(cc, line);
+void StopAtOrBefore(Console& console, std::string_view what, std::int64_t line) {
+  ConsoleWriteLine(console, "\a" + std::string(what) + " at or before");
+  ConsoleWriteLine(console, "line " + std::to_string(line) + " in structured file. Aborting.");
+  Abort(console);
+}
+
+void CheckOpenedPiece(ReaderContext& rc) {
+  if (rc.state.SecondMarkOpened) StopMissingDelimiter(rc);
+}
+
+void FootnoteStep(ReaderContext& rc, DeliveredLine& line) {
+  if (rc.state.InFootnote == 0) StepInMainText(rc, line);
+  else StepInFootnote(rc, line);
 }
 
 bool NextOpensFootnote(const ReaderState& r) {
-  return !r.InputEnded && r.InFootnote == 0 && SubstringPos(FootnoteOpenMark, r.Lines[r.RawIndex]) == 1;
+  return !r.InputEnded && r.InFootnote == 0 && SubstringPos(FootnoteOpenMark, r.Raw()) == 1;
 }
 
-void CloseOpenFootnote(ConversionContext& cc) {
-  if (cc.reader.InFootnote == 0) return;
+bool EndOpenFootnote(ReaderContext& rc) {
+  if (rc.state.InFootnote == 0) return false;
   // A forgotten backslash makes the rest of the outline one footnote.
-  ConsoleWriteLine(cc.console, "Footnote begun at line " + std::to_string(cc.reader.FootnoteOpenLine) +
+  ConsoleWriteLine(rc.console, "Footnote begun at line " + std::to_string(rc.state.FootnoteOpenLine) +
                                    " in structured file never closed. Check file.");
-  CheckFootnoteFits(cc, cc.reader.DeliveredNumber);
-  cc.writer.FootnoteClose();
-  cc.reader.InFootnote = 0;
+  rc.state.InFootnote = 0;
+  return true;
 }

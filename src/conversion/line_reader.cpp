@@ -4,14 +4,14 @@
 
 #include <cstring>
 
-#include "conversion/conversion_context.h"
 #include "conversion/ends_sentence.h"
 #include "conversion/footnotes.h"
+#include "conversion/heading_line.h"
 #include "conversion/marks.h"
 
 namespace {
 
-bool InputAtEnd(ConversionContext& cc) { return !cc.reader.MidLine && TextInputAtEnd(cc.in); }
+bool InputAtEnd(ReaderContext& rc) { return !rc.state.MidLine && TextInputAtEnd(rc.in); }
 
 // A long line is cut after its last blank that follows a character of the
 // part, so that no character is lost, the cut falls between words where it
@@ -32,10 +32,6 @@ void SplitPart(ReaderState& r, std::uint8_t* buf, int& n, int keep) {
   n = cut;
 }
 
-bool StartsHeading(const std::uint8_t* buf, int n) {
-  return n >= 5 && std::memcmp(buf, ".HEAD", 5) == 0;
-}
-
 bool IsCommandLine(const ShortString& s) {
   if (s.Len() < 2 || s[1] != CommandChar) return false;
   const std::uint8_t c = UpperChar(s[2]);
@@ -45,8 +41,8 @@ bool IsCommandLine(const ShortString& s) {
 // Reads the next part of a physical line of the input into line. Returns false
 // when the input has no more characters. continuation is set for every part
 // of a line after its first.
-bool ReadInputPart(ConversionContext& cc, ShortString& line, bool& continuation) {
-  ReaderState& r = cc.reader;
+bool ReadInputPart(ReaderContext& rc, ShortString& line, bool& continuation) {
+  ReaderState& r = rc.state;
   // The part is read straight into the line's own storage.
   std::uint8_t* buf = line.s + 1;
   int n = 0;
@@ -55,12 +51,12 @@ bool ReadInputPart(ConversionContext& cc, ShortString& line, bool& continuation)
     n = r.PendingLen;
     std::memcpy(buf, r.Pending, static_cast<size_t>(n));
     r.PendingLen = 0;
-  } else if (TextInputAtEnd(cc.in)) {
+  } else if (TextInputAtEnd(rc.in)) {
     line.SetLength(0);
     return false;
   }
   bool ended = false;
-  n += ReadLinePart(cc.in, buf + n, kMaxLinePart - n, ended);
+  n += ReadLinePart(rc.in, buf + n, kMaxLinePart - n, ended);
   r.PartRunsOn = false;
   if (ended) r.MidLine = false;
   else SplitPart(r, buf, n, !continuation && StartsHeading(buf, n) ? HeadingTextColumn(buf, n) - 1 : 0);
@@ -69,12 +65,12 @@ bool ReadInputPart(ConversionContext& cc, ShortString& line, bool& continuation)
 }
 
 // Reads the look-ahead line and sets what it tells about the line delivered.
-void ReadLookAhead(ConversionContext& cc, DeliveredLine& line) {
-  ReaderState& r = cc.reader;
+void ReadLookAhead(ReaderContext& rc, DeliveredLine& line) {
+  ReaderState& r = rc.state;
   r.NextIsHeading = false;
   r.NextIsAtCommand = false;
   bool continuation = false;
-  ReadInputPart(cc, r.Raw(), continuation);
+  ReadInputPart(rc, r.Raw(), continuation);
   line.endOfParagraph = line.text->Empty() && !line.followsFootnote;
   // The parts of a long line after its first are always plain text.
   if (continuation) return;
@@ -89,21 +85,21 @@ void ReadLookAhead(ConversionContext& cc, DeliveredLine& line) {
     line.endOfParagraph = true;
     r.NextIsHeading = true;
     // A last heading line with no text is never delivered.
-    if (InputAtEnd(cc) && next.Len() < HeadingTextColumn(next)) r.InputEnded = true;
+    if (InputAtEnd(rc) && next.Len() < HeadingTextColumn(next)) r.InputEnded = true;
   } else if (IsCommandLine(next)) {
     line.endOfParagraph = true;
     r.NextIsAtCommand = true;
   }
 }
 
-void CloseLine(ConversionContext& cc, DeliveredLine& delivered) {
+void CloseLine(ReaderContext& rc, DeliveredLine& delivered) {
   if (delivered.runsOn) return;
   ShortString& line = *delivered.text;
   const bool endsInBlank = !line.Empty() && line.Last() == Blank;
   if (delivered.endOfParagraph) {
     if (endsInBlank) line[line.Len()] = HardReturnByte;
     else line.Append(HardReturnByte);
-  } else if (endsInBlank && !EndsSentence(cc.settings, line, cc.reader.Raw())) {
+  } else if (endsInBlank && !EndsSentence(rc.settings, line, rc.state.Raw())) {
     line[line.Len()] = SoftReturnByte;
   } else {
     line.Append(SoftReturnByte);
@@ -112,35 +108,29 @@ void CloseLine(ConversionContext& cc, DeliveredLine& delivered) {
 
 }  // namespace
 
-bool IsHeadingLine(const ShortString& s) {
-  return StartsHeading(s.s + 1, s.Len());
-}
-
-int HeadingTextColumn(const std::uint8_t* columns, int length) {
-  return length >= 9 && columns[8] == Blank ? 10 : 9;
-}
-
-int TitleTextColumn(const ShortString& s) {
-  return s.Len() >= 10 && s[10] == Blank ? 11 : HeadingTextColumn(s);
-}
-
-bool ReadFirstLine(ConversionContext& cc) {
+bool ReadFirstLine(ReaderContext& rc) {
   bool continuation = false;
-  return ReadInputPart(cc, cc.reader.Raw(), continuation);
+  return ReadInputPart(rc, rc.state.Raw(), continuation);
 }
 
-bool ReadStructuredLine(ConversionContext& cc, DeliveredLine& line) {
-  ReaderState& r = cc.reader;
+bool TakeLine(ReaderContext& rc, DeliveredLine& line) {
+  ReaderState& r = rc.state;
   if (r.InputEnded) return false;
   line.isAtCommand = r.NextIsAtCommand;
   line.isHeading = r.NextIsHeading;
   line.followsFootnote = false;
   line.opensFootnote = false;
   line.runsOn = false;
-  FootnoteStep(cc, line);
+  FootnoteStep(rc, line);
   line.text = &r.Raw();
-  r.RawIndex ^= 1;
+  r.RawInB = !r.RawInB;
   line.number = r.DeliveredNumber = r.RawLineNumber;
+  return true;
+}
+
+void FinishLine(ReaderContext& rc, DeliveredLine& line) {
+  ReaderState& r = rc.state;
+  CheckOpenedPiece(rc);
   if (r.HasCarriedPiece) {
     // The piece before a footnote delimiter: the rest of its line follows, so
     // it closes no paragraph and gets no return byte.
@@ -149,18 +139,16 @@ bool ReadStructuredLine(ConversionContext& cc, DeliveredLine& line) {
     r.NextIsHeading = false;
     r.NextIsAtCommand = false;
     line.endOfParagraph = false;
-    return true;
+    return;
   }
   // The part delivered ends here: its cut decides how it is closed, before
   // the next part is read.
   line.runsOn = r.PartRunsOn;
-  if (InputAtEnd(cc)) {
+  if (InputAtEnd(rc)) {
     line.endOfParagraph = true;
     r.InputEnded = true;
   } else {
-    ReadLookAhead(cc, line);
+    ReadLookAhead(rc, line);
   }
-  CloseLine(cc, line);
-  if (line.endOfParagraph) cc.writer.ParagraphBoundary();
-  return true;
+  CloseLine(rc, line);
 }

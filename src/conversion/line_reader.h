@@ -1,9 +1,14 @@
 // The structured-file line reader: one line of look-ahead, the line kinds, the
-// footnote step, and the return byte that closes each delivered line.
+// footnote step, and the return byte that closes each delivered line. It
+// tells the driver what each line opens, closes and ends; the driver alone
+// tells the document.
 #pragma once
 
 #include <cstdint>
 
+#include "host/console.h"
+#include "host/files.h"
+#include "settings/conversion_settings.h"
 #include "text/short_string.h"
 
 // A line as the reader delivers it to the driver. Its text stays in the
@@ -11,13 +16,15 @@
 struct DeliveredLine {
   ShortString* text = nullptr;
   std::int64_t number = 1;  // its line in the file; the first is 1
+  // The line is a paragraph's last.
   bool endOfParagraph = false;
   bool isHeading = false;
   bool isAtCommand = false;
-  // The line begins right after a footnote's end: even empty it is no
-  // empty line, since in the outline the footnote stood on it.
+  // The open footnote ends before the line, which begins right after its
+  // end: even empty it is no empty line, since in the outline the footnote
+  // stood on it.
   bool followsFootnote = false;
-  // The line is the first piece of a footnote's text.
+  // A footnote opens with the line, its first piece of text.
   bool opensFootnote = false;
   // The line is a part of a long line cut where it held no blank to cut at:
   // it has no return byte, and its word goes on in the next part.
@@ -25,11 +32,14 @@ struct DeliveredLine {
 };
 
 struct ReaderState {
-  // The look-ahead line and the line last delivered, in turn: delivering a
-  // line hands its buffer to the driver instead of copying it.
-  ShortString Lines[2];
-  int RawIndex = 0;
-  ShortString& Raw() { return Lines[RawIndex]; }
+  // The look-ahead line and the line last delivered take turns in these two
+  // buffers: delivering a line hands its buffer to the driver instead of
+  // copying it.
+  ShortString BufferA;
+  ShortString BufferB;
+  bool RawInB = false;
+  ShortString& Raw() { return RawInB ? BufferB : BufferA; }
+  const ShortString& Raw() const { return RawInB ? BufferB : BufferA; }
   bool InputEnded = false;
   bool NextIsHeading = true;
   bool NextIsAtCommand = false;
@@ -40,6 +50,8 @@ struct ReaderState {
   std::uint8_t InFootnote = 0;
   // The line that holds the open footnote's "@**".
   std::int64_t FootnoteOpenLine = 0;
+  // The piece that opened it holds a second mark before any backslash.
+  bool SecondMarkOpened = false;
 
   // The rest of a line cut at a footnote delimiter, delivered next.
   bool HasCarriedPiece = false;
@@ -55,20 +67,14 @@ struct ReaderState {
   int PendingLen = 0;
 };
 
-struct ConversionContext;
-
-// ".HEAD" in the first five columns, in upper case.
-bool IsHeadingLine(const ShortString& s);
-
-// The columns of a heading line: ".HEAD" in 1 to 5, the level in 7 and 8,
-// then the text. The outline program writes a blank in column 9 and the text
-// from column 10; a text that begins in column 9 keeps its first letter. A
-// title line has a second blank, in column 10, and its text from column 11.
-constexpr int kFirstLevelColumn = 7;
-constexpr int kLastLevelColumn = 8;
-int HeadingTextColumn(const std::uint8_t* columns, int length);
-inline int HeadingTextColumn(const ShortString& s) { return HeadingTextColumn(s.s + 1, s.Len()); }
-int TitleTextColumn(const ShortString& s);
+// What the reader reads with: its own state, the outline, the settings that
+// decide its line ends, and the console that its stops are told on.
+struct ReaderContext {
+  ReaderState& state;
+  TextInput& in;
+  const ConversionSettings& settings;
+  Console& console;
+};
 
 // The longest part of a physical line delivered as one line, which leaves
 // room for its return byte.
@@ -76,7 +82,13 @@ constexpr int kMaxLinePart = 254;
 
 // Reads the first line of the input, which the driver checks, into Raw();
 // false when the input is empty.
-bool ReadFirstLine(ConversionContext& cc);
+bool ReadFirstLine(ReaderContext& rc);
 
-// Delivers the next line into line; false at the end of the input.
-bool ReadStructuredLine(ConversionContext& cc, DeliveredLine& line);
+// A line is delivered in two steps, so that the document can hear of a
+// footnote's start or end at the place in the outline where it stands.
+// TakeLine hands over the next line, cut at footnote delimiters, and tells
+// whether a footnote opens with it or ends before it; false at the end of
+// the input. FinishLine then reads what follows the line, which tells
+// whether it ends a paragraph, and closes it with its return byte.
+bool TakeLine(ReaderContext& rc, DeliveredLine& line);
+void FinishLine(ReaderContext& rc, DeliveredLine& line);

@@ -82,10 +82,10 @@ void WriteText(Pass& p, int upTo) {
 }
 
 // Underline codes alternate strictly, going on from the state of the current
-// context: an on code while on gets an off code before it, an off code while
+// flow: an on code while on gets an off code before it, an off code while
 // off an on code.
 void WriteUnderline(ConversionContext& cc, bool on) {
-  bool& open = cc.transform.UnderlineOpen[Context(cc)];
+  bool& open = cc.flows.Current().UnderlineOpen;
   if (open == on) {
     if (on) cc.writer.AttributeOff(Attribute::Underline);
     else cc.writer.AttributeOn(Attribute::Underline);

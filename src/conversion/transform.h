@@ -30,8 +30,6 @@ enum class ByteClass : std::uint8_t {
 };
 
 struct TransformState {
-  // Per context: underlining is on at the end of what was transformed.
-  bool UnderlineOpen[2] = {false, false};
   // Built once per run from the underline characters, before the first line.
   bool ClassesReady = false;
   std::array<ByteClass, 256> Classes{};

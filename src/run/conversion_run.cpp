@@ -38,16 +38,6 @@ std::optional<DocumentFormat> FormatNamedBy(const ShortString& outputName) {
   return std::nullopt;
 }
 
-// OpenDocument in a build without it is refused before any file is touched;
-// the name alone decides that, before the settings are settled.
-void RefuseUnbuiltFormat(RunContext& ctx) {
-  const std::optional<DocumentFormat> named = FormatNamedBy(ctx.OutputName);
-  if (!named || CanWrite(*named)) return;
-  ConsoleWriteLine(ctx.console, std::string("\aThis ZIRNO was built without OpenDocument output; install ") +
-                                    PackageFor(*named) + " and build it again.");
-  Abort(ctx.console);
-}
-
 // The outline's file name without its drive and folders, for a page's title.
 std::string_view OutlineName(const ShortString& inputName) {
   const std::string_view name = inputName.View();
@@ -63,7 +53,10 @@ DocumentFormat FormatFor(const ConversionSettings& settings, const ShortString& 
 }
 
 void RunConversion(RunContext& ctx) {
-  RefuseUnbuiltFormat(ctx);
+  // A format this build lacks is refused before any file is touched; the
+  // name alone decides that, before the settings are settled.
+  const std::optional<DocumentFormat> named = FormatNamedBy(ctx.OutputName);
+  if (named) RefuseUnbuiltFormat(*named, ctx.console);
   OpenFiles(ctx);
   SettleSettings({ctx.params, ctx.drives, ctx.console}, ctx.settings);
   ctx.writer = MakeWriter(FormatFor(ctx.settings, ctx.OutputName), ctx.OutFile, ctx.console, OutlineName(ctx.InputName));

@@ -14,12 +14,11 @@ enum class NumberingMode : std::uint8_t { Automatic, Fixed };
 // of level 0, as the conversion decides while nothing is said.
 enum class TitleChoice : std::uint8_t { Unsaid, Title, NoTitle, ByFirstLine };
 
-// Pairs are indexed by context: entry 0 main text, entry 1 footnotes. No
-// source ever changes a footnote entry.
+// Main text's layout: a footnote's follows from it (see LayoutOf).
 struct ConversionSettings {
-  bool TextIndented[2] = {false, false};
+  bool TextIndented = false;
   bool HeadingsIndented = false;
-  std::int16_t TextSpacing[2] = {2, 1};
+  std::int16_t TextSpacing = 2;
 
   bool HeadingsIndentedGiven = false;
   bool TextIndentedGiven = false;
@@ -40,7 +39,7 @@ struct ConversionSettings {
   TitleChoice Title = TitleChoice::Unsaid;
   ShortString ConfigFileName{kNameCapacity, "zirno.cnf"};
   bool CenterTitle = false;
-  bool ProtectHeadings[2] = {false, false};
+  bool ProtectHeadings = false;
   std::int16_t HeadingSpacing = 1;
   WpVersion Version = WpVersion::Wp42;
   NumberingMode Numbering = NumberingMode::Automatic;

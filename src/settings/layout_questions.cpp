@@ -24,9 +24,9 @@ void AskOpenQuestions(Console& con, ConversionSettings& s) {
   if (s.Title == TitleChoice::Title && !s.CenterTitleGiven) AskCenterTitle(con, s);
   if (!s.HeadingsIndentedGiven) AskHeadingsIndented(con, s);
   if (!s.TextIndentedGiven && s.HeadingsIndented) AskTextIndented(con, s);
-  if (!s.TextSpacingGiven) AskSpacing(con, "TEXT", s.TextSpacing[0]);
+  if (!s.TextSpacingGiven) AskSpacing(con, "TEXT", s.TextSpacing);
   // The bell in the label sounds as the headings question appears.
-  if (s.TextSpacing[0] == 2 && !s.HeadingSpacingGiven) AskSpacing(con, "\aHEADINGS", s.HeadingSpacing);
+  if (s.TextSpacing == 2 && !s.HeadingSpacingGiven) AskSpacing(con, "\aHEADINGS", s.HeadingSpacing);
 }
 
 void AskTitle(Console& con, ConversionSettings& s) {
@@ -53,7 +53,7 @@ void AskTextIndented(Console& con, ConversionSettings& s) {
   ConsoleClearWindow(con);
   ConsoleWriteLine(con);
   ConsoleWriteLine(con, "Do you want text indented to level of indented headings?");
-  if (AnsweredYes(con)) s.TextIndented[0] = true;
+  if (AnsweredYes(con)) s.TextIndented = true;
 }
 
 void AskSpacing(Console& con, std::string_view label, std::int16_t& setting) {

@@ -66,8 +66,8 @@ bool ConversionSettings::*GivenFlag(SettingKey key) {
 bool* YesNoSetting(ConversionSettings& s, SettingKey key) {
   switch (key) {
     case SettingKey::HeadingsIndented: return &s.HeadingsIndented;
-    case SettingKey::TextIndented: return &s.TextIndented[0];
-    case SettingKey::Protect: return &s.ProtectHeadings[0];
+    case SettingKey::TextIndented: return &s.TextIndented;
+    case SettingKey::Protect: return &s.ProtectHeadings;
     case SettingKey::CenterTitle: return &s.CenterTitle;
     default: return nullptr;
   }
@@ -124,7 +124,7 @@ bool ApplySettingValue(Console& con, ConversionSettings& s, SettingKey key, Shor
     case SettingKey::Protect:
     case SettingKey::CenterTitle: return ReadYesNo(c, *YesNoSetting(s, key));
     case SettingKey::HeadingSpacing: return ApplySpacing(c, s.HeadingSpacing);
-    case SettingKey::TextSpacing: return ApplySpacing(c, s.TextSpacing[0]);
+    case SettingKey::TextSpacing: return ApplySpacing(c, s.TextSpacing);
     case SettingKey::Title:
       if (c != 'Y' && c != 'N') return false;
       s.Title = c == 'Y' ? TitleChoice::Title : TitleChoice::NoTitle;

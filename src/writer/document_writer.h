@@ -51,9 +51,10 @@ class DocumentWriter {
   // main text. Footnotes do not nest.
   virtual void FootnoteOpen() = 0;
   virtual void FootnoteClose() = 0;
-  // False once the open footnote can no longer be closed in this format
-  // (a 5.0 footnote has a 16-bit size); the conversion then stops.
-  virtual bool FootnoteFits() const = 0;
+  // Empty while the open footnote can still be closed in this format;
+  // once it cannot (a 5.0 footnote has a 16-bit size), what the stop says of
+  // it. The conversion asks before each line of a footnote, and stops.
+  virtual std::string_view FootnoteTooLong() const = 0;
 
   // Text: bytes below 0x80 as they stand; a byte from 0x80 up that is no
   // mark is a character of code page 437, from kFirstCp437Character to
@@ -70,8 +71,9 @@ class DocumentWriter {
   virtual void SoftReturn() = 0;  // a line end inside a paragraph
   virtual void HardReturn() = 0;  // a paragraph's end, or an empty line
 
-  // Where a paragraph of the outline has ended: what is gathered may be
-  // written out. This decides what a stopped run leaves in the document.
+  // The conversion has found a paragraph's last line and has not converted
+  // it yet: what is gathered may be given to the file. A stopped run keeps
+  // what was given at these points, in a format that keeps less than all.
   virtual void ParagraphBoundary() = 0;
 
   // The normal end: closes what is still open and writes everything.

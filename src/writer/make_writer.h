@@ -15,7 +15,12 @@ enum class DocumentFormat { Wp42, Wp5, Odt, Html };
 bool CanWrite(DocumentFormat format);
 // The package to install and build with, for a format this build lacks.
 const char* PackageFor(DocumentFormat format);
+// Stops the run, naming the package, when this build cannot write the
+// format; before any file is touched, a run asked for it leaves none behind.
+void RefuseUnbuiltFormat(DocumentFormat format, Console& console);
 
+// The writer of the format. A format this build lacks is refused as
+// RefuseUnbuiltFormat refuses it: no other format's writer stands in.
 // outlineName names the outline for a format that shows it when the outline
 // has no title of its own (a page's title).
 std::unique_ptr<DocumentWriter> MakeWriter(DocumentFormat format, ByteFile& file, Console& console,

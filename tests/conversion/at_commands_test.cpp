@@ -25,7 +25,7 @@ class Commands : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(Commands, Apply) {
   const CommandCase& c = GetParam();
-  ConversionResult r = ConvertInMemory(".HEAD 1  H\r\n" + c.body, [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
+  ConversionResult r = ConvertInMemory(".HEAD 1  H\r\n" + c.body, [](ConversionSettings& s) { s.TextSpacing = 1; });
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(Hex(r.document), Hex(Head42() + c.expected));
   if (c.console) {
@@ -62,14 +62,14 @@ TEST(Commands, InsideAFootnoteTheyChangeOnlyTheFootnote) {
   // main text keeps its @L1, mode and count. Each context's paragraph owes
   // its own indent end: main text's comes after the footnote, not inside it.
   const std::string in = ".HEAD 1  H\r\n@L1\r\na@** n\r\n@R2\r\n\r\nfoot\\\r\n\r\nb\r\n";
-  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
+  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing = 1; });
   EXPECT_EQ(Hex(r.document), Hex(Head42() + In + "a" + wp42::FootnoteStart + "n" + HR + HR + LR + LR + "foot" +
                                  wp42::FootnoteEnd + HR + End + HR + In + "b" + HR + End));
 }
 
 TEST(Commands, AnEndInsideAFootnoteLeavesMainTextIndented) {
   const std::string in = ".HEAD 1  H\r\n@L2\r\na@** n\r\n@E\r\nfoot\\\r\n\r\nb\r\n";
-  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
+  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing = 1; });
   EXPECT_EQ(Hex(r.document), Hex(Head42() + In + In + "a" + wp42::FootnoteStart + "n" + HR + "foot" +
                                  wp42::FootnoteEnd + HR + End + HR + In + In + "b" + HR + End));
 }
@@ -78,7 +78,7 @@ TEST(Commands, AnEndInsideAFootnoteLeavesMainTextIndented) {
 // next footnote's first paragraph owes no end of indent for it.
 TEST(Commands, ANextFootnoteOwesNothingForTheLastOnesIndent) {
   const std::string in = ".HEAD 1  H\r\n\r\na@** n\r\n@L1\r\nx\\ b\r\n\r\nc@** m\r\n\r\ny\\ d\r\n";
-  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
+  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing = 1; });
   EXPECT_EQ(Hex(r.document), Hex(Head42() + HR + "a" + wp42::FootnoteStart + "n" + HR + In + "x" + wp42::FootnoteEnd +
                                  " b" + HR + HR + "c" + wp42::FootnoteStart + "m" + HR + HR + In + "y" +
                                  wp42::FootnoteEnd + " d" + HR));

@@ -73,18 +73,18 @@ INSTANTIATE_TEST_SUITE_P(
                        wp5::Tab + Pn5(2) + wp5::Indent + "BB" + HR + wp5::IndentEnd},
         // 17 leading blanks: three tabs, the other two blanks dropped.
         DriverCase{"LeadingBlanks42", ".HEAD 1  A\r\n\r\n                 x\r\n",
-                   [](ConversionSettings& s) { s.TextSpacing[0] = 1; },
+                   [](ConversionSettings& s) { s.TextSpacing = 1; },
                    Pn42(0) + wp42::Indent + "A" + HR + wp42::IndentEnd + HR + "\t\t\tx" + HR},
         DriverCase{"LeadingBlanks5", ".HEAD 1  A\r\n\r\n                 x\r\n",
-                   [](ConversionSettings& s) { s.TextSpacing[0] = 1, s.Version = WpVersion::Wp50; },
+                   [](ConversionSettings& s) { s.TextSpacing = 1, s.Version = WpVersion::Wp50; },
                    Prefix() + Pn5(0) + wp5::Indent + "A" + HR + wp5::IndentEnd + HR + wp5::Tab +
                        wp5::Tab + wp5::Tab + "x" + HR},
         // The tabs for leading blanks do not make a leading hyphen an inner one.
         DriverCase{"IndentedDashItem42", ".HEAD 1  A\r\n\r\n     -item\r\n",
-                   [](ConversionSettings& s) { s.TextSpacing[0] = 1; },
+                   [](ConversionSettings& s) { s.TextSpacing = 1; },
                    Pn42(0) + wp42::Indent + "A" + HR + wp42::IndentEnd + HR + "\t-item" + HR},
         DriverCase{"IndentedDashItem5", ".HEAD 1  A\r\n\r\n     -item\r\n",
-                   [](ConversionSettings& s) { s.TextSpacing[0] = 1, s.Version = WpVersion::Wp50; },
+                   [](ConversionSettings& s) { s.TextSpacing = 1, s.Version = WpVersion::Wp50; },
                    Prefix() + Pn5(0) + wp5::Indent + "A" + HR + wp5::IndentEnd + HR + wp5::Tab +
                        "-item" + HR},
         // Two double-spaced paragraphs in a row: one spacing code.
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                        wp42::Indent + "BB" + HR + wp42::IndentEnd},
         // A heading with no text still closes: its end code follows it.
         DriverCase{"EmptyHeadingCloses", ".HEAD 1  A\r\n.HEAD 2\r\n\r\nText\r\n",
-                   [](ConversionSettings& s) { s.TextSpacing[0] = 1, s.ProtectHeadings[0] = true; },
+                   [](ConversionSettings& s) { s.TextSpacing = 1, s.ProtectHeadings = true; },
                    wp42::ProtectOn + Pn42(0) + wp42::Indent + "A" + HR + wp42::IndentEnd +
                        wp42::ProtectOff + wp42::ProtectOn + Pn42(1) + wp42::Indent + HR +
                        wp42::IndentEnd + wp42::ProtectOff + HR + "Text" + HR},
@@ -110,16 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
                        wp42::Indent + "BB" + HR + wp42::IndentEnd},
         // Text indented to its heading: tabs per level, an indent, and its end.
         DriverCase{"TextIndented42", ".HEAD 3  A\r\n\r\nt\r\n",
-                   [](ConversionSettings& s) { s.TextIndented[0] = true, s.TextSpacing[0] = 1; },
+                   [](ConversionSettings& s) { s.TextIndented = true, s.TextSpacing = 1; },
                    Pn42(2) + wp42::Indent + "A" + HR + wp42::IndentEnd + HR + "\t\t" +
                        wp42::Indent + "t" + HR + wp42::IndentEnd},
         DriverCase{"TextIndented5", ".HEAD 3  A\r\n\r\nt\r\n",
-                   [](ConversionSettings& s) { s.TextIndented[0] = true, s.TextSpacing[0] = 1, s.Version = WpVersion::Wp50; },
+                   [](ConversionSettings& s) { s.TextIndented = true, s.TextSpacing = 1, s.Version = WpVersion::Wp50; },
                    Prefix() + Pn5(2) + wp5::Indent + "A" + HR + wp5::IndentEnd + HR + wp5::Tab +
                        wp5::Tab + wp5::Indent + "t" + HR + wp5::IndentEnd},
         // Heading double-spaced after single text, and back.
         DriverCase{"HeadingSpacing", ".HEAD 1  A\r\n\r\nt\r\n",
-                   [](ConversionSettings& s) { s.TextSpacing[0] = 1, s.HeadingSpacing = 2; },
+                   [](ConversionSettings& s) { s.TextSpacing = 1, s.HeadingSpacing = 2; },
                    Sp42(2) + Pn42(0) + wp42::Indent + "A" + HR + wp42::IndentEnd + HR + Sp42(1) + "t" +
                        HR}));
 
@@ -138,7 +138,7 @@ TEST(OutputBuffer, ParagraphLongerThanTheBufferKeepsEveryByteInOrder) {
   }
   for (auto version : {1, 2}) {
     ConversionResult r = ConvertInMemory(in, [&](ConversionSettings& s) {
-      s.TextSpacing[0] = 1;
+      s.TextSpacing = 1;
       s.Version = version == 2 ? WpVersion::Wp50 : WpVersion::Wp42;
     });
     ASSERT_EQ(r.exitCode, 0);

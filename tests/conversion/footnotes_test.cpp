@@ -26,8 +26,8 @@ std::string Outline(const std::string& body) { return ".HEAD 1  H\r\n\r\n" + bod
 std::string Head42() { return Pn42() + wp42::Indent + "H" + HR + wp42::IndentEnd + HR; }
 std::string Head5() { return Pn5() + wp5::Indent + "H" + HR + wp5::IndentEnd + HR; }
 
-void Single(ConversionSettings& s) { s.TextSpacing[0] = 1; }
-void Single5(ConversionSettings& s) { s.TextSpacing[0] = 1, s.Version = WpVersion::Wp50; }
+void Single(ConversionSettings& s) { s.TextSpacing = 1; }
+void Single5(ConversionSettings& s) { s.TextSpacing = 1, s.Version = WpVersion::Wp50; }
 
 std::string Packet5(const std::string& text) { return wp5::Footnote(text); }
 
@@ -79,7 +79,7 @@ TEST(Footnotes, PieceCutAtAFootnoteStaysInItsParagraph) {
   // Text indented to its heading: one indent at the start, one end after the
   // line, however many footnotes cut the line.
   ConversionResult r = ConvertInMemory(Outline("a@** n\\ b@** m\\ c\r\n"), [](ConversionSettings& s) {
-    s.TextSpacing[0] = 1, s.TextIndented[0] = true, s.Version = WpVersion::Wp50;
+    s.TextSpacing = 1, s.TextIndented = true, s.Version = WpVersion::Wp50;
   });
   EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + wp5::Indent + "a" + Packet5("n") + " b" + Packet5("m") + " c" +
                                HR + wp5::IndentEnd));
@@ -87,7 +87,7 @@ TEST(Footnotes, PieceCutAtAFootnoteStaysInItsParagraph) {
 
 TEST(Footnotes, OneCharacterPieceIsText) {
   ConversionResult r = ConvertInMemory(Outline("x@** n\\\r\n"), [](ConversionSettings& s) {
-    s.TextSpacing[0] = 1, s.TextIndented[0] = true;
+    s.TextSpacing = 1, s.TextIndented = true;
   });
   EXPECT_EQ(Hex(r.document), Hex(Head42() + wp42::Indent + "x" + wp42::FootnoteStart + "n" +
                                  wp42::FootnoteEnd + HR + wp42::IndentEnd));
@@ -119,7 +119,7 @@ TEST(Footnotes, OpenAtTheEndOfTheFileIsClosed) {
 TEST(Footnotes, OpenAtTheEndInsideAProtectedHeading) {
   // The footnote closes first, then the heading's protection.
   ConversionResult r = ConvertInMemory(".HEAD 1  H@** note\r\n", [](ConversionSettings& s) {
-    s.ProtectHeadings[0] = true, s.Version = WpVersion::Wp50;
+    s.ProtectHeadings = true, s.Version = WpVersion::Wp50;
   });
   EXPECT_EQ(Hex(Body5(r)), Hex(wp5::ProtectOn + Pn5() + wp5::Indent + "H" + Packet5("note" + HR) +
                                wp5::ProtectOff));
@@ -193,23 +193,35 @@ TEST(Footnotes, Wp5FootnoteJustUnderTheLimitIsWritten) {
   EXPECT_EQ(Difference(Body5(r), Head5() + Packet5(written) + HR), "");
 }
 
-// A stop inside a 5.0 footnote keeps the block given as the packet opened and
-// none of the packet, whose size was never known: paragraphs ending inside
-// the footnote give nothing to the file.
-TEST(Footnotes, AStopInsideA5FootnoteKeepsNoneOfItsPacket) {
-  std::string outline = ".HEAD 1  H\r\n\r\n";
+// A stop inside a 5.0 footnote, or at a second mark on the line that opens
+// it, keeps the block given as the packet opened and none of the packet,
+// whose size was never known: paragraphs ending inside the footnote give
+// nothing to the file.
+TEST(Footnotes, AStopAtOrInsideA5FootnoteKeepsTheBlockBeforeItsPacket) {
+  std::string paragraph;
   std::string kept = Head5();
   for (int i = 0; i < 50; ++i) {
-    outline += std::string(99, 't') + "\r\n";
+    paragraph += std::string(99, 't') + "\r\n";
     kept += std::string(99, 't') + SR;
   }
-  outline += "x@** ";
   kept += "x";
-  for (int i = 0; i < 50; ++i) outline += std::string(99, 'n') + "\r\n\r\n";
-  outline += "more @** y\r\n";
-  ConversionResult r = ConvertInMemory(outline, Single5);
-  EXPECT_EQ(r.exitCode, 3);
-  EXPECT_EQ(Difference(Body5(r), kept), "");
+  std::string inside = "x@** ";
+  for (int i = 0; i < 50; ++i) inside += std::string(99, 'n') + "\r\n\r\n";
+  inside += "more @** y\r\n";
+  const struct {
+    const char* what;
+    std::string rest;
+    const char* line;
+  } cases[] = {{"a mark inside the footnote", inside, "line 153 in"},
+               {"a second mark on its opening line", "x@** a @** b\r\n", "line 53 in"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConversionResult r = ConvertInMemory(".HEAD 1  H\r\n\r\n" + paragraph + c.rest, Single5);
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.console.find(std::string("Missing footnote delimiter at or before\n") + c.line), std::string::npos)
+        << r.console;
+    EXPECT_EQ(Difference(Body5(r), kept), "");
+  }
 }
 
 }  // namespace
@@ -222,7 +234,7 @@ TEST(Footnotes, HeadingInsideAFootnoteGetsNoUnmatchedProtection) {
   const std::string head = wp42::ProtectOn + Pn42() + wp42::Indent + "A" + HR + wp42::IndentEnd +
                            wp42::ProtectOff + HR;
   const std::string inner = wp42::Number(0).replace(1, 1, "\x01") + wp42::Indent + "inner";
-  auto protect = [](ConversionSettings& s) { s.ProtectHeadings[0] = true, s.TextSpacing[0] = 1; };
+  auto protect = [](ConversionSettings& s) { s.ProtectHeadings = true, s.TextSpacing = 1; };
 
   ConversionResult open = ConvertInMemory(".HEAD 1  A\r\n\r\ntext @** foot\r\n.HEAD 2  inner\r\n", protect);
   EXPECT_EQ(Hex(open.document), Hex(head + "text " + wp42::FootnoteStart + "foot" + HR + inner + HR +

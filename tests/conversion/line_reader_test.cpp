@@ -5,10 +5,8 @@
 
 #include <memory>
 
-#include "conversion/conversion_context.h"
 #include "conversion/line_reader.h"
 #include "support/conversion_harness.h"
-#include "writer/make_writer.h"
 #include "support/expected_codes.h"
 
 namespace {
@@ -26,26 +24,28 @@ void PrintTo(const Delivered& d, std::ostream* os) {
       << (d.isAtCommand ? " CMD" : "") << "}";
 }
 
-// Delivers every line of a structured file, the first read as the driver does.
+// Delivers every line of a structured file, the first read as the driver
+// does, and what each opens and closes.
 struct Reading {
   std::string text;
   ConversionSettings settings;
   Console console;
   TextInput in;
-  std::string document;
-  ByteFile out;
-  std::unique_ptr<DocumentWriter> writer;
-  std::unique_ptr<ConversionContext> cc;
+  std::unique_ptr<ReaderState> state = std::make_unique<ReaderState>();
   std::vector<Delivered> lines;
+  std::vector<std::string> footnoteEdges;
   explicit Reading(std::string input) : text(std::move(input)) {
     ConsoleStartMemory(console, "");
     OpenTextInputMemory(in, text);
-    UseMemoryFile(out, &document);
-    writer = MakeWriter(DocumentFormat::Wp42, out, console);
-    cc = std::make_unique<ConversionContext>(ConversionContext{settings, in, *writer, console, {}, {}, {}, {}});
-    ReadFirstLine(*cc);
+    ReaderContext rc{*state, in, settings, console};
+    ReadFirstLine(rc);
     DeliveredLine d;
-    while (ReadStructuredLine(*cc, d)) lines.push_back({d.text->Str(), d.endOfParagraph, d.isHeading, d.isAtCommand});
+    while (TakeLine(rc, d)) {
+      footnoteEdges.push_back(std::string(d.followsFootnote ? "closes " : "") + (d.opensFootnote ? "opens " : "") +
+                              d.text->Str());
+      FinishLine(rc, d);
+      lines.push_back({d.text->Str(), d.endOfParagraph, d.isHeading, d.isAtCommand});
+    }
   }
 };
 
@@ -119,7 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineReader, TheLookAheadLineKnowsItsNumberInTheFile) {
   Reading r(".HEAD 1  A\r\nb\r\nc\r\nd\r\n");
-  EXPECT_EQ(r.cc->reader.RawLineNumber, 4);
+  EXPECT_EQ(r.state->RawLineNumber, 4);
+}
+
+// A footnote opens with the piece after its mark and ends before the piece
+// after its backslash, each known as the piece is taken, before the line
+// after it is read.
+TEST(LineReader, PiecesTellWhereAFootnoteOpensAndEnds) {
+  Reading r(".HEAD 1  A\r\nsee@** a\r\nnote\\ b@** c\\\r\nend\r\n");
+  EXPECT_EQ(r.footnoteEdges, (std::vector<std::string>{".HEAD 1  A", "see", "opens a", "note", "closes  b",
+                                                      "opens c", "closes ", "end"}));
+  EXPECT_EQ(r.lines[1].line, "see");
+  EXPECT_FALSE(r.lines[1].endOfParagraph);
 }
 
 TEST(LineReader, LongLineIsSplitAfterItsLastBlankAndNothingIsLost) {
@@ -143,7 +154,7 @@ TEST(LineReader, LongLineIsSplitAfterItsLastBlankAndNothingIsLost) {
   EXPECT_FALSE(r.lines[2].endOfParagraph);
   EXPECT_TRUE(r.lines.back().endOfParagraph);
   EXPECT_EQ(joined, longLine);
-  EXPECT_EQ(r.cc->reader.RawLineNumber, 3);
+  EXPECT_EQ(r.state->RawLineNumber, 3);
 }
 
 // No return goes where a word is cut: the word goes on in the next part.

@@ -1,20 +1,20 @@
-// Thousands of outlines made of random pieces, with random settings and each
-// format: every run ends with DONE or with one of the stops, every finished
-// WordPerfect document is a well-formed sequence of codes, every page is
-// whole, and a sample of pages and packages opens in independent readers
-// with the words of the 5.0 document of the same outline.
+// Thousands of outlines made of random pieces, with random settings, in
+// every format: every run ends with DONE or with one of the stops, every
+// finished WordPerfect document is a well-formed sequence of its codes, and
+// every finished OpenDocument document and page opens and shows the words of
+// the 5.0 document of the same outline.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <map>
 #include <random>
+#include <string_view>
+#include <vector>
 
 #include "support/conversion_harness.h"
 #include "support/document_structure.h"
 #include "support/html_reader.h"
 #include "support/odt_reader.h"
-#include "support/process_runner.h"
 #include "support/shown_words.h"
-#include "support/wpd_reader.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ const std::string kLongWord(300, 'w');
 const char* const kPieces[] = {
     "word ", "Word. ", "well-known ", "a - b ", "--", "-", "@-", "\x01", "\xF4", "\xF5", "\x9D", "\x9C",
     "\xBE", "\xBF", "\xE8", "\xE3", "\xF6", "\xF7", "\xFA", "\x15", "\x14", "\x82", "\xC3", "\xA0", "\xE2",
-    "\xFF", "\x94", "\x95", "@**", "\\", "@** note\\ ", "\t", "  ", "@", "\x0E", "\x80", kLongWord.c_str()};
+    "\xFF", "\x94", "\x95", "@**", "\\", "@** note\\ ", "\t", "  ", "@", "\x0E", "\x80", kLongWord.c_str(),
+    "a<b>c ", "&amp; ", "\"q\" "};
 
 const char* const kLineStarts[] = {"", "", "", "", " ", "     ", "@L2", "@R", "@E", "@S1", "@S2", "@S3", "@x"};
 
@@ -68,40 +69,62 @@ void RandomSettings(std::mt19937& rng, ConversionSettings& s) {
   s.Title = flip() ? TitleChoice::Title : flip() ? TitleChoice::NoTitle : TitleChoice::Unsaid;
   s.CenterTitle = flip();
   s.HeadingsIndented = flip();
-  s.TextIndented[0] = flip();
-  s.ProtectHeadings[0] = flip();
-  s.TextSpacing[0] = flip() ? 2 : 1;
+  s.TextIndented = flip();
+  s.ProtectHeadings = flip();
+  s.TextSpacing = flip() ? 2 : 1;
   s.HeadingSpacing = flip() ? 2 : 1;
   s.Numbering = flip() ? NumberingMode::Fixed : NumberingMode::Automatic;
 }
 
-// The pieces without the tab byte, which 4.2 writes as its own tab code
-// and 5.0 as a byte that its readers do not show.
+// The pieces without the tab byte, which 4.2 writes as its own tab code and
+// which the 5.0 document shows as nothing where a package or a page shows a
+// tab.
 std::string WithoutTabs(std::string line) {
   for (char& c : line)
     if (c == '\t') c = ' ';
   return line;
 }
 
-// For the readers, each line that is not empty also ends in a word of its
-// own: a word broken at a soft hyphen at a line's end goes on whole in a
-// package and a page, while wpd2text shows a break there.
-std::string ForReaders(std::string line) {
-  line = WithoutTabs(line);
-  if (!line.empty()) line += " z";
-  return line;
-}
+// Finished OpenDocument documents and pages, each beside the 5.0 document
+// of its outline, checked together at the end: the tools run once for all.
+struct ShownPairs {
+  TempDir dir;
+  std::map<std::string, std::string> outlines;  // by name
+  std::map<std::string, std::string> pages;     // by name
 
-std::string RandomOutline(std::mt19937& rng, bool forReaders = false) {
-  const auto shape = [&](std::string line) { return forReaders ? ForReaders(line) : line; };
-  std::string in = shape(RandomFirstLine(rng)) + "\r\n";
-  const int lines = std::uniform_int_distribution<int>(0, 40)(rng);
-  for (int i = 0; i < lines; ++i) in += shape(RandomLine(rng)) + (i % 7 == 3 ? "\n" : "\r\n");
-  return in;
-}
+  void Add(int run, const std::string& outline, const ConversionResult& shown, DocumentFormat format,
+           const ConversionResult& wp5) {
+    const std::string name = "run" + std::to_string(run);
+    if (format == DocumentFormat::Odt) WriteFile(dir / (name + ".odt"), shown.document);
+    else pages[name] = shown.document;
+    WriteFile(dir / (name + ".wp5"), wp5.document);
+    outlines[name] = outline;
+  }
 
-// Empty when the finished document is well formed for its format. A package
-// is read whole by the sampled test below; here its zip frame is checked.
+  void ExpectOpenWithTheWordsOf5() const {
+    EXPECT_EQ(PackagesProblems(dir.path), "");
+    RunTool({"sh", "-c", "cd \"$1\" && for f in *.wp5; do wpd2raw \"$f\" > \"${f%.wp5}.raw\"; done", "sh", dir.path});
+    for (const auto& [name, outline] : outlines) {
+      const auto page = pages.find(name);
+      const ShownWords shown = page != pages.end() ? PageWords(page->second)
+                                                   : WordsOfContent(ReadFile(dir / (name + ".parts/content.xml")));
+      const ShownWords read = WordsOfWpdRaw(ReadFile(dir / (name + ".raw")));
+      ASSERT_FALSE(read.text.empty() && read.notes.empty() && !shown.text.empty()) << name << ": wpd2raw read nothing";
+      const std::string difference = WordDifference(shown.text, read.text) + WordDifference(shown.notes, read.notes);
+      ASSERT_EQ(difference, "") << name << (page != pages.end() ? " (page)" : " (package)") << " with " << outline;
+    }
+  }
+};
+
+// Every format this build writes, in turn.
+const std::vector<DocumentFormat> kFormats = [] {
+  std::vector<DocumentFormat> formats;
+  for (DocumentFormat f : {DocumentFormat::Wp42, DocumentFormat::Wp5, DocumentFormat::Odt, DocumentFormat::Html})
+    if (CanWrite(f)) formats.push_back(f);
+  return formats;
+}();
+
+// Empty when a finished WordPerfect document or page is well formed.
 std::string DocumentProblem(DocumentFormat format, const std::string& document) {
   switch (format) {
     case DocumentFormat::Wp42: return CheckWp42Body(document);
@@ -109,98 +132,50 @@ std::string DocumentProblem(DocumentFormat format, const std::string& document) 
     case DocumentFormat::Html: return PageProblem(document);
     case DocumentFormat::Odt: break;
   }
-  const bool framed = document.rfind("PK\x03\x04", 0) == 0 && document.find("PK\x05\x06") != std::string::npos;
-  return framed ? "" : "no zip frame";
+  return "";
 }
 
-const DocumentFormat kFormats[] = {DocumentFormat::Wp42, DocumentFormat::Wp5, DocumentFormat::Odt, DocumentFormat::Html};
-const char* const kFormatNames[] = {"4.2", "5.0", "ODT", "HTML"};
+// The settings as options, for a failure to be run again by hand.
+std::string Options(const ConversionSettings& s) {
+  auto yn = [](bool b) { return b ? "Y" : "N"; };
+  const char* title = s.Title == TitleChoice::Title ? "Y" : s.Title == TitleChoice::NoTitle ? "N" : "unsaid";
+  return std::string("/TI=") + title + " /CN=" + yn(s.CenterTitle) + " /IH=" + yn(s.HeadingsIndented) +
+         " /IT=" + yn(s.TextIndented) + " /ZP=" + yn(s.ProtectHeadings) + " /ST=" + std::to_string(s.TextSpacing) +
+         " /SH=" + std::to_string(s.HeadingSpacing) + " /PN=" + (s.Numbering == NumberingMode::Fixed ? "F" : "A") +
+         " /x1=\\" + std::to_string(s.UnderlineOnFlag) + " /x2=\\" + std::to_string(s.UnderlineOffFlag);
+}
 
-TEST(RandomOutlines, EndNormallyOrStopAndWriteWellFormedDocuments) {
+TEST(RandomOutlines, EndNormallyOrStopAndWriteSoundDocumentsInEveryFormat) {
   std::mt19937 rng(20261222);
+  ShownPairs shownPairs;
   int finished = 0;
   for (int run = 0; run < 4000; ++run) {
-    const std::string in = RandomOutline(rng);
+    const DocumentFormat format = kFormats[static_cast<std::size_t>(run) % kFormats.size()];
+    const bool shown = format == DocumentFormat::Odt || format == DocumentFormat::Html;
+    std::string in = RandomFirstLine(rng) + "\r\n";
+    const int lines = std::uniform_int_distribution<int>(0, 40)(rng);
+    for (int i = 0; i < lines; ++i) in += RandomLine(rng) + (i % 7 == 3 ? "\n" : "\r\n");
+    if (shown) in = WithoutTabs(in);
     ConversionSettings chosen;
     RandomSettings(rng, chosen);
-    std::size_t f = static_cast<std::size_t>(run % 4);
-    if (!CanWrite(kFormats[f])) f = 1;
-    ConversionResult r = ConvertInMemory(in, [&](ConversionSettings& s) { s = chosen; }, kFormats[f]);
+    const auto settings = [&](ConversionSettings& s) { s = chosen; };
+    ConversionResult r = ConvertInMemory(in, format, settings);
     ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << "run " << run << ": " << r.console;
+    if (shown) {
+      // A package or a page ends as 5.0 ends, with the same console.
+      ConversionResult wp5 = ConvertInMemory(in, DocumentFormat::Wp5, settings);
+      ASSERT_EQ(r.exitCode, wp5.exitCode) << "run " << run << " of\n" << Hex(in);
+      ASSERT_EQ(r.console, wp5.console) << "run " << run << " of\n" << Hex(in);
+      if (r.exitCode == 0) shownPairs.Add(run, Options(chosen) + "\n" + Hex(in), r, format, wp5);
+    }
     if (r.exitCode != 0) continue;
     ++finished;
-    ASSERT_EQ(DocumentProblem(kFormats[f], r.document), "") << "run " << run << " (" << kFormatNames[f] << ") of\n"
-                                                            << Hex(in) << "\ngives\n" << Hex(r.document);
+    ASSERT_EQ(DocumentProblem(format, r.document), "") << "run " << run << " of\n"
+                                                        << Hex(in) << "\ngives\n" << Hex(r.document);
   }
   EXPECT_GT(finished, 1000);
-}
-
-// The words a reader sees in each document of one outline, the 5.0 one read
-// by wpd2text; the package is opened by unzip and xmllint.
-struct ReadWords {
-  ShownWords wp5;
-  ShownWords page;
-  ShownWords package;
-  std::string problem;
-};
-
-ReadWords WordsOfEveryFormat(const std::string& in, const ConversionSettings& chosen, bool& finished) {
-  ReadWords words;
-  const auto settings = [&](ConversionSettings& s) { s = chosen; };
-  const ConversionResult wp5 = ConvertInMemory(in, settings, DocumentFormat::Wp5);
-  const ConversionResult page = ConvertInMemory(in, settings, DocumentFormat::Html);
-  finished = wp5.exitCode == 0;
-  if (page.exitCode != wp5.exitCode) words.problem = "the page ends otherwise than the 5.0 document";
-  if (!finished || !words.problem.empty()) return words;
-  TempDir dir;
-  WriteFile(dir / "out.wp5", wp5.document);
-  words.wp5 = WordsOfWpdText(RunWpdTool("wpd2text", dir / "out.wp5").out);
-  words.page = PageWords(page.document);
-  words.problem = PageProblem(page.document);
-  if (!CanWrite(DocumentFormat::Odt) || !words.problem.empty()) return words;
-  WriteFile(dir / "out.odt", ConvertInMemory(in, settings, DocumentFormat::Odt).document);
-  const std::string content = PackagePart(dir / "out.odt", "content.xml");
-  if (RunTool({"unzip", "-tq", dir / "out.odt"}).exitCode != 0) words.problem = "unzip finds the package damaged";
-  else if (!WellFormedXml(content)) words.problem = "content.xml is not well formed";
-  words.package = WordsOfContentXml(content);
-  return words;
-}
-
-// Every word of a document, footnotes included, heading labels left out, in
-// sorted order: the readers put a footnote in different places, and one
-// that holds a heading or several paragraphs leaves wpd2text no sure sign of
-// its end; the examples and the golden outlines compare the words in order.
-std::string AllWords(const ShownWords& words) {
-  std::vector<std::string> all;
-  for (const std::vector<ShownWord>* flow : {&words.text, &words.notes})
-    for (const ShownWord& w : *flow)
-      if (!w.label) all.push_back(w.text);
-  std::sort(all.begin(), all.end());
-  std::string joined;
-  for (const std::string& w : all) joined += w + "\n";
-  return joined;
-}
-
-// A sample, since each outline starts the readers as processes.
-TEST(RandomOutlines, PagesAndPackagesOpenWithTheWordsOfThe5Document) {
-  std::mt19937 rng(20261225);
-  int compared = 0;
-  for (int run = 0; run < 150; ++run) {
-    const std::string in = RandomOutline(rng, true);
-    ConversionSettings chosen;
-    RandomSettings(rng, chosen);
-    bool finished = false;
-    const ReadWords words = WordsOfEveryFormat(in, chosen, finished);
-    ASSERT_EQ(words.problem, "") << "run " << run << " of\n" << Hex(in);
-    if (!finished) continue;
-    ++compared;
-    const std::string wp5 = AllWords(words.wp5);
-    EXPECT_EQ(AllWords(words.page), wp5) << "page, run " << run << " of\n" << Hex(in);
-    if (CanWrite(DocumentFormat::Odt)) {
-      EXPECT_EQ(AllWords(words.package), wp5) << "package, run " << run << " of\n" << Hex(in);
-    }
-  }
-  EXPECT_GT(compared, 50);
+  EXPECT_GT(shownPairs.pages.size(), 200u);
+  shownPairs.ExpectOpenWithTheWordsOf5();
 }
 
 std::string Joined(const std::vector<std::string>& items) {

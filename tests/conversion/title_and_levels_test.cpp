@@ -14,7 +14,7 @@ const std::string SR = wp42::SoftReturn;
 
 TEST(TitleArea, ZeroInColumnSevenIsTheTitleAndLaterHeadingsAreLowered) {
   ConversionResult r = ConvertInMemory(".HEAD 0   My Title\r\n\r\n.HEAD 2  Sub\r\n", [](ConversionSettings& s) {
-    s.TextSpacing[0] = 1;
+    s.TextSpacing = 1;
     s.Numbering = NumberingMode::Fixed;
   });
   EXPECT_EQ(r.exitCode, 0);
@@ -34,7 +34,7 @@ TEST(TitleArea, NoTitleKeepsLevelsAsWritten) {
 TEST(TitleArea, HasTitleMakesAnyFirstLineTheTitle) {
   ConversionResult r = ConvertInMemory(".HEAD 1   Title\r\n.HEAD 2  Sub\r\n", [](ConversionSettings& s) {
     s.Title = TitleChoice::Title;
-    s.TextSpacing[0] = 1;
+    s.TextSpacing = 1;
     s.Numbering = NumberingMode::Fixed;
   });
   // Text of a title line starts at column 11.
@@ -47,7 +47,7 @@ TEST(TitleArea, CentredLinesUpToTheFirstBlankLine) {
   ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) {
     s.CenterTitle = true;
     s.HeadingSpacing = 2;
-    s.TextSpacing[0] = 1;
+    s.TextSpacing = 1;
   });
   auto spacing = [](int n) { return n == 1 ? wp42::Spacing1 : wp42::Spacing2; };
   EXPECT_EQ(Hex(r.document),
@@ -58,7 +58,7 @@ TEST(TitleArea, CentredLinesUpToTheFirstBlankLine) {
 
 // A title line without text still ends its line; the text after it follows.
 TEST(TitleArea, AnEmptyTitleLineIsAnEmptyParagraph) {
-  ConversionResult r = ConvertInMemory(".HEAD 0\r\ntext\r\n", [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
+  ConversionResult r = ConvertInMemory(".HEAD 0\r\ntext\r\n", [](ConversionSettings& s) { s.TextSpacing = 1; });
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(Hex(r.document), Hex(HR + "text" + HR));
 }
@@ -81,7 +81,7 @@ TEST(TitleArea, FileThatEndsInsideTheTitleEndsNormally) {
 
 TEST(TitleArea, AtLinesBeforeTheFirstHeadingAreText) {
   ConversionResult r = ConvertInMemory(".HEAD 0   T\r\n\r\n@L2\r\n.HEAD 1  HH\r\n",
-                                       [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
+                                       [](ConversionSettings& s) { s.TextSpacing = 1; });
   EXPECT_EQ(Hex(r.document), Hex("T" + HR + HR + "@L2" + HR + Pn42(0) + wp42::Indent + "HH" + HR +
                                  wp42::IndentEnd));
 }
@@ -153,7 +153,7 @@ TEST(Ends, StopLeavesOnlyWhatWasFlushed) {
   }
   if (pending.size() >= 4096) written += pending;
   ASSERT_GT(written.size(), 4096u);
-  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing[0] = 1; });
+  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing = 1; });
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_EQ(r.document.size(), written.size());
   EXPECT_EQ(Difference(r.document, written), "");

@@ -40,8 +40,8 @@ struct Transformer {
     writer = MakeWriter(wp5 ? DocumentFormat::Wp5 : DocumentFormat::Wp42, out, console);
     ctx = std::make_unique<ConversionContext>(ConversionContext{settings, in, *writer, console, {}, {}, {}, {}});
   }
-  std::string operator()(const std::string& line, int inFootnote = 0) {
-    ctx->reader.InFootnote = static_cast<std::uint8_t>(inFootnote);
+  std::string operator()(const std::string& line, bool inFootnote = false) {
+    ctx->flows.InFootnote = inFootnote;
     const std::size_t before = document.size();
     TransformLine(*ctx, ShortString(kLineCapacity, line));
     writer->Finish();
@@ -130,10 +130,10 @@ TEST(TransformMarks, DoubleScriptsAreDroppedWithAWarningIn5) {
   EXPECT_EQ(wp42.Console(), "");
 }
 
-TEST(TransformMarks, OneScriptStateServesLinesAndBothContexts) {
+TEST(TransformMarks, OneScriptStateServesLinesAndBothFlows) {
   Transformer wp5(true);
   EXPECT_EQ(Hex(wp5("H\xBF\r")), Hex("H\xC3\x06\xC3\r"));
-  EXPECT_EQ(Hex(wp5("2\xBE" "O\r", 1)), Hex("2\xC4\x06\xC4" "O\r"));
+  EXPECT_EQ(Hex(wp5("2\xBE" "O\r", true)), Hex("2\xC4\x06\xC4" "O\r"));
   EXPECT_EQ(Hex(wp5("\xBE")), Hex("\xC3\x05\xC3"));
 }
 
@@ -150,24 +150,24 @@ TEST(TransformUnderline, OnAndOffAlternateStrictlyWithinALine) {
   });
   Transformer wp5(true);
   wp5("x\xF4y\xF5\r");
-  EXPECT_FALSE(wp5.ctx->transform.UnderlineOpen[0]);
+  EXPECT_FALSE(wp5.ctx->flows.MainText.UnderlineOpen);
 }
 
-TEST(TransformUnderline, UnderliningRunsOnIntoTheNextLineOfTheSameContext) {
+TEST(TransformUnderline, UnderliningRunsOnIntoTheNextLineOfTheSameFlow) {
   for (bool wp5 : {false, true}) {
     SCOPED_TRACE(wp5 ? "5.0" : "4.2");
     const std::string on = wp5 ? "\xC3\x0E\xC3" : "\x94";
     const std::string off = wp5 ? "\xC4\x0E\xC4" : "\x95";
     Transformer t(wp5);
     EXPECT_EQ(Hex(t("main \xF4" "a\r")), Hex("main " + on + "a\r"));
-    EXPECT_TRUE(t.ctx->transform.UnderlineOpen[0]);
+    EXPECT_TRUE(t.ctx->flows.MainText.UnderlineOpen);
     // The footnote has its own state: its first on code begins underlining.
-    EXPECT_EQ(Hex(t("\xF4" "note\r", 1)), Hex(on + "note\r"));
-    EXPECT_EQ(Hex(t("more\xF5\r", 1)), Hex("more" + off + "\r"));
-    EXPECT_FALSE(t.ctx->transform.UnderlineOpen[1]);
+    EXPECT_EQ(Hex(t("\xF4" "note\r", true)), Hex(on + "note\r"));
+    EXPECT_EQ(Hex(t("more\xF5\r", true)), Hex("more" + off + "\r"));
+    EXPECT_FALSE(t.ctx->flows.Footnote.UnderlineOpen);
     // Main text is still underlined: an on code gets an off code before it.
     EXPECT_EQ(Hex(t("\xF4" "b\xF5\r")), Hex(off + on + "b" + off + "\r"));
-    EXPECT_FALSE(t.ctx->transform.UnderlineOpen[0]);
+    EXPECT_FALSE(t.ctx->flows.MainText.UnderlineOpen);
   }
 }
 

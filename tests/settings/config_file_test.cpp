@@ -31,13 +31,13 @@ const ConfigCase kConfigCases[] = {
     {"LowerCaseKey", "ih Y\r\n", [](auto& s) { return s.HeadingsIndented && s.HeadingsIndentedGiven; }, 1},
     {"WordValue", "IH Yes\r\n", [](auto& s) { return int{s.HeadingsIndented}; }, 1},
     {"NoStillGiven", "IH No\r\n", [](auto& s) { return !s.HeadingsIndented && s.HeadingsIndentedGiven; }, 1},
-    {"BlankSubLetter", " P=Y\r\n", [](auto& s) { return s.ProtectHeadings[0] && s.ProtectGiven; }, 1},
+    {"BlankSubLetter", " P=Y\r\n", [](auto& s) { return s.ProtectHeadings && s.ProtectGiven; }, 1},
     {"TIIsTheTitleKey", "TI=y\r\n", [](auto& s) { return s.Title == TitleChoice::Title && !s.TextIndentedGiven; }, 1},
     {"TitleNo", "TI=n\r\n", [](auto& s) { return s.Title == TitleChoice::NoTitle; }, 1},
     {"FirstTitleLineWins", "TI=n\r\nTI=y\r\n", [](auto& s) { return s.Title == TitleChoice::NoTitle; }, 1},
-    {"ITIsTextIndent", "IT Y\r\n", [](auto& s) { return s.TextIndented[0] && s.TextIndentedGiven; }, 1},
+    {"ITIsTextIndent", "IT Y\r\n", [](auto& s) { return s.TextIndented && s.TextIndentedGiven; }, 1},
     {"HeadingSpacing", "SH 2 double\r\n", [](auto& s) { return s.HeadingSpacingGiven ? s.HeadingSpacing : 0; }, 2},
-    {"TextSpacing", "st:1\r\n", [](auto& s) { return s.TextSpacingGiven ? s.TextSpacing[0] : 0; }, 1},
+    {"TextSpacing", "st:1\r\n", [](auto& s) { return s.TextSpacingGiven ? s.TextSpacing : 0; }, 1},
     {"CenterTitle", "CN y\r\n", [](auto& s) { return s.CenterTitle && s.CenterTitleGiven; }, 1},
     {"NumberingFixed", "pn f\r\n", [](auto& s) { return s.NumberingGiven && s.Numbering == NumberingMode::Fixed; }, 1},
     // Lines for keys 1, 2 and R never mark their setting given.
@@ -51,11 +51,11 @@ const ConfigCase kConfigCases[] = {
     {"LastVersionLineWins", " R 42\r\n R 50\r\n", [](auto& s) { return s.Version == WpVersion::Wp50; }, 1},
     {"FirstIHLineWins", "IH Y\r\nIH N\r\n", [](auto& s) { return int{s.HeadingsIndented}; }, 1},
     {"LaterInvalidLineSkipped", "IH Y\r\nIH X\r\n", [](auto& s) { return int{s.HeadingsIndented}; }, 1},
-    {"EmptyLinesSkipped", "\r\n\r\nIT Y\r\n\r\n", [](auto& s) { return int{s.TextIndented[0]}; }, 1},
+    {"EmptyLinesSkipped", "\r\n\r\nIT Y\r\n\r\n", [](auto& s) { return int{s.TextIndented}; }, 1},
     {"LoneCRAndLF", "IH Y\rIT Y\nCN Y",
-     [](auto& s) { return s.HeadingsIndented && s.TextIndented[0] && s.CenterTitle; }, 1},
+     [](auto& s) { return s.HeadingsIndented && s.TextIndented && s.CenterTitle; }, 1},
     {"PastColumn258Ignored", "IH Y" + std::string(300, 'Q') + "\r\nIT Y\r\n",
-     [](auto& s) { return s.HeadingsIndented && s.TextIndented[0]; }, 1},
+     [](auto& s) { return s.HeadingsIndented && s.TextIndented; }, 1},
     {"OptionBeatsLine", "IH Y\r\n", [](auto& s) { return int{s.HeadingsIndented}; }, 0, {"/IH=N"}},
     {"OptionSkipsInvalidLine", "IH X\r\nSH 9\r\n", [](auto& s) { return s.HeadingsIndented && s.HeadingSpacing == 1; },
      1, {"/IH=Y", "/SH=1"}},
@@ -106,7 +106,7 @@ TEST(ConfigFile, OptionNamesAnotherFileInAFolder) {
   run.WriteConfig("IT Y\r\n", "conf/other.cnf");
   run.WriteConfig("ST 1\r\n");
   EXPECT_EQ(run.Run(ReadOptionsAndFile), -1);
-  EXPECT_TRUE(run.settings().TextIndented[0]);
+  EXPECT_TRUE(run.settings().TextIndented);
   EXPECT_FALSE(run.settings().TextSpacingGiven);
 }
 
@@ -169,7 +169,7 @@ TEST(ConfigFile, BadLinesEndTheRunAtOnce) {
     EXPECT_EQ(run.Run(ReadConfig), 3) << c.line;
     EXPECT_EQ(run.screen(), "\aError in configuration file.  Bad line is:\n" + c.shown + "\n") << c.line;
     EXPECT_FALSE(run.pauses) << c.line;
-    EXPECT_TRUE(run.settings().TextIndented[0]) << c.line;
+    EXPECT_TRUE(run.settings().TextIndented) << c.line;
     EXPECT_FALSE(run.settings().CenterTitleGiven) << c.line;
   }
 }

@@ -29,8 +29,8 @@ TEST(LayoutQuestions, NoNoSingleAsksOnlyThree) {
   const ConversionSettings& s = run.settings();
   EXPECT_EQ(s.Title, TitleChoice::NoTitle);
   EXPECT_FALSE(s.HeadingsIndented);
-  EXPECT_FALSE(s.TextIndented[0]);
-  EXPECT_EQ(s.TextSpacing[0], 1);
+  EXPECT_FALSE(s.TextIndented);
+  EXPECT_EQ(s.TextSpacing, 1);
   EXPECT_EQ(s.HeadingSpacing, 1);
   EXPECT_EQ(s.Numbering, NumberingMode::Fixed);
 }
@@ -45,10 +45,8 @@ TEST(LayoutQuestions, AllYesAndDoubleAsksAllSixInOrder) {
   EXPECT_EQ(s.Title, TitleChoice::Title);
   EXPECT_TRUE(s.CenterTitle);
   EXPECT_TRUE(s.HeadingsIndented);
-  EXPECT_TRUE(s.TextIndented[0]);
-  EXPECT_FALSE(s.TextIndented[1]);
-  EXPECT_EQ(s.TextSpacing[0], 2);
-  EXPECT_EQ(s.TextSpacing[1], 1);
+  EXPECT_TRUE(s.TextIndented);
+  EXPECT_EQ(s.TextSpacing, 2);
   EXPECT_EQ(s.HeadingSpacing, 2);
   EXPECT_EQ(s.Numbering, NumberingMode::Automatic);
 }

@@ -10,14 +10,7 @@
 #include "run/conversion_run.h"
 #include "writer/make_writer.h"
 
-ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change) {
-  ConversionSettings settings;
-  if (change) change(settings);
-  return ConvertInMemory(input, [&](ConversionSettings& s) { s = settings; },
-                         FormatFor(settings, ShortString(kNameCapacity, "C:\\OUT.WP")));
-}
-
-ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change, DocumentFormat format) {
+ConversionResult ConvertInMemory(std::string_view input, DocumentFormat format, const SettingsChange& change) {
   ConversionResult result;
   ConversionSettings settings;
   if (change) change(settings);
@@ -40,6 +33,12 @@ ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& c
   }
   result.console = console->output;
   return result;
+}
+
+ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change) {
+  ConversionSettings settings;
+  if (change) change(settings);
+  return ConvertInMemory(input, FormatFor(settings, ShortString(kNameCapacity, "C:\\OUT.WP")), change);
 }
 
 MemoryWriter::MemoryWriter(DocumentFormat format, std::string_view outlineName) {

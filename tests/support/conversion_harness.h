@@ -1,5 +1,6 @@
 // Drives a conversion in-process over a structured file in memory, with the
-// settings given directly, through the writer their version picks.
+// settings given directly, through the writer of the format asked for, or
+// else the one their version picks.
 #pragma once
 
 #include <functional>
@@ -22,9 +23,9 @@ using SettingsChange = std::function<void(ConversionSettings&)>;
 
 // Settings start from their defaults; change adjusts them before the run.
 // The exit code is 0 when the document was finished, else the stop's code.
-// The document's format is the one the settings' version names, or format.
+ConversionResult ConvertInMemory(std::string_view input, DocumentFormat format, const SettingsChange& change = {});
+// In the WordPerfect version that the settings name.
 ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change = {});
-ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change, DocumentFormat format);
 
 std::string Hex(std::string_view bytes);
 

@@ -139,10 +139,16 @@ void EndLine(WordState& s) {
   if (!to.empty()) to.back().endsLine = true;
 }
 
+bool EndsInSoftHyphen(const std::string& word) {
+  return word.size() >= 2 && word.compare(word.size() - 2, 2, "\xC2\xAD") == 0;
+}
+
 void AddText(WordState& s, const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (Blank(text, i)) {
-      EndWord(s);
+      // A hard space parts words even after a soft hyphen.
+      const bool hard = text.compare(i, 2, "\xC2\xA0") == 0;
+      if (hard || !EndsInSoftHyphen(s.word)) EndWord(s);
       if (text[i] != ' ' && text[i] != '\t' && text[i] != '\n') ++i;
       continue;
     }

@@ -17,7 +17,9 @@ std::string PageProblem(std::string_view page);
 // The words of the header and the main part, and the words of the notes
 // listed at the end, as WordsOfWpdText splits a document. Heading labels are
 // marked as labels; footnote marks and the links back to them are left out.
-// Blocks and line breaks part words, elements inside a line do not.
+// Blocks and line breaks part words, elements inside a line do not. A soft
+// hyphen joins its word to the next one of its line, as WordsOfContent and
+// WordsOfWpdRaw join them.
 ShownWords PageWords(std::string_view page);
 
 // The text of the first element with this tag ("title", "h1"), character

@@ -2,7 +2,7 @@
 #include "support/odt_driver.h"
 
 #include "host/files.h"
-#include "writer/odt_writer.h"
+#include "writer/odt/odt_writer.h"
 
 std::unique_ptr<OdtRun> WriteOdt(const std::function<void(DocumentWriter&)>& calls, OdtEnd end) {
   auto run = std::make_unique<OdtRun>();

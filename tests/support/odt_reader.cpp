@@ -87,6 +87,21 @@ std::string PackageProblem(const std::string& odtPath) {
   return "";
 }
 
+std::string PackagesProblems(const std::string& dir) {
+  std::string parts;
+  for (const std::string& part : kOdtParts) parts += part + " ";
+  const std::string script =
+      "cd \"$1\" || exit 1\n"
+      "for f in *.odt; do\n"
+      "  [ \"$(unzip -Z1 \"$f\" | tr '\\n' ' ')\" = \"$2\" ] || echo \"$f: the parts are not those of a whole package\"\n"
+      "  unzip -tqq \"$f\" >/dev/null 2>&1 || echo \"$f: unzip finds the package damaged\"\n"
+      "  unzip -qq \"$f\" -d \"${f%.odt}.parts\" || echo \"$f: cannot be unpacked\"\n"
+      "done\n"
+      "xmllint --noout ./*.parts/*.xml ./*.parts/META-INF/*.xml 2>&1 | grep -o '^\\./[^:]*\\.xml' | sort -u | "
+      "sed 's/$/: not well formed/'\n";
+  return RunTool({"sh", "-c", script, "sh", dir, parts}).out;
+}
+
 std::string OfficeConvert(const std::string& odtPath, const std::string& dir, const std::string& filter,
                           const std::string& extension) {
   // Each profile serves one soffice at a time; two sharing one would clash.

@@ -26,6 +26,12 @@ inline const std::vector<std::string> kOdtParts = {"mimetype", "content.xml", "s
 // Empty when it is whole.
 std::string PackageProblem(const std::string& odtPath);
 
+// PackageProblem's checks but the manifest's, for every .odt file in dir at
+// once, from one shell: the parts, unzip's test, each XML part well formed.
+// Each package is left unpacked in dir/NAME.parts/. A line for each problem,
+// naming its file; empty when every package is whole.
+std::string PackagesProblems(const std::string& dir);
+
 // A word of the rendered PDF and its box in points, pages counted from 1.
 // pdftotext splits words where the font changes, so a superscript stands
 // apart from the word it follows, and a tab's gap begins a new line.

@@ -94,6 +94,106 @@ bool Raised(const std::vector<PdfWord>& words, const std::vector<double>& pageHe
   return false;
 }
 
+// The text of one flow, main text or footnotes, as it comes: a paragraph's
+// end or a tab parts words like a blank, and a soft hyphen's word runs on
+// into the paragraph's next word.
+struct FlowText {
+  std::string paragraph;
+  std::vector<ShownWord> words;
+
+  void EndParagraph() {
+    for (std::size_t at; (at = paragraph.find(kSoftHyphen + " ")) != std::string::npos;) {
+      std::size_t end = at + kSoftHyphen.size();
+      while (end < paragraph.size() && paragraph[end] == ' ') ++end;
+      paragraph.erase(at, end - at);
+    }
+    for (std::string& word : SplitWords(paragraph)) words.push_back({word});
+    paragraph.clear();
+  }
+};
+
+struct TwoFlows {
+  FlowText text;
+  FlowText notes;
+  bool inNote = false;
+  FlowText& Current() { return inNote ? notes : text; }
+  ShownWords Words() {
+    text.EndParagraph();
+    notes.EndParagraph();
+    return {text.words, notes.words};
+  }
+};
+
+std::string DecodedXmlText(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '&') {
+      out += text[i];
+      continue;
+    }
+    const std::size_t end = text.find(';', i);
+    const std::string entity = text.substr(i + 1, end - i - 1);
+    i = end;
+    if (entity == "lt") out += '<';
+    else if (entity == "gt") out += '>';
+    else if (entity == "amp") out += '&';
+    else if (entity == "quot") out += '"';
+    else if (entity == "apos") out += '\'';
+    else out += "&" + entity + ";";  // no other entity is expected: it shows as a difference
+  }
+  return out;
+}
+
+}  // namespace
+
+ShownWords WordsOfContent(const std::string& contentXml) {
+  TwoFlows flows;
+  const std::size_t body = contentXml.find("<office:text>");
+  bool inCitation = false;
+  for (std::size_t at = body; at != std::string::npos && at < contentXml.size();) {
+    if (contentXml[at] != '<') {
+      const std::size_t next = contentXml.find('<', at);
+      if (!inCitation) flows.Current().paragraph += DecodedXmlText(contentXml.substr(at, next - at));
+      at = next;
+      continue;
+    }
+    const std::size_t close = contentXml.find('>', at);
+    const std::string tag = contentXml.substr(at + 1, close - at - 1);
+    at = close + 1;
+    const std::string name = tag.substr(0, tag.find_first_of(" /", 1));
+    auto is = [&](const char* n) { return name == n; };
+    if (is("text:note-citation")) inCitation = true;
+    else if (is("/text:note-citation")) inCitation = false;
+    else if (is("text:note-body")) flows.inNote = true;
+    else if (is("/text:note-body")) flows.inNote = false;
+    else if (is("text:p") || is("/text:p") || is("text:h") || is("/text:h")) flows.Current().EndParagraph();
+    else if (is("text:tab") || is("text:line-break")) flows.Current().paragraph += ' ';
+    else if (is("text:s")) {
+      const std::size_t count = tag.find("text:c=\"");
+      flows.Current().paragraph += std::string(count == std::string::npos ? 1 : std::stoul(tag.substr(count + 8)), ' ');
+    }
+  }
+  return flows.Words();
+}
+
+ShownWords WordsOfWpdRaw(const std::string& listing) {
+  TwoFlows flows;
+  std::istringstream lines(listing);
+  const std::string insert = "insertText(text: ";
+  for (std::string line; std::getline(lines, line);) {
+    line.erase(0, line.find_first_not_of(' '));
+    auto is = [&](const std::string& call) { return line.rfind(call, 0) == 0; };
+    if (is(insert)) flows.Current().paragraph += line.substr(insert.size(), line.rfind(')') - insert.size());
+    else if (is("insertSpace(") || is("insertTab(") || is("insertLineBreak(")) flows.Current().paragraph += ' ';
+    else if (is("openParagraph(") || is("closeParagraph(")) flows.Current().EndParagraph();
+    else if (is("openFootnote(")) flows.inNote = true;
+    else if (is("closeFootnote(")) flows.inNote = false;
+  }
+  return flows.Words();
+}
+
+namespace {
+
 std::string Context(const std::vector<ShownWord>& words, std::size_t at) {
   std::string s;
   const std::size_t from = at > 6 ? at - 6 : 0;
@@ -181,53 +281,6 @@ ShownWords WordsOfWpdText(const std::string& text) {
     }
     for (std::string& word : SplitWords(line)) out.text.push_back({word});
   }
-  return out;
-}
-
-namespace {
-
-std::string DecodedXml(std::string text) {
-  static const std::pair<const char*, const char*> kEntities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-  for (const auto& [entity, character] : kEntities) {
-    for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos; ++at) text.replace(at, std::strlen(entity), character);
-  }
-  return text;
-}
-
-}  // namespace
-
-ShownWords WordsOfContentXml(const std::string& xml) {
-  ShownWords out;
-  // Main text goes on after a footnote in its paragraph, so each flow keeps
-  // its own line until a paragraph ends.
-  std::string lines[2];
-  int noteDepth = 0;
-  bool citation = false;
-  auto flush = [&](int flow) {
-    for (std::string& word : SplitWords(lines[flow])) (flow ? out.notes : out.text).push_back({word});
-    lines[flow].clear();
-  };
-  for (std::size_t at = 0; at < xml.size();) {
-    if (xml[at] != '<') {
-      const std::size_t end = std::min(xml.find('<', at), xml.size());
-      if (!citation) lines[noteDepth > 0] += DecodedXml(xml.substr(at, end - at));
-      std::replace(lines[noteDepth > 0].begin(), lines[noteDepth > 0].end(), '\n', ' ');
-      at = end;
-      continue;
-    }
-    const std::size_t end = std::min(xml.find('>', at), xml.size());
-    const bool closing = xml[at + 1] == '/';
-    const std::string tag = xml.substr(at + (closing ? 2 : 1), end - at - (closing ? 2 : 1));
-    const std::string name = tag.substr(0, tag.find_first_of(" /"));
-    at = end + 1;
-    if (name == "text:note-citation") citation = !closing && tag.back() != '/';
-    else if (name == "text:note-body" && closing) flush(1), --noteDepth;
-    else if (name == "text:note-body" && tag.back() != '/') ++noteDepth;
-    else if (name == "text:p" || name == "text:h") flush(noteDepth > 0);
-    else if (name == "text:s" || name == "text:tab" || name == "text:line-break") lines[noteDepth > 0] += ' ';
-  }
-  flush(0);
   return out;
 }
 

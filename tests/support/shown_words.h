@@ -33,10 +33,13 @@ ShownWords WordsOfPdf(const std::vector<PdfWord>& words);
 // would lose the later ones to the main text.
 ShownWords WordsOfWpdText(const std::string& text);
 
-// The words of an OpenDocument text's content.xml: paragraphs and headings
-// part words, as spaces and tabs do; a footnote's citation is left out and
-// its body's words are the notes. The package's outline numbering is no text.
-ShownWords WordsOfContentXml(const std::string& xml);
+// The words of an OpenDocument package's content.xml, and of wpd2raw's
+// listing of a WordPerfect document: both tell exactly where each footnote
+// begins and ends, and neither shows a paragraph number. A soft hyphen
+// joins its word to the next one of its paragraph: WordPerfect keeps the
+// line end after it, OpenDocument joins the word there.
+ShownWords WordsOfContent(const std::string& contentXml);
+ShownWords WordsOfWpdRaw(const std::string& listing);
 
 // Empty when the rendered words are the read words; otherwise where they
 // first differ, with the words around. A rendered word that a line break

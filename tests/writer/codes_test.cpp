@@ -7,7 +7,7 @@
 
 #include "support/conversion_harness.h"
 #include "writer/make_writer.h"
-#include "writer/wp5_prefix.h"
+#include "writer/wp/wp5_prefix.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "support/odt_driver.h"
 #include "support/odt_reader.h"
 #include "support/small_file_system.h"
-#include "writer/odt_writer.h"
+#include "writer/odt/odt_writer.h"
 
 namespace {
 

@@ -81,7 +81,7 @@ class HtmlWriter final : public DocumentWriter {
 
   void FootnoteOpen() override;
   void FootnoteClose() override;
-  bool FootnoteFits() const override { return true; }
+  std::string_view FootnoteTooLong() const override { return {}; }
 
   void Text(std::string_view bytes) override;
   void Character(std::uint8_t cp437) override;

@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "writer/document_writer.h"
-#include "writer/odt_package.h"
-#include "writer/odt_spool.h"
-#include "writer/odt_styles.h"
+#include "writer/odt/odt_package.h"
+#include "writer/odt/odt_spool.h"
+#include "writer/odt/odt_styles.h"
 #include "writer/script_state.h"
-#include "writer/xml_writer.h"
+#include "writer/odt/xml_writer.h"
 
 struct ByteFile;
 struct Console;
@@ -74,7 +74,7 @@ class OdtWriter final : public DocumentWriter {
 
   void FootnoteOpen() override;
   void FootnoteClose() override;
-  bool FootnoteFits() const override { return true; }
+  std::string_view FootnoteTooLong() const override { return {}; }
 
   void Text(std::string_view bytes) override;
   void Character(std::uint8_t cp437) override;

@@ -1,5 +1,5 @@
 // The end of a failed WordPerfect run: what it keeps of the buffer.
-#include "writer/wp_writer.h"
+#include "writer/wp/wp_writer.h"
 
 #include "host/run_end.h"
 

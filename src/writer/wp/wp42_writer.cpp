@@ -1,8 +1,8 @@
 // Writes each call of the document interface as its WordPerfect 4.2 code.
-#include "writer/wp42_writer.h"
+#include "writer/wp/wp42_writer.h"
 
 #include "host/output_file.h"
-#include "writer/wp42_codes.h"
+#include "writer/wp/wp42_codes.h"
 
 void Wp42Writer::Begin() { BeginOutput(*out_.file); }
 

@@ -1,8 +1,8 @@
 // The 5.0 prefix: signature, where the body starts, the document type and
 // one empty index block.
-#include "writer/wp5_prefix.h"
+#include "writer/wp/wp5_prefix.h"
 
-#include "writer/wp5_codes.h"
+#include "writer/wp/wp5_codes.h"
 
 std::array<std::uint8_t, kWp5PrefixSize> BuildWp5Prefix() {
   constexpr std::array<std::uint8_t, 4> signature = {0xFF, 'W', 'P', 'C'};

@@ -1,6 +1,6 @@
 // Compresses the document's text with zlib as it comes, in memory and then in
 // a scratch file, and hands it on once it is whole.
-#include "writer/odt_spool.h"
+#include "writer/odt/odt_spool.h"
 
 #include <zlib.h>
 

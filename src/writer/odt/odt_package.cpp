@@ -1,6 +1,6 @@
 // Drives zlib's minizip over the host's byte file: its I/O callbacks call the
 // host layer, and a host failure thrown there is carried past the C library.
-#include "writer/odt_package.h"
+#include "writer/odt/odt_package.h"
 
 #include <minizip/zip.h>
 

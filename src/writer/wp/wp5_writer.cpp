@@ -1,9 +1,9 @@
 // Writes each call of the document interface as its WordPerfect 5.0 code.
-#include "writer/wp5_writer.h"
+#include "writer/wp/wp5_writer.h"
 
 #include "host/output_file.h"
-#include "writer/wp5_codes.h"
-#include "writer/wp5_prefix.h"
+#include "writer/wp/wp5_codes.h"
+#include "writer/wp/wp5_prefix.h"
 
 // The prefix goes straight to the file, ahead of everything buffered.
 void Wp5Writer::Begin() {
@@ -47,8 +47,9 @@ std::size_t Wp5Writer::OpenFootnoteSize() const {
   return out_.pending + Wp5FootnoteEnd.size() - (footnoteSizeAt_ + 2);
 }
 
-bool Wp5Writer::FootnoteFits() const {
-  return !out_.holdForPatch || OpenFootnoteSize() <= static_cast<std::size_t>(Wp5MaxFootnoteSize);
+std::string_view Wp5Writer::FootnoteTooLong() const {
+  if (!out_.holdForPatch || OpenFootnoteSize() <= static_cast<std::size_t>(Wp5MaxFootnoteSize)) return {};
+  return "Footnote too long for WordPerfect 5.0";
 }
 
 void Wp5Writer::FootnoteClose() {

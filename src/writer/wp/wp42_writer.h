@@ -1,19 +1,15 @@
-// The WordPerfect 5.0 document: the prefix, the interface's calls as 5.0
-// codes through the output buffer, each footnote one packet held in the
-// buffer until its size is known, and the state of sub- and superscripts.
+// The WordPerfect 4.2 document: the interface's calls as 4.2 codes, through
+// the output buffer.
 #pragma once
 
-#include <cstddef>
+#include "writer/wp/wp_writer.h"
 
-#include "writer/wp_writer.h"
-#include "writer/script_state.h"
-
-class Wp5Writer final : public WpWriter {
+class Wp42Writer final : public WpWriter {
  public:
   using WpWriter::WpWriter;
 
   void Begin() override;
-  int MaxLevel() const override { return 8; }
+  int MaxLevel() const override { return 6; }
   void ParagraphNumber(int level, Numbering numbering) override;
   void Tab() override;
   void Indent() override;
@@ -26,7 +22,7 @@ class Wp5Writer final : public WpWriter {
   void ProtectOff() override;
   void FootnoteOpen() override;
   void FootnoteClose() override;
-  bool FootnoteFits() const override;
+  std::string_view FootnoteTooLong() const override { return {}; }
   void Character(std::uint8_t cp437) override;
   void Hyphen() override;
   void SoftHyphen() override;
@@ -37,13 +33,5 @@ class Wp5Writer final : public WpWriter {
   void Script(ScriptMark mark) override;
   void SoftReturn() override;
   void HardReturn() override;
-  void ShowFinishNotice() override {}
-
- private:
-  // The size the open footnote's packet has once its end is appended now.
-  std::size_t OpenFootnoteSize() const;
-
-  // Where the open footnote's first size field stands in the buffer.
-  std::size_t footnoteSizeAt_ = 0;
-  ScriptState script_ = ScriptState::Normal;
+  void ShowFinishNotice() override;
 };

@@ -2,7 +2,7 @@
 // headings with a style for their shape, spans for the character looks,
 // footnotes in place, the text compressed into the spool as it comes; at the
 // end content.xml gets its styles and then the spooled text.
-#include "writer/odt_writer.h"
+#include "writer/odt/odt_writer.h"
 
 #include <string>
 

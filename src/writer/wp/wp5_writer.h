@@ -1,15 +1,19 @@
-// The WordPerfect 4.2 document: the interface's calls as 4.2 codes, through
-// the output buffer.
+// The WordPerfect 5.0 document: the prefix, the interface's calls as 5.0
+// codes through the output buffer, each footnote one packet held in the
+// buffer until its size is known, and the state of sub- and superscripts.
 #pragma once
 
-#include "writer/wp_writer.h"
+#include <cstddef>
 
-class Wp42Writer final : public WpWriter {
+#include "writer/script_state.h"
+#include "writer/wp/wp_writer.h"
+
+class Wp5Writer final : public WpWriter {
  public:
   using WpWriter::WpWriter;
 
   void Begin() override;
-  int MaxLevel() const override { return 6; }
+  int MaxLevel() const override { return 8; }
   void ParagraphNumber(int level, Numbering numbering) override;
   void Tab() override;
   void Indent() override;
@@ -22,7 +26,7 @@ class Wp42Writer final : public WpWriter {
   void ProtectOff() override;
   void FootnoteOpen() override;
   void FootnoteClose() override;
-  bool FootnoteFits() const override { return true; }
+  std::string_view FootnoteTooLong() const override;
   void Character(std::uint8_t cp437) override;
   void Hyphen() override;
   void SoftHyphen() override;
@@ -33,5 +37,13 @@ class Wp42Writer final : public WpWriter {
   void Script(ScriptMark mark) override;
   void SoftReturn() override;
   void HardReturn() override;
-  void ShowFinishNotice() override;
+  void ShowFinishNotice() override {}
+
+ private:
+  // The size the open footnote's packet has once its end is appended now.
+  std::size_t OpenFootnoteSize() const;
+
+  // Where the open footnote's first size field stands in the buffer.
+  std::size_t footnoteSizeAt_ = 0;
+  ScriptState script_ = ScriptState::Normal;
 };

@@ -1,6 +1,6 @@
 // Writes styles.xml from the shapes and looks the text used, and the small
 // fixed parts: meta.xml and the manifest.
-#include "writer/odt_styles.h"
+#include "writer/odt/odt_styles.h"
 
 #include <array>
 

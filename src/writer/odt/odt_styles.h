@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "writer/xml_writer.h"
+#include "writer/odt/xml_writer.h"
 
 // What the package's "mimetype" part and its manifest call it.
 constexpr const char* kOdtMediaType = "application/vnd.oasis.opendocument.text";
