@@ -3,11 +3,12 @@
 # tools the tests use when they are missing and this is root).
 # make install PREFIX=P: the program, its bash completion and the manual page below P.
 # make picture: the README's pictures, drawn again from today's output.
+# make names: the naming rule, checked by clang-tidy.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all program build test demo install picture bench fuzz clean deps
+.PHONY: all program build test demo install picture bench fuzz names clean deps
 
 all: program
 
@@ -30,6 +31,13 @@ deps:
 
 test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The naming rule of the README's layout section, checked by clang-tidy over
+# every file the build compiles.
+names: build
+	@./scripts/install-tools.sh "make names" run-clang-tidy:clang-tidy
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet -header-filter='^$(CURDIR)/(src|tests|fuzz|bench)/' \
+	  '^$(CURDIR)/(src|tests|fuzz|bench)/' > $(BUILD)/names.log 2>&1 || { grep -E 'warning|error' $(BUILD)/names.log; exit 1; }
 
 # Without libwpd-tools the demo only skips showing the document's text;
 # without minizip it writes no OpenDocument.

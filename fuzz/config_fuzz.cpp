@@ -10,12 +10,12 @@
 #include "run/run_context.h"
 
 int FuzzConfig(const std::uint8_t* data, std::size_t size) {
-  static const ScratchFolder folder;
-  folder.Reset({{"zirno.cnf", std::string(reinterpret_cast<const char*>(data), size)}});
+  static const ScratchFolder kFolder;
+  kFolder.Reset({{"zirno.cnf", std::string(reinterpret_cast<const char*>(data), size)}});
   auto ctx = std::make_unique<RunContext>();
   ctx->params = {"1", "IN.TXT", "OUT.WP"};
-  ctx->drives.folder['C' - 'A'] = folder.path;
-  ctx->drives.hostCwd = folder.path;
+  ctx->drives.folder['C' - 'A'] = kFolder.path;
+  ctx->drives.hostCwd = kFolder.path;
   ConsoleStartMemory(ctx->console, kAnswers);
   SettleAndConvert(*ctx);
   return 0;

@@ -29,16 +29,16 @@ DocumentFormat ChooseFormat(const std::uint8_t* data, std::size_t size) {
 }
 
 void ChooseSettings(ConversionSettings& s, std::uint8_t bits, std::uint8_t on, std::uint8_t off) {
-  s.Version = (bits & 1) ? WpVersion::Wp50 : WpVersion::Wp42;
-  s.Title = (bits & 2) ? TitleChoice::Title : (bits & 4) ? TitleChoice::NoTitle : TitleChoice::Unsaid;
-  s.CenterTitle = bits & 8;
-  s.HeadingsIndented = bits & 16;
-  s.TextIndented = bits & 32;
-  s.ProtectHeadings = bits & 64;
-  s.TextSpacing = (bits & 128) ? 2 : 1;
-  s.Numbering = ((on ^ off) & 1) ? NumberingMode::Fixed : NumberingMode::Automatic;
-  s.UnderlineOnFlag = on;
-  s.UnderlineOffFlag = off == on ? static_cast<std::uint8_t>(on + 1) : off;
+  s.version = (bits & 1) ? WpVersion::Wp50 : WpVersion::Wp42;
+  s.title = (bits & 2) ? TitleChoice::Title : (bits & 4) ? TitleChoice::NoTitle : TitleChoice::Unsaid;
+  s.centerTitle = bits & 8;
+  s.headingsIndented = bits & 16;
+  s.textIndented = bits & 32;
+  s.protectHeadings = bits & 64;
+  s.textSpacing = (bits & 128) ? 2 : 1;
+  s.numbering = ((on ^ off) & 1) ? NumberingMode::Fixed : NumberingMode::Automatic;
+  s.underlineOnFlag = on;
+  s.underlineOffFlag = off == on ? static_cast<std::uint8_t>(on + 1) : off;
 }
 
 // 4.2 or 5.0 by the version bit, and OpenDocument or HTML in their place

@@ -28,43 +28,43 @@ std::string Pco() {
 }
 
 const std::map<std::string, std::string>& Fixtures() {
-  static const std::map<std::string, std::string> files = {
+  static const std::map<std::string, std::string> kFiles = {
       {"guide.txt", ".HEAD 1  Guide\r\n\r\nText with \xF4underlining\xF5 and a note@** here\\.\r\n"},
       {"notes.txt", "Not a structured file.\r\n"},
       {"small.pco", Pco()},
       {"sub/deep.txt", ".HEAD 0  Title\r\n.HEAD 1  One\r\nText.\r\n"},
   };
-  return files;
+  return kFiles;
 }
 
 // The typed input as a file that the console reads from its start.
 int TypedInput(const std::uint8_t* data, std::size_t size) {
-  static const int fd = memfd_create("typed", 0);
-  if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size) || lseek(fd, 0, SEEK_SET) != 0)
+  static const int kFd = memfd_create("typed", 0);
+  if (ftruncate(kFd, 0) != 0 || pwrite(kFd, data, size, 0) != static_cast<ssize_t>(size) || lseek(kFd, 0, SEEK_SET) != 0)
     FuzzFailure("cannot prepare the typed input");
-  return fd;
+  return kFd;
 }
 
 }  // namespace
 
 int FuzzDialogue(const std::uint8_t* data, std::size_t size) {
-  static const ScratchFolder folder;
-  static const int screen = open("/dev/null", O_WRONLY);
-  folder.Reset(Fixtures());
+  static const ScratchFolder kFolder;
+  static const int kScreen = open("/dev/null", O_WRONLY);
+  kFolder.Reset(Fixtures());
   auto ctx = std::make_unique<RunContext>();
-  ctx->drives.folder['C' - 'A'] = folder.path;
-  ctx->drives.hostCwd = folder.path;
+  ctx->drives.folder['C' - 'A'] = kFolder.path;
+  ctx->drives.hostCwd = kFolder.path;
   ctx->console.mode = ConsoleMode::Plain;
   ctx->console.inFd = TypedInput(data, size);
-  ctx->console.outFd = screen;
+  ctx->console.outFd = kScreen;
   ctx->console.pauseMs = 0;
   ClearBreak();
   const int exitCode = RunProgram(*ctx);
   FuzzCheck(exitCode == 0 || exitCode == 3 || exitCode == 255, "the dialogue ended with another code");
 
-  const HostName output = ResolveExisting(ctx->drives, ctx->OutputName.View());
-  for (const auto& [name, bytes] : folder.Files()) {
-    if (output.failure == 0 && output.path == folder / name) continue;
+  const HostName output = ResolveExisting(ctx->drives, ctx->outputName.View());
+  for (const auto& [name, bytes] : kFolder.Files()) {
+    if (output.failure == 0 && output.path == kFolder / name) continue;
     const auto fixture = Fixtures().find(name);
     FuzzCheck(fixture != Fixtures().end(), "a file appeared that is not the output: " + name);
     FuzzCheck(fixture->second == bytes, "a file changed that is not the output: " + name);

@@ -38,17 +38,17 @@ bool KnownSettlingStop(const RunEnd& end, std::string_view screen) {
 
 bool SettledInRange(const ConversionSettings& s) {
   const auto spacing = [](int v) { return v == 1 || v == 2; };
-  return spacing(s.TextSpacing) && spacing(s.HeadingSpacing) &&
-         (s.Version == WpVersion::Wp42 || s.Version == WpVersion::Wp50) &&
-         (s.Numbering == NumberingMode::Automatic || s.Numbering == NumberingMode::Fixed) &&
-         s.Title != TitleChoice::Unsaid && s.UnderlineOnFlag != s.UnderlineOffFlag;
+  return spacing(s.textSpacing) && spacing(s.headingSpacing) &&
+         (s.version == WpVersion::Wp42 || s.version == WpVersion::Wp50) &&
+         (s.numbering == NumberingMode::Automatic || s.numbering == NumberingMode::Fixed) &&
+         s.title != TitleChoice::Unsaid && s.underlineOnFlag != s.underlineOffFlag;
 }
 
 }  // namespace
 
 std::string OutlineShowingSettings(const ConversionSettings& s) {
-  const std::string on(1, static_cast<char>(s.UnderlineOnFlag));
-  const std::string off(1, static_cast<char>(s.UnderlineOffFlag));
+  const std::string on(1, static_cast<char>(s.underlineOnFlag));
+  const std::string off(1, static_cast<char>(s.underlineOffFlag));
   return ".HEAD 0  Title\r\n\r\nCentred lines\r\n\r\n.HEAD 1  First " + on + "heading" + off +
          "\r\nText with " + on + "underlined" + off + " words@** and a note\\ and \x82.\r\n     Indented.\r\n"
          ".HEAD 2  Second\r\n@L 1\r\nMore text.\r\n@E\r\n";
@@ -121,10 +121,10 @@ struct MemoryRun {
 MemoryRun Convert(RunContext& ctx, const std::string& outline, DocumentFormat format) {
   MemoryRun run;
   ConsoleStartMemory(ctx.console, "");
-  OpenTextInputMemory(ctx.InFile, outline);
-  UseMemoryFile(ctx.OutFile, &run.document);
-  ctx.writer = MakeWriter(format, ctx.OutFile, ctx.console, "IN.TXT");
-  auto cc = std::make_unique<ConversionContext>(ConversionContext{ctx.settings, ctx.InFile, *ctx.writer, ctx.console,
+  OpenTextInputMemory(ctx.inFile, outline);
+  UseMemoryFile(ctx.outFile, &run.document);
+  ctx.writer = MakeWriter(format, ctx.outFile, ctx.console, "IN.TXT");
+  auto cc = std::make_unique<ConversionContext>(ConversionContext{ctx.settings, ctx.inFile, *ctx.writer, ctx.console,
                                                                   {}, {}, {}, {}});
   try {
     ConvertStructuredFile(*cc);

@@ -32,8 +32,8 @@ struct NameTree : ScratchFolder {
 };
 
 const NameTree& Tree() {
-  static const NameTree tree;
-  return tree;
+  static const NameTree kTree;
+  return kTree;
 }
 
 bool IsBelow(const std::string& path, const std::string& folder) {

@@ -19,8 +19,8 @@ bool InRange(const UnixRequest& r) {
   const auto spacing = [](int v) { return v == 1 || v == 2; };
   bool knownFormat = r.format == nullptr;
   for (const FormatName& f : kFormatNames) knownFormat = knownFormat || r.format == &f;
-  return knownFormat && r.jobs >= 0 && spacing(s.TextSpacing) && spacing(s.HeadingSpacing) &&
-         !s.VersionGiven && !s.VersionInConfigFile;
+  return knownFormat && r.jobs >= 0 && spacing(s.textSpacing) && spacing(s.headingSpacing) &&
+         !s.versionGiven && !s.versionInConfigFile;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "conversion/at_commands.h"
 
 #include "conversion/conversion_context.h"
+#include "conversion/marks.h"
 
 namespace {
 
@@ -13,19 +14,25 @@ int CountFrom(const ShortString& line) {
 
 }  // namespace
 
+std::uint8_t CommandLetter(const ShortString& line) {
+  if (line.Len() < 2 || line[1] != kCommandChar) return 0;
+  const std::uint8_t letter = UpperAscii(line[2]);
+  return letter == 'E' || letter == 'L' || letter == 'R' || letter == 'S' ? letter : 0;
+}
+
 void ApplyAtCommand(ConversionContext& cc) {
   const ShortString& line = *cc.driver.line.text;
-  IndentSetting& indent = cc.flows.Current().Indent;
-  const std::uint8_t letter = line.Len() >= 2 ? UpperChar(line[2]) : 0;
+  IndentSetting& indent = cc.flows.Current().indent;
+  const std::uint8_t letter = CommandLetter(line);
   const std::uint8_t arg = line.Len() >= 3 ? line[3] : 0;
   switch (letter) {
     case 'L':
     case 'R':
-      indent.Mode = letter == 'L' ? IndentMode::Left : IndentMode::LeftRight;
-      indent.Count = static_cast<std::int16_t>(CountFrom(line));
+      indent.mode = letter == 'L' ? IndentMode::Left : IndentMode::LeftRight;
+      indent.count = static_cast<std::int16_t>(CountFrom(line));
       break;
     case 'E':
-      indent.Mode = IndentMode::None;
+      indent.mode = IndentMode::None;
       break;
     case 'S':
       // Changes the document only: the driver's record of the spacing it wrote stays.

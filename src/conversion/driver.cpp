@@ -20,7 +20,7 @@ namespace {
 // A line that holds nothing but its return byte; a one-character piece before
 // a footnote is text.
 bool IsBareReturn(const ShortString& line) {
-  return line.Len() == 1 && (line[1] == HardReturnByte || line[1] == SoftReturnByte);
+  return line.Len() == 1 && (line[1] == kHardReturnByte || line[1] == kSoftReturnByte);
 }
 
 // An empty line of the outline. What is left of a line after a footnote's
@@ -28,7 +28,7 @@ bool IsBareReturn(const ShortString& line) {
 bool IsBlankLine(const DeliveredLine& line) { return IsBareReturn(*line.text) && !line.followsFootnote; }
 
 bool HasReturnByte(const ShortString& line) {
-  return !line.Empty() && (line.Last() == HardReturnByte || line.Last() == SoftReturnByte);
+  return !line.Empty() && (line.Last() == kHardReturnByte || line.Last() == kSoftReturnByte);
 }
 
 // Removes the columns before column from; a short line keeps its return byte.
@@ -37,14 +37,14 @@ void DeleteColumnsBefore(ShortString& line, int from) {
 }
 
 void WriteReturn(ConversionContext& cc, std::uint8_t returnByte) {
-  if (returnByte == SoftReturnByte) cc.writer.SoftReturn();
+  if (returnByte == kSoftReturnByte) cc.writer.SoftReturn();
   else cc.writer.HardReturn();
 }
 
-FlowLayout CurrentLayout(const ConversionContext& cc) { return LayoutOf(cc.settings, cc.flows.InFootnote); }
+FlowLayout CurrentLayout(const ConversionContext& cc) { return LayoutOf(cc.settings, cc.flows.inFootnote); }
 
 void BringSpacingTo(ConversionContext& cc, int spacing) {
-  std::int16_t& written = cc.flows.Current().SpacingWritten;
+  std::int16_t& written = cc.flows.Current().spacingWritten;
   if (written == spacing) return;
   cc.writer.Spacing(spacing);
   written = static_cast<std::int16_t>(spacing);
@@ -65,14 +65,14 @@ void CheckFootnoteFits(ConversionContext& cc) {
 // ended with its footnote.
 void OpenFootnote(ConversionContext& cc) {
   cc.writer.FootnoteOpen();
-  cc.flows.Footnote.AtParagraphStart = false;
-  cc.flows.Footnote.IndentPending = false;
-  cc.flows.InFootnote = true;
+  cc.flows.footnote.atParagraphStart = false;
+  cc.flows.footnote.indentPending = false;
+  cc.flows.inFootnote = true;
 }
 
 void CloseFootnote(ConversionContext& cc) {
   cc.writer.FootnoteClose();
-  cc.flows.InFootnote = false;
+  cc.flows.inFootnote = false;
 }
 
 // The next line of the outline. The document hears here, and only here, of
@@ -81,7 +81,7 @@ void CloseFootnote(ConversionContext& cc) {
 bool NextLine(ConversionContext& cc) {
   DeliveredLine& line = cc.driver.line;
   ReaderContext rc = ReaderOf(cc);
-  if (cc.flows.InFootnote && !cc.reader.InputEnded) CheckFootnoteFits(cc);
+  if (cc.flows.inFootnote && !cc.reader.inputEnded) CheckFootnoteFits(cc);
   if (!TakeLine(rc, line)) return false;
   if (line.followsFootnote) CloseFootnote(cc);
   if (line.opensFootnote) OpenFootnote(cc);
@@ -100,7 +100,7 @@ void WriteTabs(ConversionContext& cc, int n) {
 
 // Every five leading blanks become a tab, written ahead of the line's text.
 void IndentByLeadingBlanks(ConversionContext& cc) {
-  WriteTabs(cc, StripLeadingCount(*cc.driver.line.text, Blank) / 5);
+  WriteTabs(cc, StripLeadingCount(*cc.driver.line.text, kBlank) / 5);
 }
 
 // A stop at a heading names its line, so that it can be found in a long outline.
@@ -116,7 +116,7 @@ int ReadLevel(ConversionContext& cc) {
   const int usable = HasReturnByte(line) ? line.Len() - 1 : line.Len();
   ShortString levelText(3);
   for (int col = kFirstLevelColumn; col <= kLastLevelColumn && col <= usable; ++col) levelText.Append(line[col]);
-  StripTrailing(levelText, Blank);
+  StripTrailing(levelText, kBlank);
   auto level = ParseWholeNumber(levelText.View());
   if (!level) StopAtHeading(cc, "error reading level number");
   return *level;
@@ -125,20 +125,20 @@ int ReadLevel(ConversionContext& cc) {
 void StartHeading(ConversionContext& cc) {
   DriverState& d = cc.driver;
   const ConversionSettings& s = cc.settings;
-  d.InHeading = true;
-  cc.flows.Current().AtParagraphStart = false;
-  BringSpacingTo(cc, s.HeadingSpacing);
-  if (CurrentLayout(cc).ProtectHeadings) {
+  d.inHeading = true;
+  cc.flows.Current().atParagraphStart = false;
+  BringSpacingTo(cc, s.headingSpacing);
+  if (CurrentLayout(cc).protectHeadings) {
     cc.writer.ProtectOn();
-    d.ProtectionOpen = true;
+    d.protectionOpen = true;
   }
-  int level = ReadLevel(cc) - (d.KeepLevels ? 0 : 1);
+  int level = ReadLevel(cc) - (d.keepLevels ? 0 : 1);
   if (level > cc.writer.MaxLevel()) StopAtHeading(cc, "too many outline levels");
   // Level 0 while levels are lowered, or a minus sign, would be a negative level.
-  d.HeadingLevel = std::max(level, 0);
-  if (s.HeadingsIndented) WriteTabs(cc, d.HeadingLevel);
-  cc.writer.ParagraphNumber(d.HeadingLevel,
-                            s.Numbering == NumberingMode::Fixed ? Numbering::Fixed : Numbering::Automatic);
+  d.headingLevel = std::max(level, 0);
+  if (s.headingsIndented) WriteTabs(cc, d.headingLevel);
+  cc.writer.ParagraphNumber(d.headingLevel,
+                            s.numbering == NumberingMode::Fixed ? Numbering::Fixed : Numbering::Automatic);
   cc.writer.Indent();
   DeleteColumnsBefore(*d.line.text, HeadingTextColumn(*d.line.text));
   IndentByLeadingBlanks(cc);
@@ -147,19 +147,19 @@ void StartHeading(ConversionContext& cc) {
 void StartParagraph(ConversionContext& cc) {
   Flow& flow = cc.flows.Current();
   const FlowLayout layout = CurrentLayout(cc);
-  flow.AtParagraphStart = false;
-  BringSpacingTo(cc, layout.TextSpacing);
-  if (layout.TextIndented) {
-    WriteTabs(cc, cc.driver.HeadingLevel);
+  flow.atParagraphStart = false;
+  BringSpacingTo(cc, layout.textSpacing);
+  if (layout.textIndented) {
+    WriteTabs(cc, cc.driver.headingLevel);
     cc.writer.Indent();
   }
-  const IndentSetting& indent = flow.Indent;
-  if (indent.Mode != IndentMode::None) {
-    for (int i = 0; i < indent.Count; ++i) {
-      if (indent.Mode == IndentMode::Left) cc.writer.Indent();
+  const IndentSetting& indent = flow.indent;
+  if (indent.mode != IndentMode::None) {
+    for (int i = 0; i < indent.count; ++i) {
+      if (indent.mode == IndentMode::Left) cc.writer.Indent();
       else cc.writer.LeftRightIndent();
     }
-    flow.IndentPending = true;
+    flow.indentPending = true;
   }
   IndentByLeadingBlanks(cc);
 }
@@ -167,16 +167,16 @@ void StartParagraph(ConversionContext& cc) {
 void EndParagraph(ConversionContext& cc) {
   DriverState& d = cc.driver;
   Flow& flow = cc.flows.Current();
-  flow.AtParagraphStart = true;
-  if (d.InHeading && !cc.flows.InFootnote) {
+  flow.atParagraphStart = true;
+  if (d.inHeading && !cc.flows.inFootnote) {
     cc.writer.IndentEnd();
     // A heading begun inside a footnote had no protection switched on.
-    if (d.ProtectionOpen) cc.writer.ProtectOff();
-    d.ProtectionOpen = false;
-    d.InHeading = false;
-  } else if (CurrentLayout(cc).TextIndented || flow.IndentPending) {
+    if (d.protectionOpen) cc.writer.ProtectOff();
+    d.protectionOpen = false;
+    d.inHeading = false;
+  } else if (CurrentLayout(cc).textIndented || flow.indentPending) {
     cc.writer.IndentEnd();
-    flow.IndentPending = false;
+    flow.indentPending = false;
   }
 }
 
@@ -187,7 +187,7 @@ void ConvertLine(ConversionContext& cc) {
     ApplyAtCommand(cc);
     return;
   }
-  if (!IsBlankLine(d.line) && cc.flows.Current().AtParagraphStart) StartParagraph(cc);
+  if (!IsBlankLine(d.line) && cc.flows.Current().atParagraphStart) StartParagraph(cc);
   // A heading with no text still ends its paragraph below.
   if (IsBlankLine(d.line) && !d.line.isHeading) {
     WriteReturn(cc, (*d.line.text)[1]);
@@ -208,7 +208,7 @@ void TitleBodyLine(ConversionContext& cc) {
   // An empty piece, as before a footnote that begins the title line, writes
   // nothing and begins no paragraph.
   if (d.line.text->Empty()) return;
-  bool& atStart = cc.flows.Current().AtParagraphStart;
+  bool& atStart = cc.flows.Current().atParagraphStart;
   if (atStart) {
     atStart = false;
     IndentByLeadingBlanks(cc);
@@ -224,23 +224,23 @@ void TitleBodyLine(ConversionContext& cc) {
 void CentredTitlePiece(ConversionContext& cc) {
   DriverState& d = cc.driver;
   ShortString& piece = *d.line.text;
-  if (!d.CentreOpen) {
+  if (!d.centreOpen) {
     cc.writer.CenterOn();
-    StripLeading(piece, Blank);
-    d.CentreOpen = true;
+    StripLeading(piece, kBlank);
+    d.centreOpen = true;
   }
   const bool endsLine = d.line.runsOn || HasReturnByte(piece);
-  if (d.line.runsOn) piece.Append(HardReturnByte);
-  else if (endsLine) piece[piece.Len()] = HardReturnByte;
+  if (d.line.runsOn) piece.Append(kHardReturnByte);
+  else if (endsLine) piece[piece.Len()] = kHardReturnByte;
   TransformLine(cc, piece);
   if (!endsLine) return;
   cc.writer.CenterOff();
-  d.CentreOpen = false;
+  d.centreOpen = false;
   // A line that begins with a footnote is centred from before its footnote,
   // which the reader opens as it delivers the line.
   if (NextOpensFootnote(cc.reader)) {
     cc.writer.CenterOn();
-    d.CentreOpen = true;
+    d.centreOpen = true;
   }
 }
 
@@ -249,12 +249,12 @@ void CentredTitlePiece(ConversionContext& cc) {
 // leaves empty, never end it. False when the input ends among its lines.
 bool CenterTitle(ConversionContext& cc) {
   DriverState& d = cc.driver;
-  if (cc.settings.HeadingSpacing == 2) {
+  if (cc.settings.headingSpacing == 2) {
     cc.writer.Spacing(2);
-    cc.flows.Current().SpacingWritten = 2;
+    cc.flows.Current().spacingWritten = 2;
   }
-  while (d.CentreOpen || (!d.line.isHeading && !IsBareReturn(*d.line.text))) {
-    if (!cc.flows.InFootnote) CentredTitlePiece(cc);
+  while (d.centreOpen || (!d.line.isHeading && !IsBareReturn(*d.line.text))) {
+    if (!cc.flows.inFootnote) CentredTitlePiece(cc);
     else TitleBodyLine(cc);
     if (!NextLine(cc)) return false;
   }
@@ -264,7 +264,7 @@ bool CenterTitle(ConversionContext& cc) {
 // A title line without text is an empty line, ended by a hard return.
 void TakeTitleText(ShortString& line) {
   DeleteColumnsBefore(line, TitleTextColumn(line));
-  if (IsBareReturn(line)) line[1] = HardReturnByte;
+  if (IsBareReturn(line)) line[1] = kHardReturnByte;
 }
 
 // The title and the text before the first heading; false when the input ends
@@ -273,12 +273,12 @@ bool TitleArea(ConversionContext& cc) {
   DriverState& d = cc.driver;
   d.line.isHeading = false;
   TakeTitleText(*d.line.text);
-  if (cc.settings.CenterTitle && !CenterTitle(cc)) return false;
+  if (cc.settings.centerTitle && !CenterTitle(cc)) return false;
   while (IsBareReturn(*d.line.text)) {
     WriteReturn(cc, (*d.line.text)[1]);
     if (!NextLine(cc)) return false;
   }
-  if (!d.line.isHeading) BringSpacingTo(cc, CurrentLayout(cc).TextSpacing);
+  if (!d.line.isHeading) BringSpacingTo(cc, CurrentLayout(cc).textSpacing);
   while (!d.line.isHeading) {
     TitleBodyLine(cc);
     if (!NextLine(cc)) return false;
@@ -299,9 +299,9 @@ void CheckFirstLine(ConversionContext& cc) {
 bool BeginsWithTitle(ConversionContext& cc) {
   const ShortString& first = *cc.driver.line.text;
   const bool levelZero = first.Len() >= kFirstLevelColumn && first[kFirstLevelColumn] == '0';
-  const TitleChoice said = cc.settings.Title;
+  const TitleChoice said = cc.settings.title;
   const bool title = said == TitleChoice::Title || (levelZero && said != TitleChoice::NoTitle);
-  if (levelZero && !title) cc.driver.KeepLevels = true;
+  if (levelZero && !title) cc.driver.keepLevels = true;
   return title;
 }
 
@@ -309,7 +309,7 @@ bool BeginsWithTitle(ConversionContext& cc) {
 // where two files were joined, is not read, and the user is told.
 void WarnOfTextAfterEndMark(ConversionContext& cc) {
   if (!TextAfterEndMark(cc.in)) return;
-  const std::int64_t line = cc.reader.RawLineNumber + (cc.in.markStartsLine ? 1 : 0);
+  const std::int64_t line = cc.reader.rawLineNumber + (cc.in.markStartsLine ? 1 : 0);
   ConsoleWriteLine(cc.console,
                    "Text after the end-of-file mark (Ctrl-Z) at line " + std::to_string(line) + " was not read.");
 }
@@ -324,11 +324,11 @@ void FinishDocument(ConversionContext& cc) {
     CheckFootnoteFits(cc);
     CloseFootnote(cc);
   }
-  if (cc.driver.CentreOpen) {
+  if (cc.driver.centreOpen) {
     cc.writer.HardReturn();
     cc.writer.CenterOff();
   }
-  if (cc.driver.InHeading && cc.driver.ProtectionOpen) cc.writer.ProtectOff();
+  if (cc.driver.inHeading && cc.driver.protectionOpen) cc.writer.ProtectOff();
   cc.writer.Finish();
 }
 

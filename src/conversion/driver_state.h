@@ -6,15 +6,15 @@
 #include "conversion/line_reader.h"
 
 struct DriverState {
-  bool InHeading = false;
+  bool inHeading = false;
   // Block protection was switched on for the open heading: only then does
   // its end switch it off, so that protect codes always come in pairs.
-  bool ProtectionOpen = false;
+  bool protectionOpen = false;
   // A centred title line has begun and its return is still to come.
-  bool CentreOpen = false;
+  bool centreOpen = false;
   // The outline's first heading is level 0 and no title: levels as written.
-  bool KeepLevels = false;
-  int HeadingLevel = 0;
+  bool keepLevels = false;
+  int headingLevel = 0;
   // The line being converted, as the reader delivered it.
   DeliveredLine line;
 };

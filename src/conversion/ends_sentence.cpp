@@ -9,16 +9,16 @@
 namespace {
 
 bool IsCloser(const ConversionSettings& s, std::uint8_t c) {
-  return c == '\'' || c == '"' || c == ')' || c == ']' || c == s.UnderlineOffFlag || c == UnderlineOffMark;
+  return c == '\'' || c == '"' || c == ')' || c == ']' || c == s.underlineOffFlag || c == kUnderlineOffMark;
 }
 
 bool IsLeadIn(const ConversionSettings& s, std::uint8_t c) {
-  return c == TabChar || c == Blank || c == s.UnderlineOnFlag || c == UnderlineOnMark;
+  return c == kTabChar || c == kBlank || c == s.underlineOnFlag || c == kUnderlineOnMark;
 }
 
 // Digits, and the structured file's high bytes for the section and paragraph signs.
 bool IsNumberStart(std::uint8_t c) {
-  return (c >= '0' && c <= '9') || c == SectionMarkHigh || c == ParagraphMarkHigh;
+  return (c >= '0' && c <= '9') || c == kSectionMarkHigh || c == kParagraphMarkHigh;
 }
 
 // An abbreviation with inner full stops before a number ("U.S.C. 101") does
@@ -27,7 +27,7 @@ bool FullStopBefore(const ShortString& line) {
   const int len = line.Len();
   const int n = std::min(6, len - 2);
   for (int i = 0; i < n; ++i)
-    if (line[len - 2 - i] == FullStop) return true;
+    if (line[len - 2 - i] == kFullStop) return true;
   return false;
 }
 
@@ -38,7 +38,7 @@ bool EndsSentence(const ConversionSettings& settings, const ShortString& line, c
   while (pos >= 1 && IsCloser(settings, line[pos])) --pos;
   if (pos < 1) return false;
   const std::uint8_t mark = line[pos];
-  if (mark != FullStop && mark != '!' && mark != '?') return false;
+  if (mark != kFullStop && mark != '!' && mark != '?') return false;
 
   int c = 1;
   while (c <= next.Len() && IsLeadIn(settings, next[c])) ++c;

@@ -13,36 +13,36 @@ enum class IndentMode : std::uint8_t { None, Left, LeftRight };
 // What a flow's indent commands have set: "@L" and "@R" set both, "@E" ends
 // the mode and keeps the count.
 struct IndentSetting {
-  IndentMode Mode = IndentMode::None;
-  std::int16_t Count = 0;
+  IndentMode mode = IndentMode::None;
+  std::int16_t count = 0;
 };
 
 struct Flow {
   // The line spacing last written in this flow; a document begins single-spaced.
-  std::int16_t SpacingWritten = 1;
+  std::int16_t spacingWritten = 1;
   // The next text begins a paragraph.
-  bool AtParagraphStart = true;
+  bool atParagraphStart = true;
   // The commands' indent codes began the open paragraph: its end owes an
   // indent end.
-  bool IndentPending = false;
-  IndentSetting Indent;
+  bool indentPending = false;
+  IndentSetting indent;
   // Underlining is on at the end of what was transformed.
-  bool UnderlineOpen = false;
+  bool underlineOpen = false;
 };
 
 // The two flows, and which of them the text goes to now.
 struct Flows {
-  Flow MainText;
-  Flow Footnote;
-  bool InFootnote = false;
-  Flow& Current() { return InFootnote ? Footnote : MainText; }
+  Flow mainText;
+  Flow footnote;
+  bool inFootnote = false;
+  Flow& Current() { return inFootnote ? footnote : mainText; }
 };
 
 // How a flow lays out its text paragraphs and headings.
 struct FlowLayout {
-  std::int16_t TextSpacing;
-  bool TextIndented;  // to the level of the heading above
-  bool ProtectHeadings;
+  std::int16_t textSpacing;
+  bool textIndented;  // to the level of the heading above
+  bool protectHeadings;
 };
 
 // Main text is laid out as the settings say. A footnote stands at the foot
@@ -54,5 +54,5 @@ struct FlowLayout {
 // anything.
 inline FlowLayout LayoutOf(const ConversionSettings& s, bool inFootnote) {
   if (inFootnote) return {1, false, false};
-  return {s.TextSpacing, s.TextIndented, s.ProtectHeadings};
+  return {s.textSpacing, s.textIndented, s.protectHeadings};
 }

@@ -12,48 +12,48 @@
 namespace {
 
 [[noreturn]] void StopMissingDelimiter(ReaderContext& rc) {
-  StopAtOrBefore(rc.console, "Missing footnote delimiter", rc.state.RawLineNumber);
+  StopAtOrBefore(rc.console, "Missing footnote delimiter", rc.state.rawLineNumber);
 }
 
 // Cuts Raw() before pos; the rest becomes the piece delivered next.
 void CarryFrom(ReaderState& r, int pos) {
-  r.CarriedPiece.Assign(r.Raw().From(pos));
-  r.HasCarriedPiece = true;
+  r.carriedPiece.Assign(r.Raw().From(pos));
+  r.hasCarriedPiece = true;
   r.Raw().SetLength(pos - 1);
 }
 
 void OpenFootnote(ReaderState& r, DeliveredLine& line) {
-  r.FootnoteOpenLine = r.RawLineNumber;
+  r.footnoteOpenLine = r.rawLineNumber;
   line.opensFootnote = true;
   r.Raw().Delete(1, 4);  // the mark and the character after it
-  int q = CharPos(FootnoteCloseChar, r.Raw());
+  int q = CharPos(kFootnoteCloseChar, r.Raw());
   if (q > 0) CarryFrom(r, q);
-  r.SecondMarkOpened = q == 0 && SubstringPos(FootnoteOpenMark, r.Raw()) > 0;
-  r.InFootnote = 1;
+  r.secondMarkOpened = q == 0 && SubstringPos(kFootnoteOpenMark, r.Raw()) > 0;
+  r.inFootnote = 1;
 }
 
 // The footnote ends before the rest of its line is delivered, so that main
 // text's own codes follow the footnote rather than land inside it.
 void CloseFootnote(ReaderState& r, DeliveredLine& line) {
-  r.InFootnote = 0;
+  r.inFootnote = 0;
   r.Raw().Delete(1, 1);
   line.followsFootnote = true;
-  int p = SubstringPos(FootnoteOpenMark, r.Raw());
+  int p = SubstringPos(kFootnoteOpenMark, r.Raw());
   if (p > 0) CarryFrom(r, p);
 }
 
 void StepInMainText(ReaderContext& rc, DeliveredLine& line) {
-  int p = SubstringPos(FootnoteOpenMark, rc.state.Raw());
+  int p = SubstringPos(kFootnoteOpenMark, rc.state.Raw());
   if (p > 1) CarryFrom(rc.state, p);
   else if (p == 1) OpenFootnote(rc.state, line);
 }
 
 void StepInFootnote(ReaderContext& rc, DeliveredLine& line) {
   ReaderState& r = rc.state;
-  int q = CharPos(FootnoteCloseChar, r.Raw());
+  int q = CharPos(kFootnoteCloseChar, r.Raw());
   if (q > 1) CarryFrom(r, q);
   else if (q == 1) CloseFootnote(r, line);
-  else if (SubstringPos(FootnoteOpenMark, r.Raw()) > 0) StopMissingDelimiter(rc);
+  else if (SubstringPos(kFootnoteOpenMark, r.Raw()) > 0) StopMissingDelimiter(rc);
 }
 
 }  // namespace
@@ -65,23 +65,23 @@ void StopAtOrBefore(Console& console, std::string_view what, std::int64_t line) 
 }
 
 void CheckOpenedPiece(ReaderContext& rc) {
-  if (rc.state.SecondMarkOpened) StopMissingDelimiter(rc);
+  if (rc.state.secondMarkOpened) StopMissingDelimiter(rc);
 }
 
 void FootnoteStep(ReaderContext& rc, DeliveredLine& line) {
-  if (rc.state.InFootnote == 0) StepInMainText(rc, line);
+  if (rc.state.inFootnote == 0) StepInMainText(rc, line);
   else StepInFootnote(rc, line);
 }
 
 bool NextOpensFootnote(const ReaderState& r) {
-  return !r.InputEnded && r.InFootnote == 0 && SubstringPos(FootnoteOpenMark, r.Raw()) == 1;
+  return !r.inputEnded && r.inFootnote == 0 && SubstringPos(kFootnoteOpenMark, r.Raw()) == 1;
 }
 
 bool EndOpenFootnote(ReaderContext& rc) {
-  if (rc.state.InFootnote == 0) return false;
+  if (rc.state.inFootnote == 0) return false;
   // A forgotten backslash makes the rest of the outline one footnote.
-  ConsoleWriteLine(rc.console, "Footnote begun at line " + std::to_string(rc.state.FootnoteOpenLine) +
+  ConsoleWriteLine(rc.console, "Footnote begun at line " + std::to_string(rc.state.footnoteOpenLine) +
                                    " in structured file never closed. Check file.");
-  rc.state.InFootnote = 0;
+  rc.state.inFootnote = 0;
   return true;
 }

@@ -1,6 +1,6 @@
 // The footnote step of the line reader: cuts the look-ahead line at footnote
 // delimiters, tells the line whether a footnote opens with it or ends before
-// it, and switches InFootnote.
+// it, and switches inFootnote.
 #pragma once
 
 #include <cstdint>

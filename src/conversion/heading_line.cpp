@@ -10,11 +10,11 @@ bool StartsHeading(const std::uint8_t* columns, int length) {
 }
 
 int HeadingTextColumn(const std::uint8_t* columns, int length) {
-  const bool blank = length >= kLevelBlankColumn && columns[kLevelBlankColumn - 1] == Blank;
+  const bool blank = length >= kLevelBlankColumn && columns[kLevelBlankColumn - 1] == kBlank;
   return blank ? kLevelBlankColumn + 1 : kLevelBlankColumn;
 }
 
 int TitleTextColumn(const ShortString& s) {
-  const bool blank = s.Len() >= kTitleBlankColumn && s[kTitleBlankColumn] == Blank;
+  const bool blank = s.Len() >= kTitleBlankColumn && s[kTitleBlankColumn] == kBlank;
   return blank ? kTitleBlankColumn + 1 : HeadingTextColumn(s);
 }

@@ -35,36 +35,36 @@ struct ReaderState {
   // The look-ahead line and the line last delivered take turns in these two
   // buffers: delivering a line hands its buffer to the driver instead of
   // copying it.
-  ShortString BufferA;
-  ShortString BufferB;
-  bool RawInB = false;
-  ShortString& Raw() { return RawInB ? BufferB : BufferA; }
-  const ShortString& Raw() const { return RawInB ? BufferB : BufferA; }
-  bool InputEnded = false;
-  bool NextIsHeading = true;
-  bool NextIsAtCommand = false;
+  ShortString bufferA;
+  ShortString bufferB;
+  bool rawInB = false;
+  ShortString& Raw() { return rawInB ? bufferB : bufferA; }
+  const ShortString& Raw() const { return rawInB ? bufferB : bufferA; }
+  bool inputEnded = false;
+  bool nextIsHeading = true;
+  bool nextIsAtCommand = false;
   // The number in the file of the line Raw() comes from.
-  std::int64_t RawLineNumber = 1;
+  std::int64_t rawLineNumber = 1;
   // The number of the line delivered last.
-  std::int64_t DeliveredNumber = 1;
-  std::uint8_t InFootnote = 0;
+  std::int64_t deliveredNumber = 1;
+  std::uint8_t inFootnote = 0;
   // The line that holds the open footnote's "@**".
-  std::int64_t FootnoteOpenLine = 0;
+  std::int64_t footnoteOpenLine = 0;
   // The piece that opened it holds a second mark before any backslash.
-  bool SecondMarkOpened = false;
+  bool secondMarkOpened = false;
 
   // The rest of a line cut at a footnote delimiter, delivered next.
-  bool HasCarriedPiece = false;
-  ShortString CarriedPiece;
-  // Long physical lines are split into parts. MidLine: the current physical
+  bool hasCarriedPiece = false;
+  ShortString carriedPiece;
+  // Long physical lines are split into parts. midLine: the current physical
   // line has characters not yet delivered, first those in Pending, then more
   // in the file.
-  bool MidLine = false;
+  bool midLine = false;
   // The part in Raw(), and the carried piece that is the rest of it, was cut
   // where it held no blank.
-  bool PartRunsOn = false;
-  std::uint8_t Pending[kLineCapacity] = {};
-  int PendingLen = 0;
+  bool partRunsOn = false;
+  std::uint8_t pending[kLineCapacity] = {};
+  int pendingLen = 0;
 };
 
 // What the reader reads with: its own state, the outline, the settings that

@@ -14,8 +14,8 @@ namespace {
 
 // A plain hyphen, or an "@" left as it is, may be an underline character.
 ByteClass AsUnderlineOrText(std::uint8_t c, const ConversionSettings& s) {
-  if (c == s.UnderlineOnFlag) return ByteClass::UnderlineOn;
-  if (c == s.UnderlineOffFlag) return ByteClass::UnderlineOff;
+  if (c == s.underlineOnFlag) return ByteClass::UnderlineOn;
+  if (c == s.underlineOffFlag) return ByteClass::UnderlineOff;
   return ByteClass::Text;
 }
 
@@ -25,42 +25,42 @@ ByteClass AsUnderlineOrText(std::uint8_t c, const ConversionSettings& s) {
 // before the fixed underline marks and the no-break space.
 ByteClass ClassOf(std::uint8_t c, const ConversionSettings& s) {
   switch (c) {
-    case HardReturnByte: return ByteClass::HardReturn;
-    case SoftReturnByte: return ByteClass::SoftReturn;
-    case Hyphen: return ByteClass::Dash;
-    case CommandChar: return ByteClass::At;
-    case SectionMark:
-    case SectionMarkHigh: return ByteClass::SectionSign;
-    case ParagraphMark:
-    case ParagraphMarkHigh: return ByteClass::ParagraphSign;
-    case BoldOnMark: return ByteClass::BoldOn;
-    case BoldOffMark: return ByteClass::BoldOff;
-    case RaiseMark: return ByteClass::Raise;
-    case LowerMark: return ByteClass::Lower;
-    case HardSpaceMark: return ByteClass::HardSpace;
-    case SoftHyphenMark: return ByteClass::SoftHyphen;
-    case KeepHyphenMark:
-    case PlainHyphenMark: return ByteClass::PlainHyphen;
+    case kHardReturnByte: return ByteClass::HardReturn;
+    case kSoftReturnByte: return ByteClass::SoftReturn;
+    case kHyphen: return ByteClass::Dash;
+    case kCommandChar: return ByteClass::At;
+    case kSectionMark:
+    case kSectionMarkHigh: return ByteClass::SectionSign;
+    case kParagraphMark:
+    case kParagraphMarkHigh: return ByteClass::ParagraphSign;
+    case kBoldOnMark: return ByteClass::BoldOn;
+    case kBoldOffMark: return ByteClass::BoldOff;
+    case kRaiseMark: return ByteClass::Raise;
+    case kLowerMark: return ByteClass::Lower;
+    case kHardSpaceMark: return ByteClass::HardSpace;
+    case kSoftHyphenMark: return ByteClass::SoftHyphen;
+    case kKeepHyphenMark:
+    case kPlainHyphenMark: return ByteClass::PlainHyphen;
     default: break;
   }
   if (const ByteClass underline = AsUnderlineOrText(c, s); underline != ByteClass::Text) return underline;
-  if (c == UnderlineOnMark) return ByteClass::UnderlineOn;
-  if (c == UnderlineOffMark) return ByteClass::UnderlineOff;
-  if (c == NoBreakSpace) return ByteClass::HardSpace;
+  if (c == kUnderlineOnMark) return ByteClass::UnderlineOn;
+  if (c == kUnderlineOffMark) return ByteClass::UnderlineOff;
+  if (c == kNoBreakSpace) return ByteClass::HardSpace;
   return c >= kFirstCp437Character ? ByteClass::Character : ByteClass::Text;
 }
 
 void PrepareClasses(TransformState& t, const ConversionSettings& s) {
-  for (int c = 0; c < 256; ++c) t.Classes[static_cast<std::size_t>(c)] = ClassOf(static_cast<std::uint8_t>(c), s);
-  t.PlainDash = AsUnderlineOrText(Hyphen, s);
-  t.PlainAt = AsUnderlineOrText(CommandChar, s);
+  for (int c = 0; c < 256; ++c) t.classes[static_cast<std::size_t>(c)] = ClassOf(static_cast<std::uint8_t>(c), s);
+  t.plainDash = AsUnderlineOrText(kHyphen, s);
+  t.plainAt = AsUnderlineOrText(kCommandChar, s);
   // The hyphen marks are plain hyphens, which a hyphen as underline
   // character takes like any other.
-  if (t.PlainDash != ByteClass::Text) {
-    t.Classes[KeepHyphenMark] = t.PlainDash;
-    t.Classes[PlainHyphenMark] = t.PlainDash;
+  if (t.plainDash != ByteClass::Text) {
+    t.classes[kKeepHyphenMark] = t.plainDash;
+    t.classes[kPlainHyphenMark] = t.plainDash;
   }
-  t.ClassesReady = true;
+  t.classesReady = true;
 }
 
 // The line as one pass reads it: the bytes, the place reached, and the run of
@@ -85,7 +85,7 @@ void WriteText(Pass& p, int upTo) {
 // flow: an on code while on gets an off code before it, an off code while
 // off an on code.
 void WriteUnderline(ConversionContext& cc, bool on) {
-  bool& open = cc.flows.Current().UnderlineOpen;
+  bool& open = cc.flows.Current().underlineOpen;
   if (open == on) {
     if (on) cc.writer.AttributeOff(Attribute::Underline);
     else cc.writer.AttributeOn(Attribute::Underline);
@@ -128,10 +128,10 @@ void WriteAs(Pass& p, int at, ByteClass meaning, int next) {
 // places before it, the run's last hyphen is read as held only after this
 // one, too late to hold it.
 bool HeldByMarks(const Pass& p, int j) {
-  if (!p.Is(j - 1, KeepHyphenMark)) return false;
-  if (p.Is(j - 2, KeepHyphenMark)) return true;
+  if (!p.Is(j - 1, kKeepHyphenMark)) return false;
+  if (p.Is(j - 2, kKeepHyphenMark)) return true;
   int run = 0;
-  while (p.Is(j - 2 - run, Hyphen)) ++run;
+  while (p.Is(j - 2 - run, kHyphen)) ++run;
   return run > 0 && run % 2 == 0;
 }
 
@@ -140,26 +140,26 @@ bool HeldByMarks(const Pass& p, int j) {
 // Returns where the run of hyphens ends.
 int ReadDashes(Pass& p, int j) {
   int end = j;
-  while (end < p.n && p.b[end] == Hyphen) ++end;
+  while (end < p.n && p.b[end] == kHyphen) ++end;
   const int length = end - j;
   const TransformState& t = p.cc.transform;
   if (length >= 2) {
-    if (t.PlainDash != ByteClass::Text)
-      for (int i = j; i < end; ++i) WriteAs(p, i, t.PlainDash, i + 1);
+    if (t.plainDash != ByteClass::Text)
+      for (int i = j; i < end; ++i) WriteAs(p, i, t.plainDash, i + 1);
   } else {
-    const bool plain = HeldByMarks(p, j) || j == 0 || j == p.n - 1 || p.Is(j - 1, Blank) || p.Is(j + 1, Blank);
-    WriteAs(p, j, plain ? t.PlainDash : ByteClass::Dash, j + 1);
+    const bool plain = HeldByMarks(p, j) || j == 0 || j == p.n - 1 || p.Is(j - 1, kBlank) || p.Is(j + 1, kBlank);
+    WriteAs(p, j, plain ? t.plainDash : ByteClass::Dash, j + 1);
   }
   return end;
 }
 
 // "@" and a lone hyphen after it are one soft hyphen.
 int ReadAt(Pass& p, int j) {
-  if (p.Is(j + 1, Hyphen) && !p.Is(j + 2, Hyphen)) {
+  if (p.Is(j + 1, kHyphen) && !p.Is(j + 2, kHyphen)) {
     WriteAs(p, j, ByteClass::SoftHyphen, j + 2);
     return j + 2;
   }
-  WriteAs(p, j, p.cc.transform.PlainAt, j + 1);
+  WriteAs(p, j, p.cc.transform.plainAt, j + 1);
   return j + 1;
 }
 
@@ -170,10 +170,10 @@ int SpecialBits(const ConversionSettings& s, const std::uint8_t* at) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   // Signed, high bytes are below 0x20 too.
   __m128i special = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(Hyphen))));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(CommandChar))));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(s.UnderlineOnFlag))));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(s.UnderlineOffFlag))));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(kHyphen))));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(kCommandChar))));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(s.underlineOnFlag))));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(s.underlineOffFlag))));
   return _mm_movemask_epi8(special);
 }
 #endif
@@ -194,7 +194,7 @@ LineBits FindSpecials(const TransformState& t, const ConversionSettings& s, cons
     bits.words[j >> 6] |= static_cast<std::uint64_t>(static_cast<unsigned>(SpecialBits(s, b + j))) << (j & 63);
 #endif
   for (; j < n; ++j)
-    if (t.Classes[b[j]] != ByteClass::Text) bits.Set(j);
+    if (t.classes[b[j]] != ByteClass::Text) bits.Set(j);
   return bits;
 }
 
@@ -215,11 +215,11 @@ int NextSpecial(const LineBits& bits, int j, int n) {
 
 void TransformLine(ConversionContext& cc, const ShortString& line) {
   TransformState& t = cc.transform;
-  if (!t.ClassesReady) PrepareClasses(t, cc.settings);
+  if (!t.classesReady) PrepareClasses(t, cc.settings);
   Pass p{cc, line.s + 1, line.Len()};
   const LineBits bits = FindSpecials(t, cc.settings, p.b, p.n);
   for (int j = NextSpecial(bits, 0, p.n); j < p.n; j = NextSpecial(bits, j, p.n)) {
-    const ByteClass c = t.Classes[p.b[j]];
+    const ByteClass c = t.classes[p.b[j]];
     if (c == ByteClass::Dash) {
       j = ReadDashes(p, j);
     } else if (c == ByteClass::At) {

@@ -31,12 +31,12 @@ enum class ByteClass : std::uint8_t {
 
 struct TransformState {
   // Built once per run from the underline characters, before the first line.
-  bool ClassesReady = false;
-  std::array<ByteClass, 256> Classes{};
+  bool classesReady = false;
+  std::array<ByteClass, 256> classes{};
   // What a hyphen that stays plain, and an "@" that is no soft hyphen, are:
   // text, or the underline character when one of them is.
-  ByteClass PlainDash = ByteClass::Text;
-  ByteClass PlainAt = ByteClass::Text;
+  ByteClass plainDash = ByteClass::Text;
+  ByteClass plainAt = ByteClass::Text;
 };
 
 struct ConversionContext;

@@ -32,6 +32,8 @@ struct Drives {
 // Drive C is the current folder unless ZIRNO_DRIVE_C names another.
 Drives DrivesFromEnvironment();
 
+// A drive is named by its letter in either case; any other character names
+// a drive that does not exist.
 // "C:\WORK" below the drive's folder, or the root "C:\"; empty when the drive
 // does not exist.
 std::string DriveCurrentDir(const Drives& drives, char letter);

@@ -49,22 +49,22 @@ std::string_view OutlineName(const ShortString& inputName) {
 
 DocumentFormat FormatFor(const ConversionSettings& settings, const ShortString& outputName) {
   if (const std::optional<DocumentFormat> named = FormatNamedBy(outputName)) return *named;
-  return settings.Version == WpVersion::Wp50 ? DocumentFormat::Wp5 : DocumentFormat::Wp42;
+  return settings.version == WpVersion::Wp50 ? DocumentFormat::Wp5 : DocumentFormat::Wp42;
 }
 
 void RunConversion(RunContext& ctx) {
   // A format this build lacks is refused before any file is touched; the
   // name alone decides that, before the settings are settled.
-  const std::optional<DocumentFormat> named = FormatNamedBy(ctx.OutputName);
+  const std::optional<DocumentFormat> named = FormatNamedBy(ctx.outputName);
   if (named) RefuseUnbuiltFormat(*named, ctx.console);
   OpenFiles(ctx);
   SettleSettings({ctx.params, ctx.drives, ctx.console}, ctx.settings);
-  ctx.writer = MakeWriter(FormatFor(ctx.settings, ctx.OutputName), ctx.OutFile, ctx.console, OutlineName(ctx.InputName));
-  ConversionContext cc{ctx.settings, ctx.InFile, *ctx.writer, ctx.console, {}, {}, {}, {}};
+  ctx.writer = MakeWriter(FormatFor(ctx.settings, ctx.outputName), ctx.outFile, ctx.console, OutlineName(ctx.inputName));
+  ConversionContext cc{ctx.settings, ctx.inFile, *ctx.writer, ctx.console, {}, {}, {}, {}};
   ConvertStructuredFile(cc);
-  CloseTextInput(ctx.InFile);
+  CloseTextInput(ctx.inFile);
   // "DONE" tells that the document is in place.
-  CommitOutput(ctx.OutFile);
+  CommitOutput(ctx.outFile);
   ConsoleWriteLine(ctx.console, "\aDONE");
   ctx.writer->ShowFinishNotice();
 }

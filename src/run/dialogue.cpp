@@ -19,15 +19,15 @@ void ShowMenu(RunContext& ctx) {
   ConsoleWriteLine(ctx.console, "2: CHANGE PCO UNDERLINE CODES");
   ConsoleWriteLine(ctx.console);
   do {
-    ctx.RunMode = AskNumber(ctx);
-  } while (ctx.RunMode != 1 && ctx.RunMode != 2);
+    ctx.runMode = AskNumber(ctx);
+  } while (ctx.runMode != 1 && ctx.runMode != 2);
   ConsoleClearWindow(ctx.console);
   AskFileNames(ctx);
 }
 
 void AskFileNames(RunContext& ctx) {
   ConsoleWrite(ctx.console, "Enter input  filename -->");
-  ctx.InputName.Assign(SlashesToBackslashes(ConsoleReadLine(ctx.console)));
+  ctx.inputName.Assign(SlashesToBackslashes(ConsoleReadLine(ctx.console)));
   ConsoleWrite(ctx.console, "Enter output filename -->");
-  ctx.OutputName.Assign(SlashesToBackslashes(ConsoleReadLine(ctx.console)));
+  ctx.outputName.Assign(SlashesToBackslashes(ConsoleReadLine(ctx.console)));
 }

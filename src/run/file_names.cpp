@@ -16,11 +16,9 @@ namespace {
 // The margin the free-space test keeps above the size of the copy.
 constexpr double kSpaceFactor = 1.05;
 
-bool IsDriveLetter(std::uint8_t c) { return c >= 'A' && c <= 'Z'; }
-
 // A refusal stops a command-line run; interactive use asks for both names again.
 void Refuse(RunContext& ctx) {
-  if (ctx.CommandLineMode) Abort(ctx.console);
+  if (ctx.commandLineMode) Abort(ctx.console);
 }
 
 // The current directory of the current drive, ending in a backslash.
@@ -34,8 +32,8 @@ ShortString LearnCurrentDir(RunContext& ctx) {
 // (C:\WORK\..\A.PCO and C:\A.PCO), would let the job create its output over
 // its own input.
 bool NamesLeadToOneFile(RunContext& ctx) {
-  return ctx.InputName.View() == ctx.OutputName.View() ||
-         SameExistingFile(ctx.drives, ctx.InputSpelling.View(), ctx.OutputSpelling.View());
+  return ctx.inputName.View() == ctx.outputName.View() ||
+         SameExistingFile(ctx.drives, ctx.inputSpelling.View(), ctx.outputSpelling.View());
 }
 
 // The existing output may be replaced only when the user says so; the keys
@@ -55,8 +53,8 @@ bool UserAllowsReplacing(RunContext& ctx) {
 bool SpaceNeededForOutput(RunContext& ctx, std::int64_t inputSize, double& needed) {
   std::int64_t outputSize = 0;
   needed = static_cast<double>(inputSize);
-  if (!ProbeFile(ctx, ctx.OutputSpelling, outputSize)) return true;
-  if (!ctx.CommandLineMode && !UserAllowsReplacing(ctx)) return false;
+  if (!ProbeFile(ctx, ctx.outputSpelling, outputSize)) return true;
+  if (!ctx.commandLineMode && !UserAllowsReplacing(ctx)) return false;
   needed = outputSize > inputSize ? 0.0 : static_cast<double>(inputSize - outputSize);
   return true;
 }
@@ -64,7 +62,7 @@ bool SpaceNeededForOutput(RunContext& ctx, std::int64_t inputSize, double& neede
 }  // namespace
 
 void ReadCommandLine(RunContext& ctx) {
-  ctx.CommandLineMode = true;
+  ctx.commandLineMode = true;
   if (ctx.params.size() < 3) {
     ConsoleWriteLine(ctx.console, "not enough parameters on command line");
     Abort(ctx.console);
@@ -74,39 +72,39 @@ void ReadCommandLine(RunContext& ctx) {
     ConsoleWriteLine(ctx.console, "error in first parameter; aborting");
     Abort(ctx.console);
   }
-  ctx.RunMode = static_cast<std::int16_t>(*mode);
-  ctx.InputName.Assign(SlashesToBackslashes(ctx.params[1]));
-  ctx.OutputName.Assign(SlashesToBackslashes(ctx.params[2]));
+  ctx.runMode = static_cast<std::int16_t>(*mode);
+  ctx.inputName.Assign(SlashesToBackslashes(ctx.params[1]));
+  ctx.outputName.Assign(SlashesToBackslashes(ctx.params[2]));
 }
 
 void CheckFiles(RunContext& ctx) {
-  if (!IsValidFileName(ctx, ctx.InputName) || !IsValidFileName(ctx, ctx.OutputName)) return Refuse(ctx);
+  if (!IsValidFileName(ctx, ctx.inputName) || !IsValidFileName(ctx, ctx.outputName)) return Refuse(ctx);
   const ShortString currentDir = LearnCurrentDir(ctx);
   const ShortString currentDrive(2, currentDir.View());
-  ctx.InputSpelling = ctx.InputName;
-  ctx.OutputSpelling = ctx.OutputName;
-  CompleteFileName(ctx, ctx.InputSpelling, currentDir, currentDrive);
-  CompleteFileName(ctx, ctx.OutputSpelling, currentDir, currentDrive);
-  QualifyFileName(ctx, ctx.InputName, currentDir, currentDrive);
-  QualifyFileName(ctx, ctx.OutputName, currentDir, currentDrive);
+  ctx.inputSpelling = ctx.inputName;
+  ctx.outputSpelling = ctx.outputName;
+  CompleteFileName(ctx, ctx.inputSpelling, currentDir, currentDrive);
+  CompleteFileName(ctx, ctx.outputSpelling, currentDir, currentDrive);
+  QualifyFileName(ctx, ctx.inputName, currentDir, currentDrive);
+  QualifyFileName(ctx, ctx.outputName, currentDir, currentDrive);
   if (NamesLeadToOneFile(ctx)) {
     ConsoleWriteLine(ctx.console, "\ainput and output files must be different");
     return Refuse(ctx);
   }
   std::int64_t inputSize = 0;
   // The input is only read: a read-only outline, or another user's, will do.
-  if (!ProbeRead(ctx.drives, ctx.InputSpelling.View(), inputSize)) {
+  if (!ProbeRead(ctx.drives, ctx.inputSpelling.View(), inputSize)) {
     ConsoleWriteLine(ctx.console, "\acannot find --or open-- input file");
     return Refuse(ctx);
   }
   double needed = 0;
   if (!SpaceNeededForOutput(ctx, inputSize, needed)) return;
   // A drive that does not exist has -1 bytes free, so even 0 needed fails.
-  if (needed * kSpaceFactor > static_cast<double>(FreeSpaceOnDrive(ctx, static_cast<char>(ctx.OutputName[1])))) {
+  if (needed * kSpaceFactor > static_cast<double>(FreeSpaceOnDrive(ctx, static_cast<char>(ctx.outputName[1])))) {
     ConsoleWriteLine(ctx.console, "\anot enough space on output drive");
     return Refuse(ctx);
   }
-  ctx.FilesAccepted = true;
+  ctx.filesAccepted = true;
 }
 
 bool IsValidFileName(RunContext& ctx, const ShortString& name) {
@@ -135,7 +133,7 @@ void CompleteFileName(RunContext& ctx, ShortString& name, const ShortString& cur
   const bool hasBackslash = CharPos('\\', name) > 0;
   if (name.Len() >= 2 && name[2] == ':') {
     // D:REPORT.PCO is below D's current directory; at D's root it stays as it is.
-    if (!hasBackslash && IsDriveLetter(UpperChar(name[1]))) {
+    if (!hasBackslash) {
       std::string dir = DriveCurrentDir(ctx.drives, static_cast<char>(name[1]));
       if (dir.size() > 3) {
         ShortString completed(kNameCapacity, dir);
@@ -157,17 +155,15 @@ bool ProbeFile(RunContext& ctx, const ShortString& name, std::int64_t& size) {
 }
 
 std::int64_t FreeSpaceOnDrive(RunContext& ctx, char letter) {
-  const std::uint8_t upper = UpperChar(static_cast<std::uint8_t>(letter));
-  if (!IsDriveLetter(upper)) return -1;
-  return DriveFreeSpace(ctx.drives, static_cast<char>(upper));
+  return DriveFreeSpace(ctx.drives, letter);
 }
 
 void OpenFiles(RunContext& ctx) {
   int failure = 0;
-  if (!OpenTextInput(ctx.InFile, ctx.drives, ctx.InputSpelling.View(), failure)) FailRun(failure);
-  if (!CreateByteFile(ctx.OutFile, ctx.drives, ctx.OutputSpelling.View(), failure)) {
+  if (!OpenTextInput(ctx.inFile, ctx.drives, ctx.inputSpelling.View(), failure)) FailRun(failure);
+  if (!CreateByteFile(ctx.outFile, ctx.drives, ctx.outputSpelling.View(), failure)) {
     ConsoleWriteLine(ctx.console, "\aCannot create output file. Disk probably full.");
-    CloseTextInput(ctx.InFile);
+    CloseTextInput(ctx.inFile);
     ConsoleWait(ctx.console, kStopPauseMs);
     EndRun(3, EndKind::Stopped);
   }

@@ -29,15 +29,15 @@ void RunJobs(RunContext& ctx) {
   if (!ctx.params.empty()) ReadCommandLine(ctx);
   else ShowMenu(ctx);
   CheckFiles(ctx);
-  while (!ctx.FilesAccepted) {
+  while (!ctx.filesAccepted) {
     AskFileNames(ctx);
     CheckFiles(ctx);
   }
-  if (ctx.RunMode == 1) {
+  if (ctx.runMode == 1) {
     RunConversion(ctx);
     return;
   }
-  ChangeUnderlineCodes(ctx.console, ctx.drives, ctx.InputSpelling, ctx.OutputSpelling, ctx.OutFile);
+  ChangeUnderlineCodes(ctx.console, ctx.drives, ctx.inputSpelling, ctx.outputSpelling, ctx.outFile);
   ConsoleWriteLine(ctx.console, "\aDone.");
 }
 
@@ -60,10 +60,10 @@ RunEnd RunUntilEnd(Step step) {
 // document under the target's name; a failure to write it is the run's end
 // instead.
 RunEnd SettleStoppedDocument(RunContext& ctx, const RunEnd& end) {
-  if (end.kind != EndKind::Stopped || !ctx.OutFile.begun || !ctx.writer) return end;
+  if (end.kind != EndKind::Stopped || !ctx.outFile.begun || !ctx.writer) return end;
   const RunEnd written = RunUntilEnd([&] {
     ctx.writer->Stopped();
-    CommitOutput(ctx.OutFile);
+    CommitOutput(ctx.outFile);
   });
   return written.kind == EndKind::Done ? end : written;
 }
@@ -86,10 +86,10 @@ void ExitHandler(RunContext& ctx, const RunEnd& end) {
 // in-process runs need it too. An output not completed leaves the target as
 // it was, but for what a failed run keeps where there was no document.
 void ReleaseFiles(RunContext& ctx, const RunEnd& end) {
-  if (ctx.InFile.open) CloseTextInput(ctx.InFile);
-  if (!ctx.OutFile.open) return;
-  if (end.kind == EndKind::Failed) SettleFailedOutput(ctx.OutFile, ctx.writer && ctx.writer->CutShortOpens());
-  else AbandonOutput(ctx.OutFile);
+  if (ctx.inFile.open) CloseTextInput(ctx.inFile);
+  if (!ctx.outFile.open) return;
+  if (end.kind == EndKind::Failed) SettleFailedOutput(ctx.outFile, ctx.writer && ctx.writer->CutShortOpens());
+  else AbandonOutput(ctx.outFile);
 }
 
 // Help and version print their text alone: no banner, no window, no pause.

@@ -24,21 +24,21 @@ struct RunContext {
   std::vector<std::string> params;  // params[0] is parameter 1
 
   // The job and its two names, first as given, then completed in upper case.
-  std::int16_t RunMode = 0;
-  bool CommandLineMode = false;
-  bool FilesAccepted = false;
-  ShortString InputName{kNameCapacity};
-  ShortString OutputName{kNameCapacity};
+  std::int16_t runMode = 0;
+  bool commandLineMode = false;
+  bool filesAccepted = false;
+  ShortString inputName{kNameCapacity};
+  ShortString outputName{kNameCapacity};
   // The completed names spelled as they were given, by which the host finds
   // the files: a file spelled exactly so is found first, and a new output
   // gets its name as typed.
-  ShortString InputSpelling{kNameCapacity};
-  ShortString OutputSpelling{kNameCapacity};
+  ShortString inputSpelling{kNameCapacity};
+  ShortString outputSpelling{kNameCapacity};
 
   // The files, and for a conversion its settings and its document's writer,
   // which the end of the run closes whatever ends it.
-  TextInput InFile;
-  ByteFile OutFile;
+  TextInput inFile;
+  ByteFile outFile;
   ConversionSettings settings;
   std::unique_ptr<DocumentWriter> writer;
 };

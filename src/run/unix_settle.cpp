@@ -82,8 +82,8 @@ bool ChooseFormat(const UnixRequest& r, const ConversionSettings& s, DocumentFor
       return false;
     }
     format = named->format;
-  } else if (s.VersionInConfigFile) {
-    format = s.Version == WpVersion::Wp50 ? DocumentFormat::Wp5 : DocumentFormat::Wp42;
+  } else if (s.versionInConfigFile) {
+    format = s.version == WpVersion::Wp50 ? DocumentFormat::Wp5 : DocumentFormat::Wp42;
   } else {
     format = CanWrite(DocumentFormat::Odt) ? DocumentFormat::Odt : DocumentFormat::Wp5;
   }

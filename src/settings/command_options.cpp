@@ -29,7 +29,7 @@ void TakeOption(Console& con, ConversionSettings& s, const ShortString& param) {
   SettingKey key = FindSettingKey(param[kKeyLetter], param[kSubLetter]);
   ShortString value{kLineCapacity, param.View().substr(std::min(param.Len(), kValueColumn - 1))};
   if (key == SettingKey::ConfigFile) {
-    s.ConfigFileName.Assign(SlashesToBackslashes(value.View()));
+    s.configFileName.Assign(SlashesToBackslashes(value.View()));
     return;
   }
   if (key == SettingKey::Version) value.SetLength(std::min(value.Len(), kVersionDigits));

@@ -46,7 +46,7 @@ void TakeConfigLine(Console& con, ConversionSettings& s, const ShortString& keyF
   if (key == SettingKey::None || key == SettingKey::ConfigFile) ReportBadConfigLine(con, keyField, valueField);
   if (IsGiven(s, key)) return;
   if (!ApplySettingValue(con, s, key, valueField, ValueSource::ConfigLine)) ReportBadConfigLine(con, keyField, valueField);
-  if (key == SettingKey::Version) s.VersionInConfigFile = true;
+  if (key == SettingKey::Version) s.versionInConfigFile = true;
   // Underline characters and the version stay open to later lines; only an
   // option fixes them for good.
   if (key != SettingKey::UnderlineOn && key != SettingKey::UnderlineOff && key != SettingKey::Version)
@@ -58,7 +58,7 @@ void TakeConfigLine(Console& con, ConversionSettings& s, const ShortString& keyF
 void ReadConfigFile(const Drives& drives, Console& con, ConversionSettings& settings) {
   OpenConfigFile file;
   int failure = 0;
-  if (!OpenTextInput(file.in, drives, settings.ConfigFileName.View(), failure)) {
+  if (!OpenTextInput(file.in, drives, settings.configFileName.View(), failure)) {
     // Only a file that is not there is no error: one that is there but cannot
     // be opened would silently lose its settings.
     if (failure == kFileNotFound || failure == kPathNotFound) return;

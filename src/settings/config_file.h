@@ -9,7 +9,7 @@
 #include "host/files.h"
 #include "settings/conversion_settings.h"
 
-// Reads the file that ConfigFileName names. A file that is not there is no
+// Reads the file that configFileName names. A file that is not there is no
 // error; one that is there but cannot be opened or read ends the run with its
 // failure number. A line whose setting is already given is skipped unread.
 // A bad line is shown and ends the run with exit code 3 at once, without the

@@ -16,31 +16,31 @@ enum class TitleChoice : std::uint8_t { Unsaid, Title, NoTitle, ByFirstLine };
 
 // Main text's layout: a footnote's follows from it (see LayoutOf).
 struct ConversionSettings {
-  bool TextIndented = false;
-  bool HeadingsIndented = false;
-  std::int16_t TextSpacing = 2;
+  bool textIndented = false;
+  bool headingsIndented = false;
+  std::int16_t textSpacing = 2;
 
-  bool HeadingsIndentedGiven = false;
-  bool TextIndentedGiven = false;
-  bool TextSpacingGiven = false;
-  bool HeadingSpacingGiven = false;
-  bool UnderlineOnGiven = false;
-  bool UnderlineOffGiven = false;
-  bool CenterTitleGiven = false;
-  bool ProtectGiven = false;
-  bool NumberingGiven = false;
-  bool VersionGiven = false;
+  bool headingsIndentedGiven = false;
+  bool textIndentedGiven = false;
+  bool textSpacingGiven = false;
+  bool headingSpacingGiven = false;
+  bool underlineOnGiven = false;
+  bool underlineOffGiven = false;
+  bool centerTitleGiven = false;
+  bool protectGiven = false;
+  bool numberingGiven = false;
+  bool versionGiven = false;
   // A configuration line named the version, which the Unix face's choice of
   // format then follows.
-  bool VersionInConfigFile = false;
+  bool versionInConfigFile = false;
 
-  std::uint8_t UnderlineOnFlag = 0xF4;
-  std::uint8_t UnderlineOffFlag = 0xF5;
-  TitleChoice Title = TitleChoice::Unsaid;
-  ShortString ConfigFileName{kNameCapacity, "zirno.cnf"};
-  bool CenterTitle = false;
-  bool ProtectHeadings = false;
-  std::int16_t HeadingSpacing = 1;
-  WpVersion Version = WpVersion::Wp42;
-  NumberingMode Numbering = NumberingMode::Automatic;
+  std::uint8_t underlineOnFlag = 0xF4;
+  std::uint8_t underlineOffFlag = 0xF5;
+  TitleChoice title = TitleChoice::Unsaid;
+  ShortString configFileName{kNameCapacity, "zirno.cnf"};
+  bool centerTitle = false;
+  bool protectHeadings = false;
+  std::int16_t headingSpacing = 1;
+  WpVersion version = WpVersion::Wp42;
+  NumberingMode numbering = NumberingMode::Automatic;
 };

@@ -20,40 +20,40 @@ bool AnsweredYes(Console& con) {
 }  // namespace
 
 void AskOpenQuestions(Console& con, ConversionSettings& s) {
-  if (s.Title == TitleChoice::Unsaid) AskTitle(con, s);
-  if (s.Title == TitleChoice::Title && !s.CenterTitleGiven) AskCenterTitle(con, s);
-  if (!s.HeadingsIndentedGiven) AskHeadingsIndented(con, s);
-  if (!s.TextIndentedGiven && s.HeadingsIndented) AskTextIndented(con, s);
-  if (!s.TextSpacingGiven) AskSpacing(con, "TEXT", s.TextSpacing);
+  if (s.title == TitleChoice::Unsaid) AskTitle(con, s);
+  if (s.title == TitleChoice::Title && !s.centerTitleGiven) AskCenterTitle(con, s);
+  if (!s.headingsIndentedGiven) AskHeadingsIndented(con, s);
+  if (!s.textIndentedGiven && s.headingsIndented) AskTextIndented(con, s);
+  if (!s.textSpacingGiven) AskSpacing(con, "TEXT", s.textSpacing);
   // The bell in the label sounds as the headings question appears.
-  if (s.TextSpacing == 2 && !s.HeadingSpacingGiven) AskSpacing(con, "\aHEADINGS", s.HeadingSpacing);
+  if (s.textSpacing == 2 && !s.headingSpacingGiven) AskSpacing(con, "\aHEADINGS", s.headingSpacing);
 }
 
 void AskTitle(Console& con, ConversionSettings& s) {
   ConsoleClearWindow(con);
   ConsoleWriteLine(con, "Does your outline begin with a \"title\" rather");
   ConsoleWriteLine(con, "than an outline heading?");
-  s.Title = AnsweredYes(con) ? TitleChoice::Title : TitleChoice::NoTitle;
+  s.title = AnsweredYes(con) ? TitleChoice::Title : TitleChoice::NoTitle;
 }
 
 void AskCenterTitle(Console& con, ConversionSettings& s) {
   ConsoleClearWindow(con);
   ConsoleWriteLine(con, "Center title up to first blank line?");
-  if (AnsweredYes(con)) s.CenterTitle = true;
+  if (AnsweredYes(con)) s.centerTitle = true;
 }
 
 void AskHeadingsIndented(Console& con, ConversionSettings& s) {
   ConsoleClearWindow(con);
   ConsoleWriteLine(con);
   ConsoleWriteLine(con, "Do you want your outline headings indented?");
-  if (AnsweredYes(con)) s.HeadingsIndented = true;
+  if (AnsweredYes(con)) s.headingsIndented = true;
 }
 
 void AskTextIndented(Console& con, ConversionSettings& s) {
   ConsoleClearWindow(con);
   ConsoleWriteLine(con);
   ConsoleWriteLine(con, "Do you want text indented to level of indented headings?");
-  if (AnsweredYes(con)) s.TextIndented = true;
+  if (AnsweredYes(con)) s.textIndented = true;
 }
 
 void AskSpacing(Console& con, std::string_view label, std::int16_t& setting) {
@@ -65,7 +65,7 @@ void AskSpacing(Console& con, std::string_view label, std::int16_t& setting) {
     ConsoleWrite(con, "Enter number of choice:");
     const char typed = static_cast<char>(ConsoleReadKey(con));
     ConsoleWriteLine(con, std::string_view(&typed, 1));
-    const std::uint8_t key = UpperChar(static_cast<std::uint8_t>(typed));
+    const std::uint8_t key = UpperAscii(static_cast<std::uint8_t>(typed));
     if (key == 'S' || key == '1') {
       setting = 1;
       return;

@@ -88,7 +88,7 @@ bool ApplyUnderline(std::string_view value, ConversionSettings& s) {
 
 bool ApplyChoice(const ChoiceOption& c, std::string_view value, ConversionSettings& s, std::string& error) {
   if (c.key == SettingKey::Title && value == kTitleByFirstLine) {
-    s.Title = TitleChoice::ByFirstLine;
+    s.title = TitleChoice::ByFirstLine;
     return true;
   }
   for (const ChoiceValue& v : c.values)

@@ -45,16 +45,16 @@ void ApplyVersion(Console& con, WpVersion& version, ShortString& value, ValueSou
 // being said, and for the configuration file name, which has none.
 bool ConversionSettings::*GivenFlag(SettingKey key) {
   switch (key) {
-    case SettingKey::HeadingsIndented: return &ConversionSettings::HeadingsIndentedGiven;
-    case SettingKey::HeadingSpacing: return &ConversionSettings::HeadingSpacingGiven;
-    case SettingKey::TextIndented: return &ConversionSettings::TextIndentedGiven;
-    case SettingKey::TextSpacing: return &ConversionSettings::TextSpacingGiven;
-    case SettingKey::Protect: return &ConversionSettings::ProtectGiven;
-    case SettingKey::CenterTitle: return &ConversionSettings::CenterTitleGiven;
-    case SettingKey::Numbering: return &ConversionSettings::NumberingGiven;
-    case SettingKey::UnderlineOn: return &ConversionSettings::UnderlineOnGiven;
-    case SettingKey::UnderlineOff: return &ConversionSettings::UnderlineOffGiven;
-    case SettingKey::Version: return &ConversionSettings::VersionGiven;
+    case SettingKey::HeadingsIndented: return &ConversionSettings::headingsIndentedGiven;
+    case SettingKey::HeadingSpacing: return &ConversionSettings::headingSpacingGiven;
+    case SettingKey::TextIndented: return &ConversionSettings::textIndentedGiven;
+    case SettingKey::TextSpacing: return &ConversionSettings::textSpacingGiven;
+    case SettingKey::Protect: return &ConversionSettings::protectGiven;
+    case SettingKey::CenterTitle: return &ConversionSettings::centerTitleGiven;
+    case SettingKey::Numbering: return &ConversionSettings::numberingGiven;
+    case SettingKey::UnderlineOn: return &ConversionSettings::underlineOnGiven;
+    case SettingKey::UnderlineOff: return &ConversionSettings::underlineOffGiven;
+    case SettingKey::Version: return &ConversionSettings::versionGiven;
     case SettingKey::Title:
     case SettingKey::ConfigFile:
     case SettingKey::None: return nullptr;
@@ -65,10 +65,10 @@ bool ConversionSettings::*GivenFlag(SettingKey key) {
 // The Boolean setting of a key whose value is yes or no; null for the others.
 bool* YesNoSetting(ConversionSettings& s, SettingKey key) {
   switch (key) {
-    case SettingKey::HeadingsIndented: return &s.HeadingsIndented;
-    case SettingKey::TextIndented: return &s.TextIndented;
-    case SettingKey::Protect: return &s.ProtectHeadings;
-    case SettingKey::CenterTitle: return &s.CenterTitle;
+    case SettingKey::HeadingsIndented: return &s.headingsIndented;
+    case SettingKey::TextIndented: return &s.textIndented;
+    case SettingKey::Protect: return &s.protectHeadings;
+    case SettingKey::CenterTitle: return &s.centerTitle;
     default: return nullptr;
   }
 }
@@ -106,7 +106,7 @@ SettingKey FindSettingKey(std::uint8_t keyLetter, std::uint8_t subLetter) {
 }
 
 bool IsGiven(const ConversionSettings& s, SettingKey key) {
-  if (key == SettingKey::Title) return s.Title != TitleChoice::Unsaid;
+  if (key == SettingKey::Title) return s.title != TitleChoice::Unsaid;
   const auto flag = GivenFlag(key);
   return flag && s.*flag;
 }
@@ -117,25 +117,25 @@ void MarkGiven(ConversionSettings& s, SettingKey key) {
 
 bool ApplySettingValue(Console& con, ConversionSettings& s, SettingKey key, ShortString& value,
                        ValueSource source) {
-  std::uint8_t c = value.Empty() ? 0 : UpperChar(value[1]);
+  std::uint8_t c = value.Empty() ? 0 : UpperAscii(value[1]);
   switch (key) {
     case SettingKey::HeadingsIndented:
     case SettingKey::TextIndented:
     case SettingKey::Protect:
     case SettingKey::CenterTitle: return ReadYesNo(c, *YesNoSetting(s, key));
-    case SettingKey::HeadingSpacing: return ApplySpacing(c, s.HeadingSpacing);
-    case SettingKey::TextSpacing: return ApplySpacing(c, s.TextSpacing);
+    case SettingKey::HeadingSpacing: return ApplySpacing(c, s.headingSpacing);
+    case SettingKey::TextSpacing: return ApplySpacing(c, s.textSpacing);
     case SettingKey::Title:
       if (c != 'Y' && c != 'N') return false;
-      s.Title = c == 'Y' ? TitleChoice::Title : TitleChoice::NoTitle;
+      s.title = c == 'Y' ? TitleChoice::Title : TitleChoice::NoTitle;
       return true;
     case SettingKey::Numbering:
       if (c != 'A' && c != 'F') return false;
-      s.Numbering = c == 'A' ? NumberingMode::Automatic : NumberingMode::Fixed;
+      s.numbering = c == 'A' ? NumberingMode::Automatic : NumberingMode::Fixed;
       return true;
-    case SettingKey::UnderlineOn: return ApplyUnderline(value, source, s.UnderlineOnFlag);
-    case SettingKey::UnderlineOff: return ApplyUnderline(value, source, s.UnderlineOffFlag);
-    case SettingKey::Version: ApplyVersion(con, s.Version, value, source); return true;
+    case SettingKey::UnderlineOn: return ApplyUnderline(value, source, s.underlineOnFlag);
+    case SettingKey::UnderlineOff: return ApplyUnderline(value, source, s.underlineOffFlag);
+    case SettingKey::Version: ApplyVersion(con, s.version, value, source); return true;
     case SettingKey::ConfigFile:
     case SettingKey::None: return false;
   }

@@ -20,7 +20,7 @@ void SettleSettings(const SettingsSources& from, ConversionSettings& s) {
 }
 
 void ApplyNumberingDefault(ConversionSettings& s) {
-  if (!s.NumberingGiven) s.Numbering = s.HeadingsIndented ? NumberingMode::Automatic : NumberingMode::Fixed;
+  if (!s.numberingGiven) s.numbering = s.headingsIndented ? NumberingMode::Automatic : NumberingMode::Fixed;
 }
 
-bool UnderlineFlagsDiffer(const ConversionSettings& s) { return s.UnderlineOnFlag != s.UnderlineOffFlag; }
+bool UnderlineFlagsDiffer(const ConversionSettings& s) { return s.underlineOnFlag != s.underlineOffFlag; }

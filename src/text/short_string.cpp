@@ -79,7 +79,7 @@ int SubstringPos(std::string_view pattern, const ShortString& str, int start) {
 }
 
 void UpperString(ShortString& str) {
-  for (int i = 1; i <= str.Len(); ++i) str[i] = UpperChar(str[i]);
+  for (int i = 1; i <= str.Len(); ++i) str[i] = UpperAscii(str[i]);
 }
 
 void BlankToEmpty(ShortString& str) {

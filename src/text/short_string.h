@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/ascii_case.h"
+
 constexpr int kLineCapacity = 255;
 constexpr int kNameCapacity = 64;
 
@@ -44,8 +46,6 @@ void StripLeading(ShortString& str, std::uint8_t c);
 int StripLeadingCount(ShortString& str, std::uint8_t c);
 void StripTrailing(ShortString& str, std::uint8_t c);
 void DropThroughChar(ShortString& str, std::uint8_t c);
-// a to z become A to Z; every other byte stays.
-inline std::uint8_t UpperChar(std::uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 0x20) : c; }
 void UpperString(ShortString& str);
 void BlankToEmpty(ShortString& str);
 // Finds the first occurrence of pattern at or after start (1-based); 0 when none.

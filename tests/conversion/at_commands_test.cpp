@@ -7,10 +7,10 @@
 
 namespace {
 
-const std::string HR = wp42::HardReturn;
+const std::string kHr = wp42::kHardReturn;
 
-std::string Head42() { return wp42::Number(0) + wp42::Indent + "H" + HR + wp42::IndentEnd; }
-std::string Sp42(int n) { return n == 1 ? wp42::Spacing1 : wp42::Spacing2; }
+std::string Head42() { return wp42::Number(0) + wp42::kIndent + "H" + kHr + wp42::kIndentEnd; }
+std::string Sp42(int n) { return n == 1 ? wp42::kSpacing1 : wp42::kSpacing2; }
 
 struct CommandCase {
   const char* name;
@@ -25,7 +25,7 @@ class Commands : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(Commands, Apply) {
   const CommandCase& c = GetParam();
-  ConversionResult r = ConvertInMemory(".HEAD 1  H\r\n" + c.body, [](ConversionSettings& s) { s.TextSpacing = 1; });
+  ConversionResult r = ConvertInMemory(".HEAD 1  H\r\n" + c.body, [](ConversionSettings& s) { s.textSpacing = 1; });
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(Hex(r.document), Hex(Head42() + c.expected));
   if (c.console) {
@@ -33,28 +33,28 @@ TEST_P(Commands, Apply) {
   }
 }
 
-const std::string In = wp42::Indent;
-const std::string LR = wp42::LeftRightIndent;
-const std::string End = wp42::IndentEnd;
+const std::string kIn = wp42::kIndent;
+const std::string kLr = wp42::kLeftRightIndent;
+const std::string kEnd = wp42::kIndentEnd;
 
 INSTANTIATE_TEST_SUITE_P(
     AtLines, Commands,
-    testing::Values(CommandCase{"LeftWithoutCount", "@L\r\na\r\n", In + "a" + HR + End},
-                    CommandCase{"LeftLowerCaseThree", "@l3\r\na\r\n", In + In + In + "a" + HR + End},
-                    CommandCase{"LeftTwelveIsOne", "@L12\r\na\r\n", In + "a" + HR + End},
-                    CommandCase{"LeftZeroStillEnds", "@L0\r\na\r\n", "a" + HR + End},
-                    CommandCase{"LeftRightTwo", "@R2\r\na\r\n\r\nb\r\n", LR + LR + "a" + HR + End + HR + LR + LR +
-                                                                               "b" + HR + End},
-                    CommandCase{"EndStopsIndenting", "@L\r\na\r\n@E whatever\r\nb\r\n", In + "a" + HR + End + "b" + HR},
-                    CommandCase{"SpacingOne", "@S1\r\na\r\n", Sp42(1) + "a" + HR},
+    testing::Values(CommandCase{"LeftWithoutCount", "@L\r\na\r\n", kIn + "a" + kHr + kEnd},
+                    CommandCase{"LeftLowerCaseThree", "@l3\r\na\r\n", kIn + kIn + kIn + "a" + kHr + kEnd},
+                    CommandCase{"LeftTwelveIsOne", "@L12\r\na\r\n", kIn + "a" + kHr + kEnd},
+                    CommandCase{"LeftZeroStillEnds", "@L0\r\na\r\n", "a" + kHr + kEnd},
+                    CommandCase{"LeftRightTwo", "@R2\r\na\r\n\r\nb\r\n", kLr + kLr + "a" + kHr + kEnd + kHr + kLr + kLr +
+                                                                               "b" + kHr + kEnd},
+                    CommandCase{"EndStopsIndenting", "@L\r\na\r\n@E whatever\r\nb\r\n", kIn + "a" + kHr + kEnd + "b" + kHr},
+                    CommandCase{"SpacingOne", "@S1\r\na\r\n", Sp42(1) + "a" + kHr},
                     CommandCase{"SpacingTwoStaysUntilTheDriverWritesItsOwn", "@S2\r\na\r\n.HEAD 2  Sub\r\n",
-                                Sp42(2) + "a" + HR + wp42::Number(0).replace(1, 1, "\x01") + In + "Sub" +
-                                    HR + End},
-                    CommandCase{"SpacingWithBlank", "@S 1\r\na\r\n", "a" + HR,
+                                Sp42(2) + "a" + kHr + wp42::Number(0).replace(1, 1, "\x01") + kIn + "Sub" +
+                                    kHr + kEnd},
+                    CommandCase{"SpacingWithBlank", "@S 1\r\na\r\n", "a" + kHr,
                                 "Error in number after @S.  Ignoring command.\n"},
-                    CommandCase{"SpacingThree", "@S3\r\na\r\n", "a" + HR,
+                    CommandCase{"SpacingThree", "@S3\r\na\r\n", "a" + kHr,
                                 "Error in number after @S.  Ignoring command.\n"},
-                    CommandCase{"SpacingAlone", "@S\r\na\r\n", "a" + HR,
+                    CommandCase{"SpacingAlone", "@S\r\na\r\n", "a" + kHr,
                                 "Error in number after @S.  Ignoring command.\n"}));
 
 TEST(Commands, InsideAFootnoteTheyChangeOnlyTheFootnote) {
@@ -62,26 +62,26 @@ TEST(Commands, InsideAFootnoteTheyChangeOnlyTheFootnote) {
   // main text keeps its @L1, mode and count. Each context's paragraph owes
   // its own indent end: main text's comes after the footnote, not inside it.
   const std::string in = ".HEAD 1  H\r\n@L1\r\na@** n\r\n@R2\r\n\r\nfoot\\\r\n\r\nb\r\n";
-  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing = 1; });
-  EXPECT_EQ(Hex(r.document), Hex(Head42() + In + "a" + wp42::FootnoteStart + "n" + HR + HR + LR + LR + "foot" +
-                                 wp42::FootnoteEnd + HR + End + HR + In + "b" + HR + End));
+  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.textSpacing = 1; });
+  EXPECT_EQ(Hex(r.document), Hex(Head42() + kIn + "a" + wp42::kFootnoteStart + "n" + kHr + kHr + kLr + kLr + "foot" +
+                                 wp42::kFootnoteEnd + kHr + kEnd + kHr + kIn + "b" + kHr + kEnd));
 }
 
 TEST(Commands, AnEndInsideAFootnoteLeavesMainTextIndented) {
   const std::string in = ".HEAD 1  H\r\n@L2\r\na@** n\r\n@E\r\nfoot\\\r\n\r\nb\r\n";
-  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing = 1; });
-  EXPECT_EQ(Hex(r.document), Hex(Head42() + In + In + "a" + wp42::FootnoteStart + "n" + HR + "foot" +
-                                 wp42::FootnoteEnd + HR + End + HR + In + In + "b" + HR + End));
+  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.textSpacing = 1; });
+  EXPECT_EQ(Hex(r.document), Hex(Head42() + kIn + kIn + "a" + wp42::kFootnoteStart + "n" + kHr + "foot" +
+                                 wp42::kFootnoteEnd + kHr + kEnd + kHr + kIn + kIn + "b" + kHr + kEnd));
 }
 
 // The indent of a footnote's last paragraph ends with its footnote: the
 // next footnote's first paragraph owes no end of indent for it.
 TEST(Commands, ANextFootnoteOwesNothingForTheLastOnesIndent) {
   const std::string in = ".HEAD 1  H\r\n\r\na@** n\r\n@L1\r\nx\\ b\r\n\r\nc@** m\r\n\r\ny\\ d\r\n";
-  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing = 1; });
-  EXPECT_EQ(Hex(r.document), Hex(Head42() + HR + "a" + wp42::FootnoteStart + "n" + HR + In + "x" + wp42::FootnoteEnd +
-                                 " b" + HR + HR + "c" + wp42::FootnoteStart + "m" + HR + HR + In + "y" +
-                                 wp42::FootnoteEnd + " d" + HR));
+  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.textSpacing = 1; });
+  EXPECT_EQ(Hex(r.document), Hex(Head42() + kHr + "a" + wp42::kFootnoteStart + "n" + kHr + kIn + "x" + wp42::kFootnoteEnd +
+                                 " b" + kHr + kHr + "c" + wp42::kFootnoteStart + "m" + kHr + kHr + kIn + "y" +
+                                 wp42::kFootnoteEnd + " d" + kHr));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 
 namespace {
 
-const std::string HR = wp42::HardReturn;
-const std::string SR = wp42::SoftReturn;
+const std::string kHr = wp42::kHardReturn;
+const std::string kSr = wp42::kSoftReturn;
 
 std::string Pn42() { return wp42::Number(0); }
 std::string Pn5() { return wp5::Number(0); }
@@ -23,11 +23,11 @@ std::string Pn5() { return wp5::Number(0); }
 // A heading, a blank line, then the body lines; single-spaced text so that no
 // spacing code comes between.
 std::string Outline(const std::string& body) { return ".HEAD 1  H\r\n\r\n" + body; }
-std::string Head42() { return Pn42() + wp42::Indent + "H" + HR + wp42::IndentEnd + HR; }
-std::string Head5() { return Pn5() + wp5::Indent + "H" + HR + wp5::IndentEnd + HR; }
+std::string Head42() { return Pn42() + wp42::kIndent + "H" + kHr + wp42::kIndentEnd + kHr; }
+std::string Head5() { return Pn5() + wp5::kIndent + "H" + kHr + wp5::kIndentEnd + kHr; }
 
-void Single(ConversionSettings& s) { s.TextSpacing = 1; }
-void Single5(ConversionSettings& s) { s.TextSpacing = 1, s.Version = WpVersion::Wp50; }
+void Single(ConversionSettings& s) { s.textSpacing = 1; }
+void Single5(ConversionSettings& s) { s.textSpacing = 1, s.version = WpVersion::Wp50; }
 
 std::string Packet5(const std::string& text) { return wp5::Footnote(text); }
 
@@ -37,60 +37,60 @@ std::string Body5(const ConversionResult& r) { return r.document.substr(66); }
 TEST(Footnotes, ThreePiecesInWp42) {
   ConversionResult r = ConvertInMemory(Outline("see note@** Smith, p. 4\\ for details\r\n"), Single);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(Hex(r.document), Hex(Head42() + "see note" + wp42::FootnoteStart + "Smith, p. 4" +
-                                 wp42::FootnoteEnd + " for details" + HR));
+  EXPECT_EQ(Hex(r.document), Hex(Head42() + "see note" + wp42::kFootnoteStart + "Smith, p. 4" +
+                                 wp42::kFootnoteEnd + " for details" + kHr));
 }
 
 TEST(Footnotes, ThreePiecesInWp5) {
   ConversionResult r = ConvertInMemory(Outline("see note@** Smith, p. 4\\ for details\r\n"), Single5);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + "see note" + Packet5("Smith, p. 4") + " for details" + HR));
+  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + "see note" + Packet5("Smith, p. 4") + " for details" + kHr));
 }
 
 TEST(Footnotes, SpanningLinesAndParagraphs) {
   const std::string in = Outline("a@** one\r\n\r\ntwo\\ b\r\n");
   ConversionResult r = ConvertInMemory(in, Single5);
-  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + "a" + Packet5("one" + HR + HR + "two") + " b" + HR));
+  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + "a" + Packet5("one" + kHr + kHr + "two") + " b" + kHr));
   ConversionResult r42 = ConvertInMemory(in, Single);
-  EXPECT_EQ(Hex(r42.document), Hex(Head42() + "a" + wp42::FootnoteStart + "one" + HR + HR + "two" +
-                                   wp42::FootnoteEnd + " b" + HR));
+  EXPECT_EQ(Hex(r42.document), Hex(Head42() + "a" + wp42::kFootnoteStart + "one" + kHr + kHr + "two" +
+                                   wp42::kFootnoteEnd + " b" + kHr));
 }
 
 TEST(Footnotes, BackToBackAndMarkAtLineEnd) {
   // "@**" at the end of a line opens a footnote with an empty piece, a lone
   // return inside the footnote.
   ConversionResult r = ConvertInMemory(Outline("x@** a\\@** b\\ y@**\r\nz\\\r\n"), Single5);
-  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + "x" + Packet5("a") + Packet5("b") + " y" + Packet5(HR + "z") + HR));
+  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + "x" + Packet5("a") + Packet5("b") + " y" + Packet5(kHr + "z") + kHr));
 }
 
 TEST(Footnotes, BackslashRightAfterTheMarkIsRemovedWithIt) {
   // The footnote opens the paragraph; main text's paragraph starts after it,
   // and its leading blank goes as any paragraph's does.
   ConversionResult r = ConvertInMemory(Outline("@**\\note\\ end\r\n"), Single5);
-  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + Packet5("note") + "end" + HR));
+  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + Packet5("note") + "end" + kHr));
 }
 
 TEST(Footnotes, BackslashInMainTextIsText) {
   ConversionResult r = ConvertInMemory(Outline("a\\b\r\n"), Single);
-  EXPECT_EQ(Hex(r.document), Hex(Head42() + "a\\b" + HR));
+  EXPECT_EQ(Hex(r.document), Hex(Head42() + "a\\b" + kHr));
 }
 
 TEST(Footnotes, PieceCutAtAFootnoteStaysInItsParagraph) {
   // Text indented to its heading: one indent at the start, one end after the
   // line, however many footnotes cut the line.
   ConversionResult r = ConvertInMemory(Outline("a@** n\\ b@** m\\ c\r\n"), [](ConversionSettings& s) {
-    s.TextSpacing = 1, s.TextIndented = true, s.Version = WpVersion::Wp50;
+    s.textSpacing = 1, s.textIndented = true, s.version = WpVersion::Wp50;
   });
-  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + wp5::Indent + "a" + Packet5("n") + " b" + Packet5("m") + " c" +
-                               HR + wp5::IndentEnd));
+  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + wp5::kIndent + "a" + Packet5("n") + " b" + Packet5("m") + " c" +
+                               kHr + wp5::kIndentEnd));
 }
 
 TEST(Footnotes, OneCharacterPieceIsText) {
   ConversionResult r = ConvertInMemory(Outline("x@** n\\\r\n"), [](ConversionSettings& s) {
-    s.TextSpacing = 1, s.TextIndented = true;
+    s.textSpacing = 1, s.textIndented = true;
   });
-  EXPECT_EQ(Hex(r.document), Hex(Head42() + wp42::Indent + "x" + wp42::FootnoteStart + "n" +
-                                 wp42::FootnoteEnd + HR + wp42::IndentEnd));
+  EXPECT_EQ(Hex(r.document), Hex(Head42() + wp42::kIndent + "x" + wp42::kFootnoteStart + "n" +
+                                 wp42::kFootnoteEnd + kHr + wp42::kIndentEnd));
 }
 
 TEST(Footnotes, Wp5PacketStaysWholeBeyondTheFlushThreshold) {
@@ -100,35 +100,35 @@ TEST(Footnotes, Wp5PacketStaysWholeBeyondTheFlushThreshold) {
   std::string note, written;
   for (int i = 0; i < 90; ++i) {
     note += std::string(200, 'n') + "\r\n\r\n";
-    written += std::string(200, 'n') + HR + HR;
+    written += std::string(200, 'n') + kHr + kHr;
   }
   ConversionResult r = ConvertInMemory(Outline("a@** " + note + "\\ b\r\n"), Single5);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(Difference(Body5(r), Head5() + "a" + Packet5(written) + " b" + HR), "");
+  EXPECT_EQ(Difference(Body5(r), Head5() + "a" + Packet5(written) + " b" + kHr), "");
 }
 
 TEST(Footnotes, OpenAtTheEndOfTheFileIsClosed) {
   ConversionResult r5 = ConvertInMemory(Outline("a@** tail\r\n"), Single5);
   EXPECT_EQ(r5.exitCode, 0);
-  EXPECT_EQ(Hex(Body5(r5)), Hex(Head5() + "a" + Packet5("tail" + HR)));
+  EXPECT_EQ(Hex(Body5(r5)), Hex(Head5() + "a" + Packet5("tail" + kHr)));
   ConversionResult r42 = ConvertInMemory(Outline("a@** tail\r\n"), Single);
   EXPECT_EQ(Hex(r42.document),
-            Hex(Head42() + "a" + wp42::FootnoteStart + "tail" + HR + wp42::FootnoteEnd));
+            Hex(Head42() + "a" + wp42::kFootnoteStart + "tail" + kHr + wp42::kFootnoteEnd));
 }
 
 TEST(Footnotes, OpenAtTheEndInsideAProtectedHeading) {
   // The footnote closes first, then the heading's protection.
   ConversionResult r = ConvertInMemory(".HEAD 1  H@** note\r\n", [](ConversionSettings& s) {
-    s.ProtectHeadings = true, s.Version = WpVersion::Wp50;
+    s.protectHeadings = true, s.version = WpVersion::Wp50;
   });
-  EXPECT_EQ(Hex(Body5(r)), Hex(wp5::ProtectOn + Pn5() + wp5::Indent + "H" + Packet5("note" + HR) +
-                               wp5::ProtectOff));
+  EXPECT_EQ(Hex(Body5(r)), Hex(wp5::kProtectOn + Pn5() + wp5::kIndent + "H" + Packet5("note" + kHr) +
+                               wp5::kProtectOff));
 }
 
 TEST(Footnotes, InsideAHeadingDoesNotCloseIt) {
   ConversionResult r = ConvertInMemory(".HEAD 1  H@** n\\ more\r\n", Single);
-  EXPECT_EQ(Hex(r.document), Hex(Pn42() + wp42::Indent + "H" + wp42::FootnoteStart + "n" +
-                                 wp42::FootnoteEnd + " more" + HR + wp42::IndentEnd));
+  EXPECT_EQ(Hex(r.document), Hex(Pn42() + wp42::kIndent + "H" + wp42::kFootnoteStart + "n" +
+                                 wp42::kFootnoteEnd + " more" + kHr + wp42::kIndentEnd));
 }
 
 struct StopCase {
@@ -144,7 +144,7 @@ class FootnoteStops : public testing::TestWithParam<StopCase> {};
 TEST_P(FootnoteStops, WithTheLineNumber) {
   for (auto version : {1, 2}) {
     ConversionResult r = ConvertInMemory(GetParam().input, [&](ConversionSettings& s) {
-      s.Version = version == 2 ? WpVersion::Wp50 : WpVersion::Wp42;
+      s.version = version == 2 ? WpVersion::Wp50 : WpVersion::Wp42;
     });
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.console.find(GetParam().message), std::string::npos) << r.console;
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Footnotes, CloseThenOpenOnOneLineIsFine) {
   ConversionResult r = ConvertInMemory(Outline("a@** one\r\nmore\\ text @** next\\\r\n"), Single5);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + "a" + Packet5("one" + SR + "more") + " text " + Packet5("next") + HR));
+  EXPECT_EQ(Hex(Body5(r)), Hex(Head5() + "a" + Packet5("one" + kSr + "more") + " text " + Packet5("next") + kHr));
 }
 
 TEST(Footnotes, Wp5FootnoteTooLongForItsSizeFieldStops) {
@@ -183,14 +183,14 @@ TEST(Footnotes, Wp5FootnoteJustUnderTheLimitIsWritten) {
   std::string note, written;
   while (written.size() + 200 < 65515) {
     note += std::string(199, 'n') + "\r\n";
-    written += std::string(199, 'n') + SR;
+    written += std::string(199, 'n') + kSr;
   }
   const size_t rest = 65515 - written.size() - 1;
   note += std::string(rest, 'n');
-  written += std::string(rest, 'n') + SR;
+  written += std::string(rest, 'n') + kSr;
   ConversionResult r = ConvertInMemory(Outline("@** " + note + "\r\n\\\r\n"), Single5);
   EXPECT_EQ(r.exitCode, 0) << r.console;
-  EXPECT_EQ(Difference(Body5(r), Head5() + Packet5(written) + HR), "");
+  EXPECT_EQ(Difference(Body5(r), Head5() + Packet5(written) + kHr), "");
 }
 
 // A stop inside a 5.0 footnote, or at a second mark on the line that opens
@@ -202,7 +202,7 @@ TEST(Footnotes, AStopAtOrInsideA5FootnoteKeepsTheBlockBeforeItsPacket) {
   std::string kept = Head5();
   for (int i = 0; i < 50; ++i) {
     paragraph += std::string(99, 't') + "\r\n";
-    kept += std::string(99, 't') + SR;
+    kept += std::string(99, 't') + kSr;
   }
   kept += "x";
   std::string inside = "x@** ";
@@ -231,18 +231,18 @@ namespace {
 // A heading line inside a footnote is numbered with the footnote's settings,
 // which never protect: no protect-off may follow it, wherever it closes.
 TEST(Footnotes, HeadingInsideAFootnoteGetsNoUnmatchedProtection) {
-  const std::string head = wp42::ProtectOn + Pn42() + wp42::Indent + "A" + HR + wp42::IndentEnd +
-                           wp42::ProtectOff + HR;
-  const std::string inner = wp42::Number(0).replace(1, 1, "\x01") + wp42::Indent + "inner";
-  auto protect = [](ConversionSettings& s) { s.ProtectHeadings = true, s.TextSpacing = 1; };
+  const std::string head = wp42::kProtectOn + Pn42() + wp42::kIndent + "A" + kHr + wp42::kIndentEnd +
+                           wp42::kProtectOff + kHr;
+  const std::string inner = wp42::Number(0).replace(1, 1, "\x01") + wp42::kIndent + "inner";
+  auto protect = [](ConversionSettings& s) { s.protectHeadings = true, s.textSpacing = 1; };
 
   ConversionResult open = ConvertInMemory(".HEAD 1  A\r\n\r\ntext @** foot\r\n.HEAD 2  inner\r\n", protect);
-  EXPECT_EQ(Hex(open.document), Hex(head + "text " + wp42::FootnoteStart + "foot" + HR + inner + HR +
-                                    wp42::FootnoteEnd));
+  EXPECT_EQ(Hex(open.document), Hex(head + "text " + wp42::kFootnoteStart + "foot" + kHr + inner + kHr +
+                                    wp42::kFootnoteEnd));
 
   ConversionResult closed = ConvertInMemory(".HEAD 1  A\r\n\r\ntext @** foot\r\n.HEAD 2  inner\\ after\r\n", protect);
-  EXPECT_EQ(Hex(closed.document), Hex(head + "text " + wp42::FootnoteStart + "foot" + HR + inner +
-                                      wp42::FootnoteEnd + " after" + HR + wp42::IndentEnd));
+  EXPECT_EQ(Hex(closed.document), Hex(head + "text " + wp42::kFootnoteStart + "foot" + kHr + inner +
+                                      wp42::kFootnoteEnd + " after" + kHr + wp42::kIndentEnd));
 }
 
 }  // namespace
@@ -276,7 +276,7 @@ TEST(LineNumbers, GoOnPastTwoToThe31) {
     UseMemoryFile(out, &document);
     auto writer = MakeWriter(DocumentFormat::Wp42, out, console);
     auto cc = std::make_unique<ConversionContext>(ConversionContext{settings, in, *writer, console, {}, {}, {}, {}});
-    cc->reader.RawLineNumber = 2147483647;
+    cc->reader.rawLineNumber = 2147483647;
     try {
       ConvertStructuredFile(*cc);
     } catch (const RunEnd&) {

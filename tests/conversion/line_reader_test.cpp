@@ -49,8 +49,8 @@ struct Reading {
   }
 };
 
-const std::string HR = wp42::HardReturn;
-const std::string SR = wp42::SoftReturn;
+const std::string kHr = wp42::kHardReturn;
+const std::string kSr = wp42::kSoftReturn;
 
 struct ReaderCase {
   const char* name;
@@ -71,55 +71,55 @@ const char* H = ".HEAD 1  Heading";
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReaderCases,
     testing::Values(
-        ReaderCase{"OnlyTheHeadingLine", ".HEAD 1  Heading", {{std::string(H) + HR, true, true, false}}},
+        ReaderCase{"OnlyTheHeadingLine", ".HEAD 1  Heading", {{std::string(H) + kHr, true, true, false}}},
         ReaderCase{"LastShortHeadingNeverDelivered",
                    ".HEAD 1  Heading\r\ntext\r\n.HEAD  1\r\n",
-                   {{std::string(H) + SR, false, true, false}, {"text" + HR, true, false, false}}},
+                   {{std::string(H) + kSr, false, true, false}, {"text" + kHr, true, false, false}}},
         ReaderCase{"LastHeadingOfElevenCharacters",
                    ".HEAD 1  Heading\r\n.HEAD 1  AB\r\n",
-                   {{std::string(H) + HR, true, true, false}, {".HEAD 1  AB" + HR, true, true, false}}},
+                   {{std::string(H) + kHr, true, true, false}, {".HEAD 1  AB" + kHr, true, true, false}}},
         ReaderCase{"BlankLineBetweenTextLines",
                    ".HEAD 1  Heading\r\nabc \r\n    \r\ndef\r\n",
-                   {{std::string(H) + SR, false, true, false},
-                    {"abc" + HR, true, false, false},
-                    {HR, true, false, false},
-                    {"def" + HR, true, false, false}}},
+                   {{std::string(H) + kSr, false, true, false},
+                    {"abc" + kHr, true, false, false},
+                    {kHr, true, false, false},
+                    {"def" + kHr, true, false, false}}},
         ReaderCase{"TabIsNoIndent",
                    ".HEAD 1  Heading\r\n\r\nabc\r\n\tdef\r\n",
-                   {{std::string(H) + HR, true, true, false},
-                    {HR, true, false, false},
-                    {"abc" + SR, false, false, false},
-                    {"\tdef" + HR, true, false, false}}},
+                   {{std::string(H) + kHr, true, true, false},
+                    {kHr, true, false, false},
+                    {"abc" + kSr, false, false, false},
+                    {"\tdef" + kHr, true, false, false}}},
         ReaderCase{"BlankBeforeIndentedLineBecomesHardReturn",
                    ".HEAD 1  Heading\r\n\r\nabc \r\n indented\r\n",
-                   {{std::string(H) + HR, true, true, false},
-                    {HR, true, false, false},
-                    {"abc" + HR, true, false, false},
-                    {" indented" + HR, true, false, false}}},
+                   {{std::string(H) + kHr, true, true, false},
+                    {kHr, true, false, false},
+                    {"abc" + kHr, true, false, false},
+                    {" indented" + kHr, true, false, false}}},
         ReaderCase{"CommandLinesAndLookAlikes",
                    ".HEAD 1  Heading\r\n@s2\r\n@x\r\n@*\r\n@\r\n.head\r\n",
-                   {{std::string(H) + HR, true, true, false},
-                    {"@s2" + SR, false, false, true},
-                    {"@x" + SR, false, false, false},
-                    {"@*" + SR, false, false, false},
-                    {"@" + SR, false, false, false},
-                    {".head" + HR, true, false, false}}},
+                   {{std::string(H) + kHr, true, true, false},
+                    {"@s2" + kSr, false, false, true},
+                    {"@x" + kSr, false, false, false},
+                    {"@*" + kSr, false, false, false},
+                    {"@" + kSr, false, false, false},
+                    {".head" + kHr, true, false, false}}},
         // "It ended. " before a capitalised one-word line keeps its blank.
         ReaderCase{"SentenceEndKeepsTheBlank",
                    ".HEAD 1  Heading\r\n\r\nIt ended. \r\nThen\r\nsome more \r\ntext\r\n",
-                   {{std::string(H) + HR, true, true, false},
-                    {HR, true, false, false},
-                    {"It ended. " + SR, false, false, false},
-                    {"Then" + SR, false, false, false},
-                    {"some more" + SR, false, false, false},
-                    {"text" + HR, true, false, false}}},
+                   {{std::string(H) + kHr, true, true, false},
+                    {kHr, true, false, false},
+                    {"It ended. " + kSr, false, false, false},
+                    {"Then" + kSr, false, false, false},
+                    {"some more" + kSr, false, false, false},
+                    {"text" + kHr, true, false, false}}},
         ReaderCase{"ControlZEndsTheInput",
                    ".HEAD 1  Heading\r\nabc\r\n\x1Axyz\r\n",
-                   {{std::string(H) + SR, false, true, false}, {"abc" + HR, true, false, false}}}));
+                   {{std::string(H) + kSr, false, true, false}, {"abc" + kHr, true, false, false}}}));
 
 TEST(LineReader, TheLookAheadLineKnowsItsNumberInTheFile) {
   Reading r(".HEAD 1  A\r\nb\r\nc\r\nd\r\n");
-  EXPECT_EQ(r.state->RawLineNumber, 4);
+  EXPECT_EQ(r.state->rawLineNumber, 4);
 }
 
 // A footnote opens with the piece after its mark and ends before the piece
@@ -148,13 +148,13 @@ TEST(LineReader, LongLineIsSplitAfterItsLastBlankAndNothingIsLost) {
     EXPECT_LE(d.line.size(), 255u);
     EXPECT_FALSE(d.isHeading);
     joined += d.line.substr(0, d.line.size() - 1);
-    joined += d.line.back() == SR[0] ? " " : "";
+    joined += d.line.back() == kSr[0] ? " " : "";
   }
-  EXPECT_EQ(r.lines[2].line, longLine.substr(0, 249) + SR);
+  EXPECT_EQ(r.lines[2].line, longLine.substr(0, 249) + kSr);
   EXPECT_FALSE(r.lines[2].endOfParagraph);
   EXPECT_TRUE(r.lines.back().endOfParagraph);
   EXPECT_EQ(joined, longLine);
-  EXPECT_EQ(r.state->RawLineNumber, 3);
+  EXPECT_EQ(r.state->rawLineNumber, 3);
 }
 
 // No return goes where a word is cut: the word goes on in the next part.
@@ -163,15 +163,15 @@ TEST(LineReader, LongLineWithoutBlanksIsCutAt254) {
   Reading r(".HEAD 1  A\r\n\r\n" + longLine + "\r\nnext\r\n");
   ASSERT_EQ(r.lines.size(), 5u);
   EXPECT_EQ(r.lines[2].line, std::string(254, 'x'));
-  EXPECT_EQ(r.lines[3].line, std::string(46, 'x') + SR);
-  EXPECT_EQ(r.lines[4].line, "next" + HR);
+  EXPECT_EQ(r.lines[3].line, std::string(46, 'x') + kSr);
+  EXPECT_EQ(r.lines[4].line, "next" + kHr);
 }
 
 TEST(LineReader, PartOfBlanksIsNotEmpty) {
   std::string longLine = std::string(254, 'x') + "      y";
   Reading r(".HEAD 1  A\r\n\r\n" + longLine + "\r\n");
   ASSERT_EQ(r.lines.size(), 4u);
-  EXPECT_EQ(r.lines[3].line, "      y" + HR);
+  EXPECT_EQ(r.lines[3].line, "      y" + kHr);
   EXPECT_FALSE(r.lines[3].endOfParagraph && r.lines[2].endOfParagraph);
 }
 
@@ -180,10 +180,10 @@ TEST(LineReader, BlanksBeforeALongWordStayWithTheWord) {
   const std::string word(300, 'w');
   Reading r(".HEAD 1  A\r\nprev\r\n   " + word + "\r\n");
   ASSERT_EQ(r.lines.size(), 4u);
-  EXPECT_EQ(r.lines[1].line, "prev" + HR);
+  EXPECT_EQ(r.lines[1].line, "prev" + kHr);
   EXPECT_TRUE(r.lines[1].endOfParagraph);
   EXPECT_EQ(r.lines[2].line, "   " + word.substr(0, 251));
-  EXPECT_EQ(r.lines[3].line, word.substr(251) + HR);
+  EXPECT_EQ(r.lines[3].line, word.substr(251) + kHr);
 }
 
 TEST(LineReader, LineOfBlanksOnlyBeforeALongWordStaysAnIndentedLine) {
@@ -192,7 +192,7 @@ TEST(LineReader, LineOfBlanksOnlyBeforeALongWordStaysAnIndentedLine) {
   ASSERT_EQ(r.lines.size(), 4u);
   EXPECT_TRUE(r.lines[1].endOfParagraph);
   EXPECT_EQ(r.lines[2].line, std::string(254, ' '));
-  EXPECT_EQ(r.lines[3].line, "      " + word + HR);
+  EXPECT_EQ(r.lines[3].line, "      " + word + kHr);
 }
 
 TEST(LineReader, LongFirstLineIsSplitToo) {
@@ -202,16 +202,16 @@ TEST(LineReader, LongFirstLineIsSplitToo) {
   Reading r(first + "\r\n");
   ASSERT_EQ(r.lines.size(), 2u);
   EXPECT_TRUE(r.lines[0].isHeading);
-  EXPECT_EQ(r.lines[0].line, first.substr(0, 253) + SR);
+  EXPECT_EQ(r.lines[0].line, first.substr(0, 253) + kSr);
   EXPECT_FALSE(r.lines[1].isHeading);
-  EXPECT_EQ(r.lines[1].line, first.substr(254) + HR);
+  EXPECT_EQ(r.lines[1].line, first.substr(254) + kHr);
 }
 
 TEST(LineReader, ExactlyTwoHundredFiftyFourCharactersIsOneLine) {
   std::string line(254, 'x');
   Reading r(".HEAD 1  A\r\n\r\n" + line + "\r\n");
   ASSERT_EQ(r.lines.size(), 3u);
-  EXPECT_EQ(r.lines[2].line, line + HR);
+  EXPECT_EQ(r.lines[2].line, line + kHr);
 }
 
 }  // namespace

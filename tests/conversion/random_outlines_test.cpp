@@ -63,17 +63,17 @@ void RandomSettings(std::mt19937& rng, ConversionSettings& s) {
   auto flip = [&] { return std::uniform_int_distribution<int>(0, 1)(rng) == 1; };
   const std::uint8_t unders[][2] = {{0xF4, 0xF5}, {0xC3, 0xC4}, {'-', '@'}, {0x01, 0x0E}, {0x82, 'x'}};
   const auto& u = unders[std::uniform_int_distribution<int>(0, 4)(rng)];
-  s.UnderlineOnFlag = u[0];
-  s.UnderlineOffFlag = u[1];
-  s.Version = flip() ? WpVersion::Wp50 : WpVersion::Wp42;
-  s.Title = flip() ? TitleChoice::Title : flip() ? TitleChoice::NoTitle : TitleChoice::Unsaid;
-  s.CenterTitle = flip();
-  s.HeadingsIndented = flip();
-  s.TextIndented = flip();
-  s.ProtectHeadings = flip();
-  s.TextSpacing = flip() ? 2 : 1;
-  s.HeadingSpacing = flip() ? 2 : 1;
-  s.Numbering = flip() ? NumberingMode::Fixed : NumberingMode::Automatic;
+  s.underlineOnFlag = u[0];
+  s.underlineOffFlag = u[1];
+  s.version = flip() ? WpVersion::Wp50 : WpVersion::Wp42;
+  s.title = flip() ? TitleChoice::Title : flip() ? TitleChoice::NoTitle : TitleChoice::Unsaid;
+  s.centerTitle = flip();
+  s.headingsIndented = flip();
+  s.textIndented = flip();
+  s.protectHeadings = flip();
+  s.textSpacing = flip() ? 2 : 1;
+  s.headingSpacing = flip() ? 2 : 1;
+  s.numbering = flip() ? NumberingMode::Fixed : NumberingMode::Automatic;
 }
 
 // The pieces without the tab byte, which 4.2 writes as its own tab code and
@@ -138,11 +138,11 @@ std::string DocumentProblem(DocumentFormat format, const std::string& document) 
 // The settings as options, for a failure to be run again by hand.
 std::string Options(const ConversionSettings& s) {
   auto yn = [](bool b) { return b ? "Y" : "N"; };
-  const char* title = s.Title == TitleChoice::Title ? "Y" : s.Title == TitleChoice::NoTitle ? "N" : "unsaid";
-  return std::string("/TI=") + title + " /CN=" + yn(s.CenterTitle) + " /IH=" + yn(s.HeadingsIndented) +
-         " /IT=" + yn(s.TextIndented) + " /ZP=" + yn(s.ProtectHeadings) + " /ST=" + std::to_string(s.TextSpacing) +
-         " /SH=" + std::to_string(s.HeadingSpacing) + " /PN=" + (s.Numbering == NumberingMode::Fixed ? "F" : "A") +
-         " /x1=\\" + std::to_string(s.UnderlineOnFlag) + " /x2=\\" + std::to_string(s.UnderlineOffFlag);
+  const char* title = s.title == TitleChoice::Title ? "Y" : s.title == TitleChoice::NoTitle ? "N" : "unsaid";
+  return std::string("/TI=") + title + " /CN=" + yn(s.centerTitle) + " /IH=" + yn(s.headingsIndented) +
+         " /IT=" + yn(s.textIndented) + " /ZP=" + yn(s.protectHeadings) + " /ST=" + std::to_string(s.textSpacing) +
+         " /SH=" + std::to_string(s.headingSpacing) + " /PN=" + (s.numbering == NumberingMode::Fixed ? "F" : "A") +
+         " /x1=\\" + std::to_string(s.underlineOnFlag) + " /x2=\\" + std::to_string(s.underlineOffFlag);
 }
 
 TEST(RandomOutlines, EndNormallyOrStopAndWriteSoundDocumentsInEveryFormat) {
@@ -195,9 +195,9 @@ TEST(RandomOutlines, BothVersionsHaveTheSameParagraphStructure) {
     for (int i = 0; i < lines; ++i) in += WithoutTabs(RandomLine(rng)) + "\r\n";
     ConversionSettings chosen;
     RandomSettings(rng, chosen);
-    chosen.Version = WpVersion::Wp42;
+    chosen.version = WpVersion::Wp42;
     ConversionResult wp42 = ConvertInMemory(in, [&](ConversionSettings& s) { s = chosen; });
-    chosen.Version = WpVersion::Wp50;
+    chosen.version = WpVersion::Wp50;
     ConversionResult wp5 = ConvertInMemory(in, [&](ConversionSettings& s) { s = chosen; });
     // 4.2 numbers six levels, 5.0 eight: only outlines both take compare.
     if (wp42.exitCode != 0 || wp5.exitCode != 0) continue;

@@ -9,81 +9,81 @@ namespace {
 
 std::string Pn42(std::uint8_t level) { return wp42::Number(level); }
 
-const std::string HR = wp42::HardReturn;
-const std::string SR = wp42::SoftReturn;
+const std::string kHr = wp42::kHardReturn;
+const std::string kSr = wp42::kSoftReturn;
 
 TEST(TitleArea, ZeroInColumnSevenIsTheTitleAndLaterHeadingsAreLowered) {
   ConversionResult r = ConvertInMemory(".HEAD 0   My Title\r\n\r\n.HEAD 2  Sub\r\n", [](ConversionSettings& s) {
-    s.TextSpacing = 1;
-    s.Numbering = NumberingMode::Fixed;
+    s.textSpacing = 1;
+    s.numbering = NumberingMode::Fixed;
   });
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(Hex(r.document), Hex("My Title" + HR + HR + Pn42(0x81) + wp42::Indent + "Sub" + HR +
-                                 wp42::IndentEnd));
+  EXPECT_EQ(Hex(r.document), Hex("My Title" + kHr + kHr + Pn42(0x81) + wp42::kIndent + "Sub" + kHr +
+                                 wp42::kIndentEnd));
 }
 
 TEST(TitleArea, NoTitleKeepsLevelsAsWritten) {
   ConversionResult r = ConvertInMemory(".HEAD 0  Top\r\n.HEAD 2  Sub\r\n", [](ConversionSettings& s) {
-    s.Title = TitleChoice::NoTitle;
-    s.Numbering = NumberingMode::Fixed;
+    s.title = TitleChoice::NoTitle;
+    s.numbering = NumberingMode::Fixed;
   });
-  EXPECT_EQ(Hex(r.document), Hex(Pn42(0x80) + wp42::Indent + "Top" + HR + wp42::IndentEnd +
-                                 Pn42(0x82) + wp42::Indent + "Sub" + HR + wp42::IndentEnd));
+  EXPECT_EQ(Hex(r.document), Hex(Pn42(0x80) + wp42::kIndent + "Top" + kHr + wp42::kIndentEnd +
+                                 Pn42(0x82) + wp42::kIndent + "Sub" + kHr + wp42::kIndentEnd));
 }
 
 TEST(TitleArea, HasTitleMakesAnyFirstLineTheTitle) {
   ConversionResult r = ConvertInMemory(".HEAD 1   Title\r\n.HEAD 2  Sub\r\n", [](ConversionSettings& s) {
-    s.Title = TitleChoice::Title;
-    s.TextSpacing = 1;
-    s.Numbering = NumberingMode::Fixed;
+    s.title = TitleChoice::Title;
+    s.textSpacing = 1;
+    s.numbering = NumberingMode::Fixed;
   });
   // Text of a title line starts at column 11.
-  EXPECT_EQ(Hex(r.document), Hex("Title" + HR + Pn42(0x81) + wp42::Indent + "Sub" + HR +
-                                 wp42::IndentEnd));
+  EXPECT_EQ(Hex(r.document), Hex("Title" + kHr + Pn42(0x81) + wp42::kIndent + "Sub" + kHr +
+                                 wp42::kIndentEnd));
 }
 
 TEST(TitleArea, CentredLinesUpToTheFirstBlankLine) {
   const std::string in = ".HEAD 0    Big Title  \r\nsecond line\r\n\r\nbody\r\n.HEAD 1  Head\r\n";
   ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) {
-    s.CenterTitle = true;
-    s.HeadingSpacing = 2;
-    s.TextSpacing = 1;
+    s.centerTitle = true;
+    s.headingSpacing = 2;
+    s.textSpacing = 1;
   });
-  auto spacing = [](int n) { return n == 1 ? wp42::Spacing1 : wp42::Spacing2; };
+  auto spacing = [](int n) { return n == 1 ? wp42::kSpacing1 : wp42::kSpacing2; };
   EXPECT_EQ(Hex(r.document),
-            Hex(spacing(2) + wp42::Center + "Big Title " + HR + wp42::CenterEnd + wp42::Center +
-                "second line" + HR + wp42::CenterEnd + HR + spacing(1) + "body" + HR + spacing(2) + Pn42(0) +
-                wp42::Indent + "Head" + HR + wp42::IndentEnd));
+            Hex(spacing(2) + wp42::kCenter + "Big Title " + kHr + wp42::kCenterEnd + wp42::kCenter +
+                "second line" + kHr + wp42::kCenterEnd + kHr + spacing(1) + "body" + kHr + spacing(2) + Pn42(0) +
+                wp42::kIndent + "Head" + kHr + wp42::kIndentEnd));
 }
 
 // A title line without text still ends its line; the text after it follows.
 TEST(TitleArea, AnEmptyTitleLineIsAnEmptyParagraph) {
-  ConversionResult r = ConvertInMemory(".HEAD 0\r\ntext\r\n", [](ConversionSettings& s) { s.TextSpacing = 1; });
+  ConversionResult r = ConvertInMemory(".HEAD 0\r\ntext\r\n", [](ConversionSettings& s) { s.textSpacing = 1; });
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(Hex(r.document), Hex(HR + "text" + HR));
+  EXPECT_EQ(Hex(r.document), Hex(kHr + "text" + kHr));
 }
 
 TEST(TitleArea, CentredInWp5) {
   ConversionResult r = ConvertInMemory(".HEAD 0   T\r\n", [](ConversionSettings& s) {
-    s.CenterTitle = true;
-    s.Version = WpVersion::Wp50;
+    s.centerTitle = true;
+    s.version = WpVersion::Wp50;
   });
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(Hex(r.document.substr(66)), Hex(wp5::Center + "T" + HR + wp42::CenterEnd));
+  EXPECT_EQ(Hex(r.document.substr(66)), Hex(wp5::kCenter + "T" + kHr + wp42::kCenterEnd));
 }
 
 TEST(TitleArea, FileThatEndsInsideTheTitleEndsNormally) {
   for (const char* in : {".HEAD 0   Only a title\r\n", ".HEAD 0   T\r\nmore\r\n\r\n\r\n"}) {
-    ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.CenterTitle = true; });
+    ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.centerTitle = true; });
     EXPECT_EQ(r.exitCode, 0) << in << r.console;
   }
 }
 
 TEST(TitleArea, AtLinesBeforeTheFirstHeadingAreText) {
   ConversionResult r = ConvertInMemory(".HEAD 0   T\r\n\r\n@L2\r\n.HEAD 1  HH\r\n",
-                                       [](ConversionSettings& s) { s.TextSpacing = 1; });
-  EXPECT_EQ(Hex(r.document), Hex("T" + HR + HR + "@L2" + HR + Pn42(0) + wp42::Indent + "HH" + HR +
-                                 wp42::IndentEnd));
+                                       [](ConversionSettings& s) { s.textSpacing = 1; });
+  EXPECT_EQ(Hex(r.document), Hex("T" + kHr + kHr + "@L2" + kHr + Pn42(0) + wp42::kIndent + "HH" + kHr +
+                                 wp42::kIndentEnd));
 }
 
 struct LevelCase {
@@ -102,8 +102,8 @@ class LevelChecks : public testing::TestWithParam<LevelCase> {};
 TEST_P(LevelChecks, AcceptOrStop) {
   const LevelCase& c = GetParam();
   ConversionResult r = ConvertInMemory(c.input, [&](ConversionSettings& s) {
-    s.Version = c.version == 2 ? WpVersion::Wp50 : WpVersion::Wp42;
-    if (c.noTitle) s.Title = TitleChoice::NoTitle;
+    s.version = c.version == 2 ? WpVersion::Wp50 : WpVersion::Wp42;
+    if (c.noTitle) s.title = TitleChoice::NoTitle;
   });
   EXPECT_EQ(r.exitCode, c.exitCode) << r.console;
   if (c.message) EXPECT_NE(r.console.find(std::string("\a") + c.message + "\n"), std::string::npos) << r.console;
@@ -139,11 +139,11 @@ TEST(Ends, StopLeavesOnlyWhatWasFlushed) {
   // level stops the run: what was pending then is lost.
   const std::string para(200, 'x');
   std::string in = ".HEAD 1  A\r\n";
-  std::vector<std::string> lines = {Pn42(0) + wp42::Indent + "A" + HR + wp42::IndentEnd};
+  std::vector<std::string> lines = {Pn42(0) + wp42::kIndent + "A" + kHr + wp42::kIndentEnd};
   for (int i = 0; i < 30; ++i) {
     in += "\r\n" + para + "\r\n";
-    lines.push_back(HR);
-    lines.push_back(para + HR);
+    lines.push_back(kHr);
+    lines.push_back(para + kHr);
   }
   in += ".HEAD q  bad\r\n";
   std::string written, pending;
@@ -153,7 +153,7 @@ TEST(Ends, StopLeavesOnlyWhatWasFlushed) {
   }
   if (pending.size() >= 4096) written += pending;
   ASSERT_GT(written.size(), 4096u);
-  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.TextSpacing = 1; });
+  ConversionResult r = ConvertInMemory(in, [](ConversionSettings& s) { s.textSpacing = 1; });
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_EQ(r.document.size(), written.size());
   EXPECT_EQ(Difference(r.document, written), "");

@@ -33,15 +33,15 @@ struct Transformer {
   std::unique_ptr<ConversionContext> ctx;
 
   explicit Transformer(bool wp5, unsigned char on = 0xF4, unsigned char off = 0xF5) {
-    settings.UnderlineOnFlag = on;
-    settings.UnderlineOffFlag = off;
+    settings.underlineOnFlag = on;
+    settings.underlineOffFlag = off;
     ConsoleStartMemory(console, "");
     UseMemoryFile(out, &document);
     writer = MakeWriter(wp5 ? DocumentFormat::Wp5 : DocumentFormat::Wp42, out, console);
     ctx = std::make_unique<ConversionContext>(ConversionContext{settings, in, *writer, console, {}, {}, {}, {}});
   }
   std::string operator()(const std::string& line, bool inFootnote = false) {
-    ctx->flows.InFootnote = inFootnote;
+    ctx->flows.inFootnote = inFootnote;
     const std::size_t before = document.size();
     TransformLine(*ctx, ShortString(kLineCapacity, line));
     writer->Finish();
@@ -150,7 +150,7 @@ TEST(TransformUnderline, OnAndOffAlternateStrictlyWithinALine) {
   });
   Transformer wp5(true);
   wp5("x\xF4y\xF5\r");
-  EXPECT_FALSE(wp5.ctx->flows.MainText.UnderlineOpen);
+  EXPECT_FALSE(wp5.ctx->flows.mainText.underlineOpen);
 }
 
 TEST(TransformUnderline, UnderliningRunsOnIntoTheNextLineOfTheSameFlow) {
@@ -160,14 +160,14 @@ TEST(TransformUnderline, UnderliningRunsOnIntoTheNextLineOfTheSameFlow) {
     const std::string off = wp5 ? "\xC4\x0E\xC4" : "\x95";
     Transformer t(wp5);
     EXPECT_EQ(Hex(t("main \xF4" "a\r")), Hex("main " + on + "a\r"));
-    EXPECT_TRUE(t.ctx->flows.MainText.UnderlineOpen);
+    EXPECT_TRUE(t.ctx->flows.mainText.underlineOpen);
     // The footnote has its own state: its first on code begins underlining.
     EXPECT_EQ(Hex(t("\xF4" "note\r", true)), Hex(on + "note\r"));
     EXPECT_EQ(Hex(t("more\xF5\r", true)), Hex("more" + off + "\r"));
-    EXPECT_FALSE(t.ctx->flows.Footnote.UnderlineOpen);
+    EXPECT_FALSE(t.ctx->flows.footnote.underlineOpen);
     // Main text is still underlined: an on code gets an off code before it.
     EXPECT_EQ(Hex(t("\xF4" "b\xF5\r")), Hex(off + on + "b" + off + "\r"));
-    EXPECT_FALSE(t.ctx->flows.MainText.UnderlineOpen);
+    EXPECT_FALSE(t.ctx->flows.mainText.underlineOpen);
   }
 }
 

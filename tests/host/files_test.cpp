@@ -47,7 +47,7 @@ struct LineCase {
 };
 
 const std::vector<LineCase>& LineCases() {
-  static const std::vector<LineCase> cases = {
+  static const std::vector<LineCase> kCases = {
       {"three line ends", "ab\r\ncd\rEF\ngh", 10, {{"ab", true}, {"cd", true}, {"EF", true}, {"gh", true}}},
       {"last line end is no empty line", "abc\r\n", 10, {{"abc", true}}},
       {"empty line before the end", "abc\r\n\r\n", 10, {{"abc", true}, {"", true}}},
@@ -68,7 +68,7 @@ const std::vector<LineCase>& LineCases() {
       {"LF at 17", std::string(17, 'a') + "\nb", 40, {{std::string(17, 'a'), true}, {"b", true}}},
       {"bytes above 127 and NUL", std::string("\xE9\0z\r\n", 5), 10, {{std::string("\xE9\0z", 3), true}}},
   };
-  return cases;
+  return kCases;
 }
 
 TEST(ReadLinePart, SplitsMemoryTextIntoLinesAndParts) {

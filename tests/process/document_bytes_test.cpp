@@ -25,7 +25,7 @@ std::string Convert(const std::vector<std::string>& options, ProcessResult& run,
   return ReadFile(dir / "OUT.WP");
 }
 
-const std::string HR = wp42::HardReturn;
+const std::string kHr = wp42::kHardReturn;
 
 class DocumentBytes42 : public testing::TestWithParam<bool> {};
 
@@ -36,10 +36,10 @@ TEST_P(DocumentBytes42, FromOptionsOrConfiguration) {
                                : Convert({}, run, "TI Y\r\nCN Y\r\nIH Y\r\nIT N\r\nST 1\r\nPN F\r\n P Y\r\n R 42\r\n");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   // Level 2 lowered to 1, fixed numbering.
-  EXPECT_EQ(Hex(doc), Hex(wp42::Center + "Title" + HR + wp42::CenterEnd + HR + wp42::ProtectOn + "\t" +
-                          wp42::Number(0x81) + wp42::Indent + "Heading" + HR + wp42::IndentEnd +
-                          wp42::ProtectOff + HR + "Text with a note" + wp42::FootnoteStart + "Note." +
-                          wp42::FootnoteEnd + " here." + HR));
+  EXPECT_EQ(Hex(doc), Hex(wp42::kCenter + "Title" + kHr + wp42::kCenterEnd + kHr + wp42::kProtectOn + "\t" +
+                          wp42::Number(0x81) + wp42::kIndent + "Heading" + kHr + wp42::kIndentEnd +
+                          wp42::kProtectOff + kHr + "Text with a note" + wp42::kFootnoteStart + "Note." +
+                          wp42::kFootnoteEnd + " here." + kHr));
   EXPECT_NE(run.out.find("\aDONE\nWARNING!\n"), std::string::npos);
 }
 
@@ -49,9 +49,9 @@ TEST(DocumentBytes, Wp5) {
   ProcessResult run;
   std::string doc = Convert({"/TI=Y", "/CN=N", "/IH=N", "/ST=2", "/SH=1", "/PN=A", "/xR=50"}, run);
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_EQ(Hex(doc), Hex(wp5::Prefix + wp5::Spacing2 + "Title" + HR + HR + wp5::Spacing1 + wp5::Number(0x01) +
-                          wp5::Indent + "Heading" + HR + wp5::IndentEnd + HR + wp5::Spacing2 + "Text with a note" +
-                          wp5::Footnote("Note.") + " here." + HR));
+  EXPECT_EQ(Hex(doc), Hex(wp5::kPrefix + wp5::kSpacing2 + "Title" + kHr + kHr + wp5::kSpacing1 + wp5::Number(0x01) +
+                          wp5::kIndent + "Heading" + kHr + wp5::kIndentEnd + kHr + wp5::kSpacing2 + "Text with a note" +
+                          wp5::Footnote("Note.") + " here." + kHr));
   EXPECT_TRUE(run.out.size() >= 6 && run.out.substr(run.out.size() - 6) == "\aDONE\n") << run.out;
 }
 

@@ -13,8 +13,8 @@
 namespace {
 
 // ".HEAD 1  h" and a blank line, levels lowered, fixed numbers.
-const std::string kHead42 = wp42::Number(0x80) + wp42::Indent + Bytes("'h' 0A") + wp42::IndentEnd + Bytes("0A");
-const std::string kHead5 = wp5::Number(0x80) + wp5::Indent + Bytes("'h' 0A") + wp5::IndentEnd + Bytes("0A");
+const std::string kHead42 = wp42::Number(0x80) + wp42::kIndent + Bytes("'h' 0A") + wp42::kIndentEnd + Bytes("0A");
+const std::string kHead5 = wp5::Number(0x80) + wp5::kIndent + Bytes("'h' 0A") + wp5::kIndentEnd + Bytes("0A");
 // A 5.0 footnote packet of the given size: its codes, then its text.
 std::string NoteStart5(const char* sizeHex) {
   return Bytes(std::string("D6 00 ") + sizeHex + " 00 00 00 00 C8 00 00 00 00 00 00 00 00 00 00 8D");
@@ -55,7 +55,7 @@ TEST_P(DocumentParagraphs, AreKeptInBothVersions) {
     ProcessResult run;
     const std::string doc = Convert(outline, {"/TI=N", "/IH=N", "/ST=1"}, wp5, run, dir);
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_EQ(Difference(doc, wp5 ? wp5::Prefix + kHead5 + c.wp5 : kHead42 + c.wp42), "");
+    EXPECT_EQ(Difference(doc, wp5 ? wp5::kPrefix + kHead5 + c.wp5 : kHead42 + c.wp42), "");
     const WpdResult text = RunWpdTool("wpd2text", dir / (wp5 ? "OUT.WP5" : "OUT.WP"));
     EXPECT_EQ(text.exitCode, 0);
     EXPECT_EQ(text.out, "h\n\n" + (wp5 ? c.reader5 : c.reader42));
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The backslash that closes the footnote ends the line; the sentence
         // goes on in the next one, in the same paragraph.
         ParagraphCase{"FootnoteClosingAtTheLineEnd", "Intro x@** note\\\r\nand the sentence goes on.\r\n",
-                      Bytes("'Intro x'") + wp42::FootnoteStart + Bytes("'note' E2 0D 'and the sentence goes on.' 0A"),
+                      Bytes("'Intro x'") + wp42::kFootnoteStart + Bytes("'note' E2 0D 'and the sentence goes on.' 0A"),
                       Bytes("'Intro x'") + NoteStart5("18 00") + Bytes("'note'") + NoteEnd5("18 00") +
                           Bytes("0D 'and the sentence goes on.' 0A"),
                       "Intro x and the sentence goes on.\n", "Intro x[1] and the sentence goes on.\n\n[1] note\n\n"},
@@ -76,35 +76,35 @@ INSTANTIATE_TEST_SUITE_P(
         // footnote's first paragraph.
         ParagraphCase{"MainTextIndentEndsAfterTheFootnote",
                       "@L1\r\nmain text @** note one\r\n\r\nnote two\\ main again\r\n",
-                      wp42::Indent + Bytes("'main text '") + wp42::FootnoteStart +
-                          Bytes("'note one' 0A 0A 'note two' E2 ' main again' 0A") + wp42::IndentEnd,
-                      wp5::Indent + Bytes("'main text '") + NoteStart5("26 00") + Bytes("'note one' 0A 0A 'note two'") +
-                          NoteEnd5("26 00") + Bytes("' main again' 0A") + wp5::IndentEnd,
+                      wp42::kIndent + Bytes("'main text '") + wp42::kFootnoteStart +
+                          Bytes("'note one' 0A 0A 'note two' E2 ' main again' 0A") + wp42::kIndentEnd,
+                      wp5::kIndent + Bytes("'main text '") + NoteStart5("26 00") + Bytes("'note one' 0A 0A 'note two'") +
+                          NoteEnd5("26 00") + Bytes("' main again' 0A") + wp5::kIndentEnd,
                       "main text  main again\n", "main text [1] main again\n\n[1] note one\n\nnote two\n\n"},
         // After a footnote that ended with a paragraph, main text goes on in
         // its own paragraph: no start codes.
         ParagraphCase{"MainTextGoesOnInItsParagraph", "@L1\r\ntext @** note\r\n\r\n\\ after\r\n",
-                      wp42::Indent + Bytes("'text '") + wp42::FootnoteStart + Bytes("'note' 0A 0A E2 ' after' 0A") + wp42::IndentEnd,
-                      wp5::Indent + Bytes("'text '") + NoteStart5("1A 00") + Bytes("'note' 0A 0A") + NoteEnd5("1A 00") +
-                          Bytes("' after' 0A") + wp5::IndentEnd,
+                      wp42::kIndent + Bytes("'text '") + wp42::kFootnoteStart + Bytes("'note' 0A 0A E2 ' after' 0A") + wp42::kIndentEnd,
+                      wp5::kIndent + Bytes("'text '") + NoteStart5("1A 00") + Bytes("'note' 0A 0A") + NoteEnd5("1A 00") +
+                          Bytes("' after' 0A") + wp5::kIndentEnd,
                       "text  after\n", "text [1] after\n\n[1] note\n\n\n"},
         // A paragraph that begins with a footnote gets its start codes after
         // it; the blank after the footnote is a leading blank and goes.
         ParagraphCase{"ParagraphBeginsWithAFootnote", "@L1\r\n@** note\\ text\r\n",
-                      wp42::FootnoteStart + Bytes("'note' E2") + wp42::Indent + Bytes("'text' 0A") + wp42::IndentEnd,
-                      NoteStart5("18 00") + Bytes("'note'") + NoteEnd5("18 00") + wp5::Indent + Bytes("'text' 0A") +
-                          wp5::IndentEnd,
+                      wp42::kFootnoteStart + Bytes("'note' E2") + wp42::kIndent + Bytes("'text' 0A") + wp42::kIndentEnd,
+                      NoteStart5("18 00") + Bytes("'note'") + NoteEnd5("18 00") + wp5::kIndent + Bytes("'text' 0A") +
+                          wp5::kIndentEnd,
                       "text\n", "[1]\ttext\n\n[1] note\n\n"},
         ParagraphCase{"FootnoteAloneOnTheFirstLineOfAParagraph", "@L1\r\n@** note\\\r\nnext\r\n",
-                      wp42::FootnoteStart + Bytes("'note' E2") + wp42::Indent + Bytes("0D 'next' 0A") + wp42::IndentEnd,
-                      NoteStart5("18 00") + Bytes("'note'") + NoteEnd5("18 00") + wp5::Indent + Bytes("0D 'next' 0A") +
-                          wp5::IndentEnd,
+                      wp42::kFootnoteStart + Bytes("'note' E2") + wp42::kIndent + Bytes("0D 'next' 0A") + wp42::kIndentEnd,
+                      NoteStart5("18 00") + Bytes("'note'") + NoteEnd5("18 00") + wp5::kIndent + Bytes("0D 'next' 0A") +
+                          wp5::kIndentEnd,
                       " next\n", "[1]\t next\n\n[1] note\n\n"},
         // A footnote's first line goes on in the paragraph that holds it, even
         // after an earlier footnote ended with a paragraph of its own: its
         // blanks are text.
         ParagraphCase{"NextFootnoteBeginsInItsParagraph", "a@** one\r\n\r\n\\ b@**      c\\ d\r\n",
-                      Bytes("'a'") + wp42::FootnoteStart + Bytes("'one' 0A 0A E2 ' b'") + wp42::FootnoteStart +
+                      Bytes("'a'") + wp42::kFootnoteStart + Bytes("'one' 0A 0A E2 ' b'") + wp42::kFootnoteStart +
                           Bytes("'     c' E2 ' d' 0A"),
                       Bytes("'a'") + NoteStart5("19 00") + Bytes("'one' 0A 0A") + NoteEnd5("19 00") + Bytes("' b'") +
                           NoteStart5("1A 00") + Bytes("'     c'") + NoteEnd5("1A 00") + Bytes("' d' 0A"),
@@ -113,19 +113,19 @@ INSTANTIATE_TEST_SUITE_P(
         // main text keeps the two indents of its own @L2.
         ParagraphCase{"CommandInAFootnoteLeavesMainText",
                       "@L2\r\nFirst para x@** note\r\n@L1\r\nnote text\\ end.\r\n\r\nSecond para.\r\n",
-                      wp42::Indent + wp42::Indent + Bytes("'First para x'") + wp42::FootnoteStart + Bytes("'note' 0A") +
-                          wp42::Indent + Bytes("'note text' E2 ' end.' 0A") + wp42::IndentEnd + Bytes("0A") +
-                          wp42::Indent + wp42::Indent + Bytes("'Second para.' 0A") + wp42::IndentEnd,
-                      wp5::Indent + wp5::Indent + Bytes("'First para x'") + NoteStart5("2D 00") + Bytes("'note' 0A") +
-                          wp5::Indent + Bytes("'note text'") + NoteEnd5("2D 00") + Bytes("' end.' 0A") +
-                          wp5::IndentEnd + Bytes("0A") + wp5::Indent + wp5::Indent + Bytes("'Second para.' 0A") +
-                          wp5::IndentEnd,
+                      wp42::kIndent + wp42::kIndent + Bytes("'First para x'") + wp42::kFootnoteStart + Bytes("'note' 0A") +
+                          wp42::kIndent + Bytes("'note text' E2 ' end.' 0A") + wp42::kIndentEnd + Bytes("0A") +
+                          wp42::kIndent + wp42::kIndent + Bytes("'Second para.' 0A") + wp42::kIndentEnd,
+                      wp5::kIndent + wp5::kIndent + Bytes("'First para x'") + NoteStart5("2D 00") + Bytes("'note' 0A") +
+                          wp5::kIndent + Bytes("'note text'") + NoteEnd5("2D 00") + Bytes("' end.' 0A") +
+                          wp5::kIndentEnd + Bytes("0A") + wp5::kIndent + wp5::kIndent + Bytes("'Second para.' 0A") +
+                          wp5::kIndentEnd,
                       "First para x end.\n\nSecond para.\n",
                       "First para x[1] end.\n\n[1] note\nnote text\n\n\nSecond para.\n"},
         // Five blanks after the footnote at a paragraph's start give a tab.
         ParagraphCase{"BlanksAfterAFootnoteAtAParagraphStart", "@** n\\      tabbed\r\n",
-                      wp42::FootnoteStart + Bytes("'n' E2 09 'tabbed' 0A"),
-                      NoteStart5("15 00") + Bytes("'n'") + NoteEnd5("15 00") + wp5::Tab + Bytes("'tabbed' 0A"),
+                      wp42::kFootnoteStart + Bytes("'n' E2 09 'tabbed' 0A"),
+                      NoteStart5("15 00") + Bytes("'n'") + NoteEnd5("15 00") + wp5::kTab + Bytes("'tabbed' 0A"),
                       "\ttabbed\n", "[1]\ttabbed\n\n[1] n\n\n"}));
 
 const std::string kLongWord(300, 'W');
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A word longer than a line part stays whole: no return where it is
         // cut, and the indented line keeps its tab.
         ParagraphCase{"IndentedLongWord", "       " + kLongWord + "\r\n", Bytes("09") + kLongWord + Bytes("0A"),
-                      wp5::Tab + kLongWord + Bytes("0A"), "\t" + kLongWord + "\n",
+                      wp5::kTab + kLongWord + Bytes("0A"), "\t" + kLongWord + "\n",
                       // 5.0's tab at a paragraph's start is read as its first-line indent.
                       kLongWord + "\n"},
         ParagraphCase{"LongWordAlone", kLongWord + "\r\n", kLongWord + Bytes("0A"), kLongWord + Bytes("0A"),
@@ -169,8 +169,8 @@ TEST(DocumentParagraphs, LongHeadingWordStartsAfterTheIndent) {
     const std::string doc = Convert(".HEAD 1  " + kLongWord + "\r\n", {"/TI=N", "/IH=N", "/ST=1"}, wp5, run, dir);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const std::string text = kLongWord + Bytes("0A");
-    const std::string expected = wp5 ? wp5::Number(0x80) + wp5::Indent + text + wp5::IndentEnd
-                                     : wp42::Number(0x80) + wp42::Indent + text + wp42::IndentEnd;
+    const std::string expected = wp5 ? wp5::Number(0x80) + wp5::kIndent + text + wp5::kIndentEnd
+                                     : wp42::Number(0x80) + wp42::kIndent + text + wp42::kIndentEnd;
     EXPECT_EQ(Difference(wp5 ? doc.substr(66) : doc, expected), "");
   }
 }
@@ -185,7 +185,7 @@ TEST(DocumentParagraphs, LongTitleStaysCentred) {
   ProcessResult run;
   const std::string doc = Convert(outline, layout, false, run, dir);
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_EQ(Difference(doc.substr(0, 260), wp42::Center + title.substr(0, 244) + Bytes("0A 83") + wp42::Center +
+  EXPECT_EQ(Difference(doc.substr(0, 260), wp42::kCenter + title.substr(0, 244) + Bytes("0A 83") + wp42::kCenter +
                                                title.substr(244) + Bytes("0A 83 0A")),
             "");
 
@@ -207,18 +207,18 @@ TEST(DocumentParagraphs, HeadingWithAFootnoteAtItsEndClosesItself) {
   ProcessResult run;
   const std::string doc = Convert(outline, layout, true, run, dir);
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  const std::string after = Bytes("'The note.'") + NoteEnd5("1D 00") + Bytes("0A") + wp5::IndentEnd + wp5::ProtectOff +
-                            Bytes("0A") + wp5::Spacing2 + wp5::Tab + wp5::Indent +
-                            Bytes("'Body paragraph.' 0A") + wp5::IndentEnd;
+  const std::string after = Bytes("'The note.'") + NoteEnd5("1D 00") + Bytes("0A") + wp5::kIndentEnd + wp5::kProtectOff +
+                            Bytes("0A") + wp5::kSpacing2 + wp5::kTab + wp5::kIndent +
+                            Bytes("'Body paragraph.' 0A") + wp5::kIndentEnd;
   ASSERT_GE(doc.size(), after.size());
   EXPECT_EQ(Difference(doc.substr(doc.size() - after.size()), after), "");
 
   // 4.2 always closed the heading at its own end; it stays so.
   const std::string doc42 = Convert(outline, layout, false, run, dir);
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  const std::string after42 = Bytes("'The note.' E2 0A") + wp42::IndentEnd + wp42::ProtectOff + Bytes("0A") +
-                              wp42::Spacing2 + wp42::Tab +
-                              wp42::Indent + Bytes("'Body paragraph.' 0A") + wp42::IndentEnd;
+  const std::string after42 = Bytes("'The note.' E2 0A") + wp42::kIndentEnd + wp42::kProtectOff + Bytes("0A") +
+                              wp42::kSpacing2 + wp42::kTab +
+                              wp42::kIndent + Bytes("'Body paragraph.' 0A") + wp42::kIndentEnd;
   ASSERT_GE(doc42.size(), after42.size());
   EXPECT_EQ(Difference(doc42.substr(doc42.size() - after42.size()), after42), "");
 

@@ -68,7 +68,7 @@ std::string Pco() {
 
 // Each format and run mode 2, over a new output and over an existing one.
 const std::vector<Scenario>& Scenarios() {
-  static const std::vector<Scenario> scenarios = [] {
+  static const std::vector<Scenario> kScenarios = [] {
     const std::vector<Scenario> jobs = {
         {"Wp42", {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1"}, {{"in.txt", Outline()}}, "OUT.WP", true},
         // The configuration file is read after the output is opened.
@@ -93,7 +93,7 @@ const std::vector<Scenario>& Scenarios() {
     }
     return all;
   }();
-  return scenarios;
+  return kScenarios;
 }
 
 // The folder tree of one run: drive C, the program started in C:\WORK.

@@ -28,7 +28,7 @@ TEST(FullDisk, ReportsNumber101AndKeepsWhatFitted) {
 
   const std::string written = ReadFile(small.dir / "OUT.WP");
   ConversionResult whole = ConvertInMemory(outline, [](ConversionSettings& s) {
-    s.Version = WpVersion::Wp50, s.TextSpacing = 1, s.Numbering = NumberingMode::Fixed;
+    s.version = WpVersion::Wp50, s.textSpacing = 1, s.numbering = NumberingMode::Fixed;
   });
   ASSERT_GT(whole.document.size(), 16384u);
   EXPECT_GE(written.size(), 4096u);

@@ -71,7 +71,7 @@ TEST(MarksReader, Wp42ShowsUnderlineBoldAndSignsAndKeepsTheFootnote) {
 
   // libwpd drops 4.2 footnotes with their text: the bytes show it whole.
   const std::string doc = ReadFile(d.path);
-  const std::string note = "here" + wp42::FootnoteStart + "The note has \x94underlining\x95 too.\xE2 and the text";
+  const std::string note = "here" + wp42::kFootnoteStart + "The note has \x94underlining\x95 too.\xE2 and the text";
   EXPECT_NE(doc.find(note), std::string::npos);
 }
 

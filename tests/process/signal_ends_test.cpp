@@ -31,7 +31,7 @@ constexpr auto kEndBound = std::chrono::seconds(3);
 
 // About 24 MB of headings, paragraphs, marks and footnotes.
 const std::string& LargeOutline() {
-  static const std::string outline = [] {
+  static const std::string kOutline = [] {
     std::string text = ".HEAD 1  A large outline\r\n";
     for (int i = 0; text.size() < 24'000'000; ++i) {
       if (i % 50 == 0) text += ".HEAD 2  Section " + std::to_string(i) + "\r\n";
@@ -40,7 +40,7 @@ const std::string& LargeOutline() {
     }
     return text;
   }();
-  return outline;
+  return kOutline;
 }
 
 int ExitCodeOf(int sig) { return sig == SIGINT ? 255 : 128 + sig; }

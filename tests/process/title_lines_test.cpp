@@ -16,8 +16,8 @@ const std::vector<std::string> kCentredTitle = {"/TI=Y", "/CN=Y", "/IH=N", "/ST=
 const std::vector<std::string> kNoTitle = {"/TI=N", "/IH=N", "/ST=1"};
 
 // ".HEAD 1  h" after a title (level 0), or as the first heading.
-const std::string kH42 = wp42::Number(0x80) + wp42::Indent + Bytes("'h' 0A") + wp42::IndentEnd;
-const std::string kH5 = wp5::Number(0x80) + wp5::Indent + Bytes("'h' 0A") + wp5::IndentEnd;
+const std::string kH42 = wp42::Number(0x80) + wp42::kIndent + Bytes("'h' 0A") + wp42::kIndentEnd;
+const std::string kH5 = wp5::Number(0x80) + wp5::kIndent + Bytes("'h' 0A") + wp5::kIndentEnd;
 
 std::string Note5(const char* sizeHex, const std::string& text) {
   return Bytes(std::string("D6 00 ") + sizeHex + " 00 00 00 00 C8 00 00 00 00 00 00 00 00 00 00 8D") + text +
@@ -53,7 +53,7 @@ TEST_P(TitleLines, AreWrittenAndReadAsTheOutlineMeansThem) {
     const ProcessResult run = RunZirno(args, "", {}, dir.path);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const std::string path = dir / (wp5 ? "OUT.WP5" : "OUT.WP");
-    EXPECT_EQ(Difference(ReadFile(path), wp5 ? wp5::Prefix + c.wp5 : c.wp42), "");
+    EXPECT_EQ(Difference(ReadFile(path), wp5 ? wp5::kPrefix + c.wp5 : c.wp42), "");
     const WpdResult text = RunWpdTool("wpd2text", path);
     EXPECT_EQ(text.exitCode, 0);
     EXPECT_EQ(text.out, wp5 ? c.reader5 : c.reader42);
@@ -72,82 +72,82 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"FootnoteAtTheEndOfATitleLine",
                   ".HEAD 0   Annual Report@** Draft of 2 May\\\r\nSecond title line\r\n\r\n.HEAD 1  h\r\n",
                   kCentredTitle,
-                  wp42::Center + Bytes("'Annual Report'") + wp42::FootnoteStart + Bytes("'Draft of 2 May' E2 0A 83") +
-                      wp42::Center + Bytes("'Second title line' 0A 83 0A") + kH42,
-                  wp5::Center + Bytes("'Annual Report'") + Note5("22 00", "Draft of 2 May") + Bytes("0A 83") +
-                      wp5::Center + Bytes("'Second title line' 0A 83 0A") + kH5,
+                  wp42::kCenter + Bytes("'Annual Report'") + wp42::kFootnoteStart + Bytes("'Draft of 2 May' E2 0A 83") +
+                      wp42::kCenter + Bytes("'Second title line' 0A 83 0A") + kH42,
+                  wp5::kCenter + Bytes("'Annual Report'") + Note5("22 00", "Draft of 2 May") + Bytes("0A 83") +
+                      wp5::kCenter + Bytes("'Second title line' 0A 83 0A") + kH5,
                   "Annual Report\nSecond title line\n\nh\n",
                   "Annual Report[1]\n\n[1] Draft of 2 May\n\nSecond title line\n\nh\n",
                   {"Annual Report", "Second title line"}},
         // One centred line, the blank after the footnote kept.
         TitleCase{"TextAfterAFootnote", ".HEAD 0   Title@** Note.\\ and more\r\n", kCentredTitle,
-                  wp42::Center + Bytes("'Title'") + wp42::FootnoteStart + Bytes("'Note.' E2 ' and more' 0A 83"),
-                  wp5::Center + Bytes("'Title'") + Note5("19 00", "Note.") + Bytes("' and more' 0A 83"),
+                  wp42::kCenter + Bytes("'Title'") + wp42::kFootnoteStart + Bytes("'Note.' E2 ' and more' 0A 83"),
+                  wp5::kCenter + Bytes("'Title'") + Note5("19 00", "Note.") + Bytes("' and more' 0A 83"),
                   "Title and more\n", "Title[1] and more\n\n[1] Note.\n\n", {"Title"}},
         // Centred from before its footnote, with no empty paragraph first.
         TitleCase{"TitleBeginsWithAFootnote", ".HEAD 0   @** Note.\\ Title\r\n", kCentredTitle,
-                  wp42::Center + wp42::FootnoteStart + Bytes("'Note.' E2 ' Title' 0A 83"),
-                  wp5::Center + Note5("19 00", "Note.") + Bytes("' Title' 0A 83"), " Title\n",
+                  wp42::kCenter + wp42::kFootnoteStart + Bytes("'Note.' E2 ' Title' 0A 83"),
+                  wp5::kCenter + Note5("19 00", "Note.") + Bytes("' Title' 0A 83"), " Title\n",
                   "[1] Title\n\n[1] Note.\n\n"},
         // Not centred, the title is a paragraph of text that begins with a
         // footnote: no empty paragraph before it, the blank after it a
         // leading blank.
         TitleCase{"UncentredTitleBeginsWithAFootnote", ".HEAD 0   @** Note.\\ Title\r\n", {"/TI=Y", "/CN=N", "/IH=N", "/ST=1"},
-                  wp42::FootnoteStart + Bytes("'Note.' E2 'Title' 0A"), Note5("19 00", "Note.") + Bytes("'Title' 0A"),
+                  wp42::kFootnoteStart + Bytes("'Note.' E2 'Title' 0A"), Note5("19 00", "Note.") + Bytes("'Title' 0A"),
                   "Title\n", "[1]Title\n\n[1] Note.\n\n"},
         TitleCase{"LaterTitleLineBeginsWithAFootnote", ".HEAD 0   Title\r\n@** Note.\\ Second\r\n\r\n.HEAD 1  h\r\n",
                   kCentredTitle,
-                  wp42::Center + Bytes("'Title' 0A 83") + wp42::Center + wp42::FootnoteStart +
+                  wp42::kCenter + Bytes("'Title' 0A 83") + wp42::kCenter + wp42::kFootnoteStart +
                       Bytes("'Note.' E2 ' Second' 0A 83 0A") + kH42,
-                  wp5::Center + Bytes("'Title' 0A 83") + wp5::Center + Note5("19 00", "Note.") +
+                  wp5::kCenter + Bytes("'Title' 0A 83") + wp5::kCenter + Note5("19 00", "Note.") +
                       Bytes("' Second' 0A 83 0A") + kH5,
                   "Title\n Second\n\nh\n", "Title\n[1] Second\n\n[1] Note.\n\n\nh\n", {"Title"}},
         // A blank line inside the footnote is the footnote's: the title goes
         // on after it.
         TitleCase{"FootnoteOverABlankLine",
                   ".HEAD 0   Title@** one\r\n\r\ntwo\\ end\r\nNext\r\n\r\n.HEAD 1  h\r\n", kCentredTitle,
-                  wp42::Center + Bytes("'Title'") + wp42::FootnoteStart + Bytes("'one' 0A 0A 'two' E2 ' end' 0A 83") +
-                      wp42::Center + Bytes("'Next' 0A 83 0A") + kH42,
-                  wp5::Center + Bytes("'Title'") + Note5("1C 00", Bytes("'one' 0A 0A 'two'")) + Bytes("' end' 0A 83") +
-                      wp5::Center + Bytes("'Next' 0A 83 0A") + kH5,
+                  wp42::kCenter + Bytes("'Title'") + wp42::kFootnoteStart + Bytes("'one' 0A 0A 'two' E2 ' end' 0A 83") +
+                      wp42::kCenter + Bytes("'Next' 0A 83 0A") + kH42,
+                  wp5::kCenter + Bytes("'Title'") + Note5("1C 00", Bytes("'one' 0A 0A 'two'")) + Bytes("' end' 0A 83") +
+                      wp5::kCenter + Bytes("'Next' 0A 83 0A") + kH5,
                   "Title end\nNext\n\nh\n", "Title[1] end\n\n[1] one\n\ntwo\n\nNext\n\nh\n", {"Title", "Next"}},
         // A forgotten backslash: the footnote is closed at the end, and then
         // the centred line it stood in.
         TitleCase{"FootnoteNeverClosed", ".HEAD 0   Title@** note\r\n", kCentredTitle,
-                  wp42::Center + Bytes("'Title'") + wp42::FootnoteStart + Bytes("'note' 0A E2 0A 83"),
-                  wp5::Center + Bytes("'Title'") + Note5("19 00", Bytes("'note' 0A")) + Bytes("0A 83"), "Title\n",
+                  wp42::kCenter + Bytes("'Title'") + wp42::kFootnoteStart + Bytes("'note' 0A E2 0A 83"),
+                  wp5::kCenter + Bytes("'Title'") + Note5("19 00", Bytes("'note' 0A")) + Bytes("0A 83"), "Title\n",
                   "Title[1]\n\n[1] note\n\n", {"Title"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, TitleLines,
     testing::Values(
         TitleCase{"TitleAfterTwoBlanks", ".HEAD 0  Riverside\r\n\r\n.HEAD 1  h\r\n", kCentredTitle,
-                  wp42::Center + Bytes("'Riverside' 0A 83 0A") + kH42, wp5::Center + Bytes("'Riverside' 0A 83 0A") + kH5,
+                  wp42::kCenter + Bytes("'Riverside' 0A 83 0A") + kH42, wp5::kCenter + Bytes("'Riverside' 0A 83 0A") + kH5,
                   "Riverside\n\nh\n", "Riverside\n\nh\n", {"Riverside"}},
         TitleCase{"TitleAfterOneBlank", ".HEAD 0 Riverside\r\n\r\n.HEAD 1  h\r\n", kCentredTitle,
-                  wp42::Center + Bytes("'Riverside' 0A 83 0A") + kH42, wp5::Center + Bytes("'Riverside' 0A 83 0A") + kH5,
+                  wp42::kCenter + Bytes("'Riverside' 0A 83 0A") + kH42, wp5::kCenter + Bytes("'Riverside' 0A 83 0A") + kH5,
                   "Riverside\n\nh\n", "Riverside\n\nh\n"},
         // The title is said to be there: a heading line's text is the title.
         TitleCase{"HeadingLineAsTheTitle", ".HEAD 1  Chapter one\r\n\r\n.HEAD 2  Sub\r\n", kCentredTitle,
-                  wp42::Center + Bytes("'Chapter one' 0A 83 0A") + wp42::Number(0x81) + wp42::Indent +
-                      Bytes("'Sub' 0A") + wp42::IndentEnd,
-                  wp5::Center + Bytes("'Chapter one' 0A 83 0A") + wp5::Number(0x81) + wp5::Indent + Bytes("'Sub' 0A") +
-                      wp5::IndentEnd,
+                  wp42::kCenter + Bytes("'Chapter one' 0A 83 0A") + wp42::Number(0x81) + wp42::kIndent +
+                      Bytes("'Sub' 0A") + wp42::kIndentEnd,
+                  wp5::kCenter + Bytes("'Chapter one' 0A 83 0A") + wp5::Number(0x81) + wp5::kIndent + Bytes("'Sub' 0A") +
+                      wp5::kIndentEnd,
                   "Chapter one\n\nSub\n", "Chapter one\n\nSub\n", {"Chapter one"}},
         TitleCase{"HeadingAfterOneBlank", ".HEAD 1 Intro\r\n\r\ntext\r\n", kNoTitle,
-                  wp42::Number(0x80) + wp42::Indent + Bytes("'Intro' 0A") + wp42::IndentEnd + Bytes("0A 'text' 0A"),
-                  wp5::Number(0x80) + wp5::Indent + Bytes("'Intro' 0A") + wp5::IndentEnd + Bytes("0A 'text' 0A"),
+                  wp42::Number(0x80) + wp42::kIndent + Bytes("'Intro' 0A") + wp42::kIndentEnd + Bytes("0A 'text' 0A"),
+                  wp5::Number(0x80) + wp5::kIndent + Bytes("'Intro' 0A") + wp5::kIndentEnd + Bytes("0A 'text' 0A"),
                   "Intro\n\ntext\n", "Intro\n\ntext\n"},
         // A last heading line keeps a text of one letter, as the same line
         // does elsewhere; one without text is still left out.
         TitleCase{"ShortLastHeadingKept", ".HEAD 1  A\r\n\r\n.HEAD 1  B\r\n", kNoTitle,
-                  wp42::Number(0x80) + wp42::Indent + Bytes("'A' 0A") + wp42::IndentEnd + Bytes("0A") +
-                      wp42::Number(0x80) + wp42::Indent + Bytes("'B' 0A") + wp42::IndentEnd,
-                  wp5::Number(0x80) + wp5::Indent + Bytes("'A' 0A") + wp5::IndentEnd + Bytes("0A") + wp5::Number(0x80) +
-                      wp5::Indent + Bytes("'B' 0A") + wp5::IndentEnd,
+                  wp42::Number(0x80) + wp42::kIndent + Bytes("'A' 0A") + wp42::kIndentEnd + Bytes("0A") +
+                      wp42::Number(0x80) + wp42::kIndent + Bytes("'B' 0A") + wp42::kIndentEnd,
+                  wp5::Number(0x80) + wp5::kIndent + Bytes("'A' 0A") + wp5::kIndentEnd + Bytes("0A") + wp5::Number(0x80) +
+                      wp5::kIndent + Bytes("'B' 0A") + wp5::kIndentEnd,
                   "A\n\nB\n", "A\n\nB\n"},
         TitleCase{"LastHeadingWithoutTextLeftOut", ".HEAD 1  A\r\n.HEAD 2  \r\n", kNoTitle,
-                  wp42::Number(0x80) + wp42::Indent + Bytes("'A' 0A") + wp42::IndentEnd,
-                  wp5::Number(0x80) + wp5::Indent + Bytes("'A' 0A") + wp5::IndentEnd, "A\n", "A\n"}));
+                  wp42::Number(0x80) + wp42::kIndent + Bytes("'A' 0A") + wp42::kIndentEnd,
+                  wp5::Number(0x80) + wp5::kIndent + Bytes("'A' 0A") + wp5::kIndentEnd, "A\n", "A\n"}));
 
 }  // namespace

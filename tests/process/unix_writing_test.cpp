@@ -27,7 +27,7 @@ const std::string kOld = "the old document, which must survive";
 
 // About 2 MB of headings, paragraphs, marks and footnotes.
 const std::string& LargeOutline() {
-  static const std::string outline = [] {
+  static const std::string kOutline = [] {
     std::string text = ".HEAD 1  A large outline\r\n";
     for (int i = 0; text.size() < 2'000'000; ++i) {
       if (i % 50 == 0) text += ".HEAD 2  Section " + std::to_string(i) + "\r\n";
@@ -36,7 +36,7 @@ const std::string& LargeOutline() {
     }
     return text;
   }();
-  return outline;
+  return kOutline;
 }
 
 std::set<std::string> Entries(const std::string& folder) {

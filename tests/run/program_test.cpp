@@ -49,8 +49,8 @@ TEST(ProgramEnds, OutputThatCannotBeCreatedWaitsOnceWithoutTheAlarm) {
   EXPECT_TRUE(EndsWith(r.out, "Enter output filename -->\n\aCannot create output file. Disk probably full.\n"))
       << r.out;
   EXPECT_EQ(r.waitedMs, 5000);
-  EXPECT_EQ(r.ctx->OutputName.Str(), "C:\\WORK\\.");
-  EXPECT_FALSE(r.ctx->InFile.open);
+  EXPECT_EQ(r.ctx->outputName.Str(), "C:\\WORK\\.");
+  EXPECT_FALSE(r.ctx->inFile.open);
 }
 
 TEST(ProgramEnds, PendingCtrlBreakEndsAtTheFirstConsoleWrite) {
@@ -83,7 +83,7 @@ TEST(ProgramRunMode, FirstParameterIsAWholeNumberOf1Or2) {
     SCOPED_TRACE("\"" + c.param + "\"");
     InProcessResult r = w.Run({c.param, "missing.pco", "out.pco"});
     EXPECT_EQ(r.exitCode, 3);
-    EXPECT_EQ(r.ctx->RunMode, c.runMode);
+    EXPECT_EQ(r.ctx->runMode, c.runMode);
     const std::string message =
         c.runMode ? "\acannot find --or open-- input file\n" : "error in first parameter; aborting\n";
     EXPECT_TRUE(EndsWith(r.out, message + kAbortTail)) << r.out;
@@ -110,7 +110,7 @@ TEST(ProgramRunMode, MenuTakesTheFirstDigitAndAsksAgainForOthers) {
     SCOPED_TRACE(c.typed);
     InProcessResult r = w.Run({}, c.typed);
     EXPECT_EQ(r.exitCode, 255);
-    EXPECT_EQ(r.ctx->RunMode, c.runMode);
+    EXPECT_EQ(r.ctx->runMode, c.runMode);
     const std::string menu = "     MENU\n1: STRUCTURED FILE INPUT, WORDPERFECT OUTPUT\n2: CHANGE PCO UNDERLINE CODES\n\n";
     EXPECT_TRUE(EndsWith(r.out, menu + c.shown + "Enter input  filename -->^C\n")) << r.out;
   }
@@ -129,9 +129,9 @@ TEST(ProgramNames, TypedNamesKeepTheirFirst64CharactersWithSlashesReadAsBackslas
 TEST(ProgramNames, CompletedNamesStayAfterARefusal) {
   WorkDrive w;
   InProcessResult r = w.Run({"1", "..\\in.txt", "out"});
-  EXPECT_EQ(r.ctx->InputName.Str(), "C:\\WORK\\..\\IN.TXT");
-  EXPECT_EQ(r.ctx->OutputName.Str(), "C:\\WORK\\OUT.");
-  EXPECT_FALSE(r.ctx->FilesAccepted);
+  EXPECT_EQ(r.ctx->inputName.Str(), "C:\\WORK\\..\\IN.TXT");
+  EXPECT_EQ(r.ctx->outputName.Str(), "C:\\WORK\\OUT.");
+  EXPECT_FALSE(r.ctx->filesAccepted);
 }
 
 TEST(ProgramNames, ExistingOutputIsConfirmedWithSingleKeysWithoutEcho) {
@@ -147,7 +147,7 @@ TEST(ProgramNames, ExistingOutputIsConfirmedWithSingleKeysWithoutEcho) {
                        "Enter input  filename -->^C\n"))
       << r.out;
   EXPECT_EQ(ReadFile(w / "out.pco"), "keep me");
-  EXPECT_FALSE(r.ctx->FilesAccepted);
+  EXPECT_FALSE(r.ctx->filesAccepted);
 }
 
 TEST(ProgramNames, YesToTheQuestionAcceptsTheNames) {
@@ -155,7 +155,7 @@ TEST(ProgramNames, YesToTheQuestionAcceptsTheNames) {
   WriteFile(w / "in.pco", "input");
   WriteFile(w / "out.pco", "old");
   InProcessResult r = w.Run({}, "2\nin.pco\nout.pco\nY");
-  EXPECT_TRUE(r.ctx->FilesAccepted);
+  EXPECT_TRUE(r.ctx->filesAccepted);
   EXPECT_EQ(r.out.find("Enter input  filename -->", r.out.find("Continue? (Y/N):")), std::string::npos) << r.out;
 }
 

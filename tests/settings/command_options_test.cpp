@@ -21,29 +21,29 @@ struct OptionCase {
 using S = ConversionSettings;
 
 const OptionCase kOptionCases[] = {
-    {"HeadingsIndentedYes", {"/IH=Y"}, [](auto& s) { return int{s.HeadingsIndented}; }, 1, &S::HeadingsIndentedGiven},
-    {"HeadingsIndentedNo", {"/ih=n"}, [](auto& s) { return int{s.HeadingsIndented}; }, 0, &S::HeadingsIndentedGiven},
-    {"AnySwitchAndSeparator", {"-IH:y"}, [](auto& s) { return int{s.HeadingsIndented}; }, 1},
-    {"ValueWordUsesFirstLetter", {"/IH=YES"}, [](auto& s) { return int{s.HeadingsIndented}; }, 1},
-    {"HeadingSpacing", {"/SH=2"}, [](auto& s) { return int{s.HeadingSpacing}; }, 2, &S::HeadingSpacingGiven},
-    {"TextSpacing", {"/ST=1"}, [](auto& s) { return int{s.TextSpacing}; }, 1, &S::TextSpacingGiven},
-    {"TextIndentIsIT", {"/IT=Y"}, [](auto& s) { return s.TextIndented && s.Title == TitleChoice::Unsaid; }, 1, &S::TextIndentedGiven},
-    {"TIIsTheTitleKey", {"/TI=Y"}, [](auto& s) { return s.Title == TitleChoice::Title && !s.TextIndentedGiven; }, 1},
-    {"TitleNo", {"/TI=N"}, [](auto& s) { return s.Title == TitleChoice::NoTitle; }, 1},
-    {"LaterTitleWins", {"/TI=N", "/TI=Y"}, [](auto& s) { return s.Title == TitleChoice::Title; }, 1},
-    {"ProtectAnySubLetter", {"/ZP=Y"}, [](auto& s) { return int{s.ProtectHeadings}; }, 1,
-     &S::ProtectGiven},
-    {"CenterTitle", {"/CN=Y"}, [](auto& s) { return int{s.CenterTitle}; }, 1, &S::CenterTitleGiven},
-    {"NumberingFixed", {"/PN=f"}, [](auto& s) { return s.Numbering == NumberingMode::Fixed; }, 1, &S::NumberingGiven},
-    {"NumberingAutomatic", {"/PN=F", "/PN=A"}, [](auto& s) { return s.Numbering == NumberingMode::Fixed; }, 0},
-    {"UnderlineLetterUpperCased", {"/x1=x"}, [](auto& s) { return int{s.UnderlineOnFlag}; }, 'X', &S::UnderlineOnGiven},
-    {"UnderlineDecimal", {"/x2=\\126"}, [](auto& s) { return int{s.UnderlineOffFlag}; }, '~', &S::UnderlineOffGiven},
-    {"UnderlineHex", {"/x1=\\$7e"}, [](auto& s) { return int{s.UnderlineOnFlag}; }, '~'},
-    {"UnderlineNegativeLowByte", {"/x1=\\-1"}, [](auto& s) { return int{s.UnderlineOnFlag}; }, 0xFF},
-    {"Version50", {"/xR=50"}, [](auto& s) { return s.Version == WpVersion::Wp50; }, 1, &S::VersionGiven},
-    {"VersionReadsTwoCharacters", {"/xR=500"}, [](auto& s) { return s.Version == WpVersion::Wp50; }, 1},
-    {"LaterVersionWins", {"/xR=50", "/xR=42"}, [](auto& s) { return s.Version == WpVersion::Wp42; }, 1},
-    {"LaterOptionWins", {"/IH=Y", "/IH=N"}, [](auto& s) { return int{s.HeadingsIndented}; }, 0},
+    {"HeadingsIndentedYes", {"/IH=Y"}, [](auto& s) { return int{s.headingsIndented}; }, 1, &S::headingsIndentedGiven},
+    {"HeadingsIndentedNo", {"/ih=n"}, [](auto& s) { return int{s.headingsIndented}; }, 0, &S::headingsIndentedGiven},
+    {"AnySwitchAndSeparator", {"-IH:y"}, [](auto& s) { return int{s.headingsIndented}; }, 1},
+    {"ValueWordUsesFirstLetter", {"/IH=YES"}, [](auto& s) { return int{s.headingsIndented}; }, 1},
+    {"HeadingSpacing", {"/SH=2"}, [](auto& s) { return int{s.headingSpacing}; }, 2, &S::headingSpacingGiven},
+    {"TextSpacing", {"/ST=1"}, [](auto& s) { return int{s.textSpacing}; }, 1, &S::textSpacingGiven},
+    {"TextIndentIsIT", {"/IT=Y"}, [](auto& s) { return s.textIndented && s.title == TitleChoice::Unsaid; }, 1, &S::textIndentedGiven},
+    {"TIIsTheTitleKey", {"/TI=Y"}, [](auto& s) { return s.title == TitleChoice::Title && !s.textIndentedGiven; }, 1},
+    {"TitleNo", {"/TI=N"}, [](auto& s) { return s.title == TitleChoice::NoTitle; }, 1},
+    {"LaterTitleWins", {"/TI=N", "/TI=Y"}, [](auto& s) { return s.title == TitleChoice::Title; }, 1},
+    {"ProtectAnySubLetter", {"/ZP=Y"}, [](auto& s) { return int{s.protectHeadings}; }, 1,
+     &S::protectGiven},
+    {"CenterTitle", {"/CN=Y"}, [](auto& s) { return int{s.centerTitle}; }, 1, &S::centerTitleGiven},
+    {"NumberingFixed", {"/PN=f"}, [](auto& s) { return s.numbering == NumberingMode::Fixed; }, 1, &S::numberingGiven},
+    {"NumberingAutomatic", {"/PN=F", "/PN=A"}, [](auto& s) { return s.numbering == NumberingMode::Fixed; }, 0},
+    {"UnderlineLetterUpperCased", {"/x1=x"}, [](auto& s) { return int{s.underlineOnFlag}; }, 'X', &S::underlineOnGiven},
+    {"UnderlineDecimal", {"/x2=\\126"}, [](auto& s) { return int{s.underlineOffFlag}; }, '~', &S::underlineOffGiven},
+    {"UnderlineHex", {"/x1=\\$7e"}, [](auto& s) { return int{s.underlineOnFlag}; }, '~'},
+    {"UnderlineNegativeLowByte", {"/x1=\\-1"}, [](auto& s) { return int{s.underlineOnFlag}; }, 0xFF},
+    {"Version50", {"/xR=50"}, [](auto& s) { return s.version == WpVersion::Wp50; }, 1, &S::versionGiven},
+    {"VersionReadsTwoCharacters", {"/xR=500"}, [](auto& s) { return s.version == WpVersion::Wp50; }, 1},
+    {"LaterVersionWins", {"/xR=50", "/xR=42"}, [](auto& s) { return s.version == WpVersion::Wp42; }, 1},
+    {"LaterOptionWins", {"/IH=Y", "/IH=N"}, [](auto& s) { return int{s.headingsIndented}; }, 0},
 };
 
 class CommandOptionCase : public testing::TestWithParam<OptionCase> {};
@@ -65,8 +65,8 @@ TEST(CommandOptions, OtherVersionsWarnAndTakeFourTwo) {
   for (const char* option : {"/xR=4", "/xR", "/xR=", "/xR=5X", "/xR=-5"}) {
     SettingsRun run({"/xR=50", option});
     EXPECT_EQ(run.Run(ReadOptions), -1) << option;
-    EXPECT_EQ(run.settings().Version, WpVersion::Wp42) << option;
-    EXPECT_TRUE(run.settings().VersionGiven) << option;
+    EXPECT_EQ(run.settings().version, WpVersion::Wp42) << option;
+    EXPECT_TRUE(run.settings().versionGiven) << option;
     EXPECT_EQ(run.screen(), "Unknown WP Version chosen; assuming 4.2\n") << option;
   }
 }
@@ -74,19 +74,19 @@ TEST(CommandOptions, OtherVersionsWarnAndTakeFourTwo) {
 TEST(CommandOptions, ConfigFileNameIsUpperCasedWithBackslashes) {
   SettingsRun run({"/xF=sub/my.cnf"});
   EXPECT_EQ(run.Run(ReadOptions), -1);
-  EXPECT_EQ(run.settings().ConfigFileName.Str(), "SUB\\MY.CNF");
+  EXPECT_EQ(run.settings().configFileName.Str(), "SUB\\MY.CNF");
 }
 
 TEST(CommandOptions, ConfigFileNameKeepsSixtyFourCharacters) {
   SettingsRun run({"/xF=" + std::string(70, 'a')});
   EXPECT_EQ(run.Run(ReadOptions), -1);
-  EXPECT_EQ(run.settings().ConfigFileName.Str(), std::string(64, 'A'));
+  EXPECT_EQ(run.settings().configFileName.Str(), std::string(64, 'A'));
 }
 
 TEST(CommandOptions, ConfigFileOptionWithoutNameLeavesItEmpty) {
   SettingsRun run({"/xF"});
   EXPECT_EQ(run.Run(ReadOptions), -1);
-  EXPECT_EQ(run.settings().ConfigFileName.Str(), "");
+  EXPECT_EQ(run.settings().configFileName.Str(), "");
 }
 
 TEST(CommandOptions, BadParametersStopTheRunThroughAbort) {
@@ -105,8 +105,8 @@ TEST(CommandOptions, BadParametersStopTheRunThroughAbort) {
 TEST(CommandOptions, OptionsBeforeABadOneAreApplied) {
   SettingsRun run({"/IH=Y", "/Q=1", "/IT=Y"});
   EXPECT_EQ(run.Run(ReadOptions), 3);
-  EXPECT_TRUE(run.settings().HeadingsIndented);
-  EXPECT_FALSE(run.settings().TextIndentedGiven);
+  EXPECT_TRUE(run.settings().headingsIndented);
+  EXPECT_FALSE(run.settings().textIndentedGiven);
 }
 
 }  // namespace

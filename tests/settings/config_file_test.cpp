@@ -28,39 +28,39 @@ int ReadOptionsAndFile(RunContext& ctx) {
 }
 
 const ConfigCase kConfigCases[] = {
-    {"LowerCaseKey", "ih Y\r\n", [](auto& s) { return s.HeadingsIndented && s.HeadingsIndentedGiven; }, 1},
-    {"WordValue", "IH Yes\r\n", [](auto& s) { return int{s.HeadingsIndented}; }, 1},
-    {"NoStillGiven", "IH No\r\n", [](auto& s) { return !s.HeadingsIndented && s.HeadingsIndentedGiven; }, 1},
-    {"BlankSubLetter", " P=Y\r\n", [](auto& s) { return s.ProtectHeadings && s.ProtectGiven; }, 1},
-    {"TIIsTheTitleKey", "TI=y\r\n", [](auto& s) { return s.Title == TitleChoice::Title && !s.TextIndentedGiven; }, 1},
-    {"TitleNo", "TI=n\r\n", [](auto& s) { return s.Title == TitleChoice::NoTitle; }, 1},
-    {"FirstTitleLineWins", "TI=n\r\nTI=y\r\n", [](auto& s) { return s.Title == TitleChoice::NoTitle; }, 1},
-    {"ITIsTextIndent", "IT Y\r\n", [](auto& s) { return s.TextIndented && s.TextIndentedGiven; }, 1},
-    {"HeadingSpacing", "SH 2 double\r\n", [](auto& s) { return s.HeadingSpacingGiven ? s.HeadingSpacing : 0; }, 2},
-    {"TextSpacing", "st:1\r\n", [](auto& s) { return s.TextSpacingGiven ? s.TextSpacing : 0; }, 1},
-    {"CenterTitle", "CN y\r\n", [](auto& s) { return s.CenterTitle && s.CenterTitleGiven; }, 1},
-    {"NumberingFixed", "pn f\r\n", [](auto& s) { return s.NumberingGiven && s.Numbering == NumberingMode::Fixed; }, 1},
+    {"LowerCaseKey", "ih Y\r\n", [](auto& s) { return s.headingsIndented && s.headingsIndentedGiven; }, 1},
+    {"WordValue", "IH Yes\r\n", [](auto& s) { return int{s.headingsIndented}; }, 1},
+    {"NoStillGiven", "IH No\r\n", [](auto& s) { return !s.headingsIndented && s.headingsIndentedGiven; }, 1},
+    {"BlankSubLetter", " P=Y\r\n", [](auto& s) { return s.protectHeadings && s.protectGiven; }, 1},
+    {"TIIsTheTitleKey", "TI=y\r\n", [](auto& s) { return s.title == TitleChoice::Title && !s.textIndentedGiven; }, 1},
+    {"TitleNo", "TI=n\r\n", [](auto& s) { return s.title == TitleChoice::NoTitle; }, 1},
+    {"FirstTitleLineWins", "TI=n\r\nTI=y\r\n", [](auto& s) { return s.title == TitleChoice::NoTitle; }, 1},
+    {"ITIsTextIndent", "IT Y\r\n", [](auto& s) { return s.textIndented && s.textIndentedGiven; }, 1},
+    {"HeadingSpacing", "SH 2 double\r\n", [](auto& s) { return s.headingSpacingGiven ? s.headingSpacing : 0; }, 2},
+    {"TextSpacing", "st:1\r\n", [](auto& s) { return s.textSpacingGiven ? s.textSpacing : 0; }, 1},
+    {"CenterTitle", "CN y\r\n", [](auto& s) { return s.centerTitle && s.centerTitleGiven; }, 1},
+    {"NumberingFixed", "pn f\r\n", [](auto& s) { return s.numberingGiven && s.numbering == NumberingMode::Fixed; }, 1},
     // Lines for keys 1, 2 and R never mark their setting given.
-    {"UnderlineDecimal", "U2=\\244\r\n", [](auto& s) { return s.UnderlineOffGiven ? 0 : s.UnderlineOffFlag; }, 0xF4},
-    {"UnderlineTrailingBlanks", " 1 \\126   \r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, '~'},
-    {"UnderlineHex", " 1 \\$7E\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, '~'},
-    {"UnderlineLowerCaseKept", " 1 x\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, 'x'},
-    {"Version50TrailingBlanks", "xR 50   \r\n", [](auto& s) { return !s.VersionGiven && s.Version == WpVersion::Wp50; }, 1},
-    {"LastUnderlineLineWins", " 1 a\r\nU1=b\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, 'b'},
-    {"LastOffLineWins", " 2 a\r\n 2 \\66\r\n", [](auto& s) { return int{s.UnderlineOffFlag}; }, 'B'},
-    {"LastVersionLineWins", " R 42\r\n R 50\r\n", [](auto& s) { return s.Version == WpVersion::Wp50; }, 1},
-    {"FirstIHLineWins", "IH Y\r\nIH N\r\n", [](auto& s) { return int{s.HeadingsIndented}; }, 1},
-    {"LaterInvalidLineSkipped", "IH Y\r\nIH X\r\n", [](auto& s) { return int{s.HeadingsIndented}; }, 1},
-    {"EmptyLinesSkipped", "\r\n\r\nIT Y\r\n\r\n", [](auto& s) { return int{s.TextIndented}; }, 1},
+    {"UnderlineDecimal", "U2=\\244\r\n", [](auto& s) { return s.underlineOffGiven ? 0 : s.underlineOffFlag; }, 0xF4},
+    {"UnderlineTrailingBlanks", " 1 \\126   \r\n", [](auto& s) { return int{s.underlineOnFlag}; }, '~'},
+    {"UnderlineHex", " 1 \\$7E\r\n", [](auto& s) { return int{s.underlineOnFlag}; }, '~'},
+    {"UnderlineLowerCaseKept", " 1 x\r\n", [](auto& s) { return int{s.underlineOnFlag}; }, 'x'},
+    {"Version50TrailingBlanks", "xR 50   \r\n", [](auto& s) { return !s.versionGiven && s.version == WpVersion::Wp50; }, 1},
+    {"LastUnderlineLineWins", " 1 a\r\nU1=b\r\n", [](auto& s) { return int{s.underlineOnFlag}; }, 'b'},
+    {"LastOffLineWins", " 2 a\r\n 2 \\66\r\n", [](auto& s) { return int{s.underlineOffFlag}; }, 'B'},
+    {"LastVersionLineWins", " R 42\r\n R 50\r\n", [](auto& s) { return s.version == WpVersion::Wp50; }, 1},
+    {"FirstIHLineWins", "IH Y\r\nIH N\r\n", [](auto& s) { return int{s.headingsIndented}; }, 1},
+    {"LaterInvalidLineSkipped", "IH Y\r\nIH X\r\n", [](auto& s) { return int{s.headingsIndented}; }, 1},
+    {"EmptyLinesSkipped", "\r\n\r\nIT Y\r\n\r\n", [](auto& s) { return int{s.textIndented}; }, 1},
     {"LoneCRAndLF", "IH Y\rIT Y\nCN Y",
-     [](auto& s) { return s.HeadingsIndented && s.TextIndented && s.CenterTitle; }, 1},
+     [](auto& s) { return s.headingsIndented && s.textIndented && s.centerTitle; }, 1},
     {"PastColumn258Ignored", "IH Y" + std::string(300, 'Q') + "\r\nIT Y\r\n",
-     [](auto& s) { return s.HeadingsIndented && s.TextIndented; }, 1},
-    {"OptionBeatsLine", "IH Y\r\n", [](auto& s) { return int{s.HeadingsIndented}; }, 0, {"/IH=N"}},
-    {"OptionSkipsInvalidLine", "IH X\r\nSH 9\r\n", [](auto& s) { return s.HeadingsIndented && s.HeadingSpacing == 1; },
+     [](auto& s) { return s.headingsIndented && s.textIndented; }, 1},
+    {"OptionBeatsLine", "IH Y\r\n", [](auto& s) { return int{s.headingsIndented}; }, 0, {"/IH=N"}},
+    {"OptionSkipsInvalidLine", "IH X\r\nSH 9\r\n", [](auto& s) { return s.headingsIndented && s.headingSpacing == 1; },
      1, {"/IH=Y", "/SH=1"}},
-    {"OptionSkipsUnderlineLine", " 1 \\999\r\n", [](auto& s) { return int{s.UnderlineOnFlag}; }, 'A', {"/x1=a"}},
-    {"OptionSkipsVersionLine", " R 50\r\n", [](auto& s) { return s.Version == WpVersion::Wp42; }, 1, {"/xR=42"}},
+    {"OptionSkipsUnderlineLine", " 1 \\999\r\n", [](auto& s) { return int{s.underlineOnFlag}; }, 'A', {"/x1=a"}},
+    {"OptionSkipsVersionLine", " R 50\r\n", [](auto& s) { return s.version == WpVersion::Wp42; }, 1, {"/xR=42"}},
 };
 
 class ConfigLineCase : public testing::TestWithParam<ConfigCase> {};
@@ -81,7 +81,7 @@ TEST(ConfigFile, OtherVersionsWarnAndTakeFourTwo) {
     SettingsRun run;
     run.WriteConfig(std::string(" R 50\r\n") + line + "\r\n");
     EXPECT_EQ(run.Run(ReadConfig), -1) << line;
-    EXPECT_EQ(run.settings().Version, WpVersion::Wp42) << line;
+    EXPECT_EQ(run.settings().version, WpVersion::Wp42) << line;
     EXPECT_EQ(run.screen(), "Unknown WP Version chosen; assuming 4.2\n") << line;
   }
 }
@@ -90,14 +90,14 @@ TEST(ConfigFile, MissingFileChangesNothing) {
   SettingsRun run;
   EXPECT_EQ(run.Run(ReadConfig), -1);
   EXPECT_EQ(run.screen(), "");
-  EXPECT_FALSE(run.settings().HeadingsIndentedGiven);
+  EXPECT_FALSE(run.settings().headingsIndentedGiven);
 }
 
 TEST(ConfigFile, NameFoundWhateverItsCase) {
   SettingsRun run;
   run.WriteConfig("IH Y\r\n", "ZIRNO.CNF");
   EXPECT_EQ(run.Run(ReadConfig), -1);
-  EXPECT_TRUE(run.settings().HeadingsIndented);
+  EXPECT_TRUE(run.settings().headingsIndented);
 }
 
 TEST(ConfigFile, OptionNamesAnotherFileInAFolder) {
@@ -106,15 +106,15 @@ TEST(ConfigFile, OptionNamesAnotherFileInAFolder) {
   run.WriteConfig("IT Y\r\n", "conf/other.cnf");
   run.WriteConfig("ST 1\r\n");
   EXPECT_EQ(run.Run(ReadOptionsAndFile), -1);
-  EXPECT_TRUE(run.settings().TextIndented);
-  EXPECT_FALSE(run.settings().TextSpacingGiven);
+  EXPECT_TRUE(run.settings().textIndented);
+  EXPECT_FALSE(run.settings().textSpacingGiven);
 }
 
 TEST(ConfigFile, EmptyNameIsAnAbsentFile) {
   SettingsRun run({"/xF"});
   run.WriteConfig("IH Y\r\n");
   EXPECT_EQ(run.Run(ReadOptionsAndFile), -1);
-  EXPECT_FALSE(run.settings().HeadingsIndentedGiven);
+  EXPECT_FALSE(run.settings().headingsIndentedGiven);
   EXPECT_EQ(run.screen(), "");
 }
 
@@ -169,8 +169,8 @@ TEST(ConfigFile, BadLinesEndTheRunAtOnce) {
     EXPECT_EQ(run.Run(ReadConfig), 3) << c.line;
     EXPECT_EQ(run.screen(), "\aError in configuration file.  Bad line is:\n" + c.shown + "\n") << c.line;
     EXPECT_FALSE(run.pauses) << c.line;
-    EXPECT_TRUE(run.settings().TextIndented) << c.line;
-    EXPECT_FALSE(run.settings().CenterTitleGiven) << c.line;
+    EXPECT_TRUE(run.settings().textIndented) << c.line;
+    EXPECT_FALSE(run.settings().centerTitleGiven) << c.line;
   }
 }
 

@@ -27,12 +27,12 @@ TEST(LayoutQuestions, NoNoSingleAsksOnlyThree) {
   EXPECT_EQ(run.screen(), kTitleQuestion + YesNo('n') + kHeadingsQuestion + YesNo('n') + kTextSpacingQuestion +
                               Choice('1'));
   const ConversionSettings& s = run.settings();
-  EXPECT_EQ(s.Title, TitleChoice::NoTitle);
-  EXPECT_FALSE(s.HeadingsIndented);
-  EXPECT_FALSE(s.TextIndented);
-  EXPECT_EQ(s.TextSpacing, 1);
-  EXPECT_EQ(s.HeadingSpacing, 1);
-  EXPECT_EQ(s.Numbering, NumberingMode::Fixed);
+  EXPECT_EQ(s.title, TitleChoice::NoTitle);
+  EXPECT_FALSE(s.headingsIndented);
+  EXPECT_FALSE(s.textIndented);
+  EXPECT_EQ(s.textSpacing, 1);
+  EXPECT_EQ(s.headingSpacing, 1);
+  EXPECT_EQ(s.numbering, NumberingMode::Fixed);
 }
 
 TEST(LayoutQuestions, AllYesAndDoubleAsksAllSixInOrder) {
@@ -42,13 +42,13 @@ TEST(LayoutQuestions, AllYesAndDoubleAsksAllSixInOrder) {
                               YesNo('Y') + kTextIndentQuestion + YesNo('y') + kTextSpacingQuestion + Choice('2') +
                               kHeadingSpacingQuestion + Choice('2'));
   const ConversionSettings& s = run.settings();
-  EXPECT_EQ(s.Title, TitleChoice::Title);
-  EXPECT_TRUE(s.CenterTitle);
-  EXPECT_TRUE(s.HeadingsIndented);
-  EXPECT_TRUE(s.TextIndented);
-  EXPECT_EQ(s.TextSpacing, 2);
-  EXPECT_EQ(s.HeadingSpacing, 2);
-  EXPECT_EQ(s.Numbering, NumberingMode::Automatic);
+  EXPECT_EQ(s.title, TitleChoice::Title);
+  EXPECT_TRUE(s.centerTitle);
+  EXPECT_TRUE(s.headingsIndented);
+  EXPECT_TRUE(s.textIndented);
+  EXPECT_EQ(s.textSpacing, 2);
+  EXPECT_EQ(s.headingSpacing, 2);
+  EXPECT_EQ(s.numbering, NumberingMode::Automatic);
 }
 
 TEST(LayoutQuestions, YesNoEchoesOtherKeysAndAsksAgain) {
@@ -56,7 +56,7 @@ TEST(LayoutQuestions, YesNoEchoesOtherKeysAndAsksAgain) {
   EXPECT_EQ(run.Run(Settle), -1);
   EXPECT_EQ(run.screen().substr(0, std::string(kTitleQuestion).size() + 3 * YesNo('n').size()),
             kTitleQuestion + YesNo('x') + YesNo('?') + YesNo('n'));
-  EXPECT_EQ(run.settings().Title, TitleChoice::NoTitle);
+  EXPECT_EQ(run.settings().title, TitleChoice::NoTitle);
 }
 
 TEST(LayoutQuestions, SpacingAcceptsLettersAndDigitsInEitherCase) {
@@ -85,8 +85,8 @@ TEST(LayoutQuestions, TitleFromOptionStillAsksToCenter) {
   EXPECT_EQ(run.Run(Settle), -1);
   EXPECT_EQ(run.screen(), kCenterQuestion + YesNo('n') + kHeadingsQuestion + YesNo('n') + kTextSpacingQuestion +
                               Choice('d') + kHeadingSpacingQuestion + Choice('1'));
-  EXPECT_EQ(run.settings().Title, TitleChoice::Title);
-  EXPECT_FALSE(run.settings().CenterTitle);
+  EXPECT_EQ(run.settings().title, TitleChoice::Title);
+  EXPECT_FALSE(run.settings().centerTitle);
 }
 
 TEST(LayoutQuestions, SingleTextSpacingFromFileNeverAsksHeadings) {
@@ -94,7 +94,7 @@ TEST(LayoutQuestions, SingleTextSpacingFromFileNeverAsksHeadings) {
   run.WriteConfig("ST 1\r\n");
   EXPECT_EQ(run.Run(Settle), -1);
   EXPECT_EQ(run.screen(), kTitleQuestion + YesNo('n') + kHeadingsQuestion + YesNo('n'));
-  EXPECT_EQ(run.settings().HeadingSpacing, 1);
+  EXPECT_EQ(run.settings().headingSpacing, 1);
 }
 
 TEST(LayoutQuestions, DoubleTextSpacingFromFileAsksHeadings) {
@@ -102,7 +102,7 @@ TEST(LayoutQuestions, DoubleTextSpacingFromFileAsksHeadings) {
   run.WriteConfig("ST 2\r\n");
   EXPECT_EQ(run.Run(Settle), -1);
   EXPECT_EQ(run.screen(), kHeadingSpacingQuestion + Choice('2'));
-  EXPECT_EQ(run.settings().HeadingSpacing, 2);
+  EXPECT_EQ(run.settings().headingSpacing, 2);
 }
 
 TEST(LayoutQuestions, EverythingGivenAsksNothing) {
@@ -126,7 +126,7 @@ TEST(LayoutQuestions, NumberingDerivedOnlyWhenNotGiven) {
     options.insert(options.end(), {"/TI=N", "/IT=N", "/ST=1"});
     SettingsRun run(options);
     EXPECT_EQ(run.Run(Settle), -1);
-    EXPECT_EQ(run.settings().Numbering == NumberingMode::Fixed, c.numbering == 1) << c.options[0];
+    EXPECT_EQ(run.settings().numbering == NumberingMode::Fixed, c.numbering == 1) << c.options[0];
   }
 }
 
@@ -154,7 +154,7 @@ TEST(LayoutQuestions, OptionsAreReadOnlyAfterThreeParameters) {
   SettingsRun run({}, "nn1");
   run.ctx->params = {"1", "IN.TXT"};
   EXPECT_EQ(run.Run(Settle), -1);
-  EXPECT_EQ(run.settings().Title, TitleChoice::NoTitle);
+  EXPECT_EQ(run.settings().title, TitleChoice::NoTitle);
 }
 
 }  // namespace

@@ -145,12 +145,12 @@ int open(const char* path, int flags, ...) {
     va_end(args);
   }
   if (Next(kOpen, CountsPath(path)) != Outcome::Pass) return Failed(-1);
-  static const auto real = Real<int (*)(const char*, int, ...)>("open");
-  return real(path, flags, mode);
+  static const auto kReal = Real<int (*)(const char*, int, ...)>("open");
+  return kReal(path, flags, mode);
 }
 
 ssize_t read(int fd, void* buf, size_t n) {
-  static const auto real = Real<ssize_t (*)(int, void*, size_t)>("read");
+  static const auto kReal = Real<ssize_t (*)(int, void*, size_t)>("read");
   if (CountsFd(fd) && plan.slowMs > 0) {
     timespec wait{plan.slowMs / 1000, (plan.slowMs % 1000) * 1000000L};
     while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
@@ -158,82 +158,82 @@ ssize_t read(int fd, void* buf, size_t n) {
   }
   const Outcome outcome = Next(kRead, CountsFd(fd));
   if (outcome == Outcome::Fail) return Failed<ssize_t>(-1);
-  return real(fd, buf, outcome == Outcome::Short ? ShortLength(n) : n);
+  return kReal(fd, buf, outcome == Outcome::Short ? ShortLength(n) : n);
 }
 
 ssize_t write(int fd, const void* buf, size_t n) {
-  static const auto real = Real<ssize_t (*)(int, const void*, size_t)>("write");
+  static const auto kReal = Real<ssize_t (*)(int, const void*, size_t)>("write");
   const Outcome outcome = Next(kWrite, CountsFd(fd));
   if (outcome == Outcome::Fail) return Failed<ssize_t>(-1);
-  return real(fd, buf, outcome == Outcome::Short ? ShortLength(n) : n);
+  return kReal(fd, buf, outcome == Outcome::Short ? ShortLength(n) : n);
 }
 
 // Linux releases the descriptor even when close reports a failure.
 int close(int fd) {
   const Outcome outcome = Next(kClose, CountsFd(fd));
-  static const auto real = Real<int (*)(int)>("close");
-  int result = real(fd);
+  static const auto kReal = Real<int (*)(int)>("close");
+  int result = kReal(fd);
   return outcome == Outcome::Pass ? result : Failed(-1);
 }
 
 int fstat(int fd, struct stat* st) noexcept {
   if (Next(kFstat, CountsFd(fd)) != Outcome::Pass) return Failed(-1);
-  static const auto real = Real<int (*)(int, struct stat*)>("fstat");
-  return real(fd, st);
+  static const auto kReal = Real<int (*)(int, struct stat*)>("fstat");
+  return kReal(fd, st);
 }
 
 int stat(const char* path, struct stat* st) noexcept {
   if (Next(kStat, CountsPath(path)) != Outcome::Pass) return Failed(-1);
-  static const auto real = Real<int (*)(const char*, struct stat*)>("stat");
-  return real(path, st);
+  static const auto kReal = Real<int (*)(const char*, struct stat*)>("stat");
+  return kReal(path, st);
 }
 
 int lstat(const char* path, struct stat* st) noexcept {
   if (Next(kLstat, CountsPath(path)) != Outcome::Pass) return Failed(-1);
-  static const auto real = Real<int (*)(const char*, struct stat*)>("lstat");
-  return real(path, st);
+  static const auto kReal = Real<int (*)(const char*, struct stat*)>("lstat");
+  return kReal(path, st);
 }
 
 int statvfs(const char* path, struct statvfs* fs) noexcept {
   if (Next(kStatvfs, CountsPath(path)) != Outcome::Pass) return Failed(-1);
-  static const auto real = Real<int (*)(const char*, struct statvfs*)>("statvfs");
-  return real(path, fs);
+  static const auto kReal = Real<int (*)(const char*, struct statvfs*)>("statvfs");
+  return kReal(path, fs);
 }
 
 int ftruncate(int fd, off_t length) noexcept {
   if (Next(kFtruncate, CountsFd(fd)) != Outcome::Pass) return Failed(-1);
-  static const auto real = Real<int (*)(int, off_t)>("ftruncate");
-  return real(fd, length);
+  static const auto kReal = Real<int (*)(int, off_t)>("ftruncate");
+  return kReal(fd, length);
 }
 
 DIR* opendir(const char* path) {
   if (Next(kOpendir, CountsPath(path)) != Outcome::Pass) return Failed<DIR*>(nullptr);
-  static const auto real = Real<DIR* (*)(const char*)>("opendir");
-  return real(path);
+  static const auto kReal = Real<DIR* (*)(const char*)>("opendir");
+  return kReal(path);
 }
 
 dirent* readdir(DIR* dir) {
   if (Next(kReaddir, CountsFd(dirfd(dir))) != Outcome::Pass) return Failed<dirent*>(nullptr);
-  static const auto real = Real<dirent* (*)(DIR*)>("readdir");
-  return real(dir);
+  static const auto kReal = Real<dirent* (*)(DIR*)>("readdir");
+  return kReal(dir);
 }
 
 int rename(const char* from, const char* to) noexcept {
   if (Next(kRename, CountsPath(from)) != Outcome::Pass) return Failed(-1);
-  static const auto real = Real<int (*)(const char*, const char*)>("rename");
-  return real(from, to);
+  static const auto kReal = Real<int (*)(const char*, const char*)>("rename");
+  return kReal(from, to);
 }
 
 int link(const char* from, const char* to) noexcept {
   if (Next(kLink, CountsPath(from)) != Outcome::Pass) return Failed(-1);
-  static const auto real = Real<int (*)(const char*, const char*)>("link");
-  return real(from, to);
+  static const auto kReal = Real<int (*)(const char*, const char*)>("link");
+  return kReal(from, to);
 }
 
 int fchmod(int fd, mode_t mode) noexcept {
   if (Next(kFchmod, CountsFd(fd)) != Outcome::Pass) return Failed(-1);
-  static const auto real = Real<int (*)(int, mode_t)>("fchmod");
-  return real(fd, mode);
+  static const auto kReal = Real<int (*)(int, mode_t)>("fchmod");
+  return kReal(fd, mode);
 }
 
 }  // extern "C"

@@ -58,7 +58,7 @@ std::string Hex(std::string_view bytes) {
   return out;
 }
 
-void Wp5(ConversionSettings& s) { s.Version = WpVersion::Wp50; }
+void Wp5(ConversionSettings& s) { s.version = WpVersion::Wp50; }
 
 std::string Difference(std::string_view actual, std::string_view expected) {
   if (actual == expected) return {};

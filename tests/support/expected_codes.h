@@ -10,20 +10,20 @@
 
 namespace wp42 {
 
-inline const std::string HardReturn = Bytes("0A");
-inline const std::string SoftReturn = Bytes("0D");
-inline const std::string Tab = Bytes("09");
-inline const std::string CenterEnd = Bytes("83");
-inline const std::string Center = Bytes("C3 00 00 00 C3");
-inline const std::string Spacing1 = Bytes("C1 00 02 C1");
-inline const std::string Spacing2 = Bytes("C1 00 04 C1");
-inline const std::string Indent = Bytes("CC 00 00 CC");
-inline const std::string LeftRightIndent = Bytes("E0 00 0A E0");
-inline const std::string IndentEnd = Bytes("DE 00 00 DE");
-inline const std::string ProtectOn = Bytes("EC 00 00 EC");
-inline const std::string ProtectOff = Bytes("EC 01 00 EC");
-inline const std::string FootnoteStart = Bytes("E2 00 00 00 01 01 01 01 FF 00 00 8D");
-inline const std::string FootnoteEnd = Bytes("E2");
+inline const std::string kHardReturn = Bytes("0A");
+inline const std::string kSoftReturn = Bytes("0D");
+inline const std::string kTab = Bytes("09");
+inline const std::string kCenterEnd = Bytes("83");
+inline const std::string kCenter = Bytes("C3 00 00 00 C3");
+inline const std::string kSpacing1 = Bytes("C1 00 02 C1");
+inline const std::string kSpacing2 = Bytes("C1 00 04 C1");
+inline const std::string kIndent = Bytes("CC 00 00 CC");
+inline const std::string kLeftRightIndent = Bytes("E0 00 0A E0");
+inline const std::string kIndentEnd = Bytes("DE 00 00 DE");
+inline const std::string kProtectOn = Bytes("EC 00 00 EC");
+inline const std::string kProtectOff = Bytes("EC 01 00 EC");
+inline const std::string kFootnoteStart = Bytes("E2 00 00 00 01 01 01 01 FF 00 00 8D");
+inline const std::string kFootnoteEnd = Bytes("E2");
 
 // EF, the level byte (plus 0x80 when fixed), fifteen 00, EF.
 inline std::string Number(std::uint8_t levelByte) {
@@ -34,16 +34,16 @@ inline std::string Number(std::uint8_t levelByte) {
 
 namespace wp5 {
 
-inline const std::string Tab = Bytes("C1 00 00 00 00 00 00 00 C1");
-inline const std::string Center = Bytes("C1 E0 00 00 00 00 00 00 C1");
-inline const std::string Spacing1 = Bytes("D0 02 08 00 00 00 00 01 08 00 02 D0");
-inline const std::string Spacing2 = Bytes("D0 02 08 00 00 00 00 02 08 00 02 D0");
-inline const std::string Indent = Bytes("C2 00 00 00 00 00 00 00 00 00 C2");
-inline const std::string IndentEnd = Bytes("C6 00 00 00 00 C6");
-inline const std::string ProtectOn = Bytes("C5 00 00 00 C5");
-inline const std::string ProtectOff = Bytes("C5 01 00 00 C5");
+inline const std::string kTab = Bytes("C1 00 00 00 00 00 00 00 C1");
+inline const std::string kCenter = Bytes("C1 E0 00 00 00 00 00 00 C1");
+inline const std::string kSpacing1 = Bytes("D0 02 08 00 00 00 00 01 08 00 02 D0");
+inline const std::string kSpacing2 = Bytes("D0 02 08 00 00 00 00 02 08 00 02 D0");
+inline const std::string kIndent = Bytes("C2 00 00 00 00 00 00 00 00 00 C2");
+inline const std::string kIndentEnd = Bytes("C6 00 00 00 00 C6");
+inline const std::string kProtectOn = Bytes("C5 00 00 00 C5");
+inline const std::string kProtectOff = Bytes("C5 01 00 00 C5");
 
-inline const std::string Prefix = Bytes(
+inline const std::string kPrefix = Bytes(
     "FF 57 50 43 42 00 00 00 01 0A 00 00 00 00 00 00 FB FF 05 00 32 00 00 00 00 00") + std::string(40, '\0');
 
 // D8 01 18 00, the level byte (plus 0x80 when fixed), nineteen 00, 18 00 01 D8.

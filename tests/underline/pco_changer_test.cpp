@@ -15,11 +15,11 @@ TEST(PcoChangerInProcess, MissingInputStopsBeforeTheOutputIsCreated) {
   RunContext ctx;
   ctx.drives = TestDrives({{'C', dir.path}});
   ConsoleStartMemory(ctx.console, "");
-  ctx.InputName.Assign("C:\\MISSING.PCO");
-  ctx.OutputName.Assign("C:\\OUT.PCO");
+  ctx.inputName.Assign("C:\\MISSING.PCO");
+  ctx.outputName.Assign("C:\\OUT.PCO");
   int exitCode = -1;
   try {
-    ChangeUnderlineCodes(ctx.console, ctx.drives, ctx.InputName, ctx.OutputName, ctx.OutFile);
+    ChangeUnderlineCodes(ctx.console, ctx.drives, ctx.inputName, ctx.outputName, ctx.outFile);
   } catch (const RunEnd& end) {
     exitCode = end.exitCode;
   }

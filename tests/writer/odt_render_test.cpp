@@ -219,7 +219,7 @@ const std::string kCp437 =
     "αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■";
 
 const std::vector<TextCase>& TextCases() {
-  static const std::vector<TextCase> cases = {
+  static const std::vector<TextCase> kCases = {
       {"MarkupCharacters", [](DocumentWriter& w) { w.Text("a & b <c> \"d\" 'e'"); }, "a & b <c> \"d\" 'e'"},
       {"BlanksKept", [](DocumentWriter& w) { w.Text(" lead two  blanks three   end "); }, " lead two  blanks three   end "},
       {"TabByte", [](DocumentWriter& w) { w.Text("tab\there"); }, "tab\there"},
@@ -256,7 +256,7 @@ const std::vector<TextCase>& TextCases() {
        kCp437},
       {"EmptyLineStaysAParagraph", [](DocumentWriter&) {}, ""},
   };
-  return cases;
+  return kCases;
 }
 
 TEST(OdtTextRender, EveryCharacterAsTheReaderShowsIt) {

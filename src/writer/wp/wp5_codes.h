@@ -18,72 +18,72 @@ inline void PutWp5Word(std::uint8_t* at, std::size_t value) {
 }
 
 // Returns, and the byte after a centred line.
-constexpr std::uint8_t Wp5HardReturn = 0x0A;
-constexpr std::uint8_t Wp5SoftReturn = 0x0D;
-constexpr std::uint8_t Wp5CenterEnd = 0x83;
+constexpr std::uint8_t kWp5HardReturn = 0x0A;
+constexpr std::uint8_t kWp5SoftReturn = 0x0D;
+constexpr std::uint8_t kWp5CenterEnd = 0x83;
 
 // Tabs and centring: one code, the centre with its second byte E0.
-constexpr std::array<std::uint8_t, 9> Wp5TabCode = {0xC1, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC1};
-constexpr std::array<std::uint8_t, 9> Wp5CenterCode = {0xC1, 0xE0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC1};
+constexpr std::array<std::uint8_t, 9> kWp5TabCode = {0xC1, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC1};
+constexpr std::array<std::uint8_t, 9> kWp5CenterCode = {0xC1, 0xE0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC1};
 
 // Spacing: old spacing at bytes 4-5 (always 0), new at 6-7: 256 x whole + fraction.
-constexpr std::array<std::uint8_t, 12> Wp5SpacingCode = {0xD0, 0x02, 0x08, 0x00, 0x00, 0x00,
+constexpr std::array<std::uint8_t, 12> kWp5SpacingCode = {0xD0, 0x02, 0x08, 0x00, 0x00, 0x00,
                                                          0x00, 0x00, 0x08, 0x00, 0x02, 0xD0};
-constexpr int Wp5SpacingNewField = 6;
+constexpr int kWp5SpacingNewField = 6;
 
 // Numbering, indents, protection. The level is the 16-bit field at byte 4.
-constexpr std::array<std::uint8_t, 28> Wp5ParagraphNumber = {0xD8, 0x01, 0x18, 0x00, 0x00, 0, 0, 0, 0, 0,
+constexpr std::array<std::uint8_t, 28> kWp5ParagraphNumber = {0xD8, 0x01, 0x18, 0x00, 0x00, 0, 0, 0, 0, 0,
                                                              0,    0,    0,    0,    0,    0, 0, 0, 0, 0,
                                                              0,    0,    0,    0,    0x18, 0x00, 0x01, 0xD8};
-constexpr int Wp5ParagraphNumberLevelField = 4;  // the level, plus 0x80 for a fixed number
-constexpr std::array<std::uint8_t, 11> Wp5IndentCode = {0xC2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xC2};
-constexpr std::array<std::uint8_t, 11> Wp5LeftRightIndentCode = {0xC2, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0xC2};
-constexpr std::array<std::uint8_t, 6> Wp5IndentEnd = {0xC6, 0x00, 0x00, 0x00, 0x00, 0xC6};
-constexpr std::array<std::uint8_t, 5> Wp5ProtectOn = {0xC5, 0x00, 0x00, 0x00, 0xC5};
-constexpr std::array<std::uint8_t, 5> Wp5ProtectOff = {0xC5, 0x01, 0x00, 0x00, 0xC5};
+constexpr int kWp5ParagraphNumberLevelField = 4;  // the level, plus 0x80 for a fixed number
+constexpr std::array<std::uint8_t, 11> kWp5IndentCode = {0xC2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xC2};
+constexpr std::array<std::uint8_t, 11> kWp5LeftRightIndentCode = {0xC2, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0xC2};
+constexpr std::array<std::uint8_t, 6> kWp5IndentEnd = {0xC6, 0x00, 0x00, 0x00, 0x00, 0xC6};
+constexpr std::array<std::uint8_t, 5> kWp5ProtectOn = {0xC5, 0x00, 0x00, 0x00, 0xC5};
+constexpr std::array<std::uint8_t, 5> kWp5ProtectOff = {0xC5, 0x01, 0x00, 0x00, 0xC5};
 
 // Footnotes: one variable-length packet, the start before the footnote's
 // text and the end after it; the size at bytes 2-3 of the start and 0-1 of
 // the end counts from after the first size field to the packet's last byte.
-constexpr std::array<std::uint8_t, 20> Wp5FootnoteStart = {0xD6, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+constexpr std::array<std::uint8_t, 20> kWp5FootnoteStart = {0xD6, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
                                                            0x00, 0xC8, 0x00, 0x00, 0x00, 0x00, 0x00,
                                                            0x00, 0x00, 0x00, 0x00, 0x00, 0x8D};
-constexpr int Wp5FootnoteStartSizeField = 2;
-constexpr std::array<std::uint8_t, 4> Wp5FootnoteEnd = {0x00, 0x00, 0x00, 0xD6};
-constexpr int Wp5FootnoteEndSizeField = 0;
+constexpr int kWp5FootnoteStartSizeField = 2;
+constexpr std::array<std::uint8_t, 4> kWp5FootnoteEnd = {0x00, 0x00, 0x00, 0xD6};
+constexpr int kWp5FootnoteEndSizeField = 0;
 // The largest size the 16-bit field holds.
-constexpr int Wp5MaxFootnoteSize = 0xFFFF;
+constexpr int kWp5MaxFootnoteSize = 0xFFFF;
 
 // Attributes: C3 on, C4 off; the middle byte names the attribute.
-constexpr std::array<std::uint8_t, 3> Wp5BoldOn = {0xC3, 0x0C, 0xC3};
-constexpr std::array<std::uint8_t, 3> Wp5BoldOff = {0xC4, 0x0C, 0xC4};
-constexpr std::array<std::uint8_t, 3> Wp5UnderlineOn = {0xC3, 0x0E, 0xC3};
-constexpr std::array<std::uint8_t, 3> Wp5UnderlineOff = {0xC4, 0x0E, 0xC4};
-constexpr std::array<std::uint8_t, 3> Wp5SuperscriptOn = {0xC3, 0x05, 0xC3};
-constexpr std::array<std::uint8_t, 3> Wp5SuperscriptOff = {0xC4, 0x05, 0xC4};
-constexpr std::array<std::uint8_t, 3> Wp5SubscriptOn = {0xC3, 0x06, 0xC3};
-constexpr std::array<std::uint8_t, 3> Wp5SubscriptOff = {0xC4, 0x06, 0xC4};
+constexpr std::array<std::uint8_t, 3> kWp5BoldOn = {0xC3, 0x0C, 0xC3};
+constexpr std::array<std::uint8_t, 3> kWp5BoldOff = {0xC4, 0x0C, 0xC4};
+constexpr std::array<std::uint8_t, 3> kWp5UnderlineOn = {0xC3, 0x0E, 0xC3};
+constexpr std::array<std::uint8_t, 3> kWp5UnderlineOff = {0xC4, 0x0E, 0xC4};
+constexpr std::array<std::uint8_t, 3> kWp5SuperscriptOn = {0xC3, 0x05, 0xC3};
+constexpr std::array<std::uint8_t, 3> kWp5SuperscriptOff = {0xC4, 0x05, 0xC4};
+constexpr std::array<std::uint8_t, 3> kWp5SubscriptOn = {0xC3, 0x06, 0xC3};
+constexpr std::array<std::uint8_t, 3> kWp5SubscriptOff = {0xC4, 0x06, 0xC4};
 
 // Each code is written out whole: an initializer one byte short would leave
 // a zero where the closing byte belongs.
 template <std::size_t N>
 constexpr bool Wp5Closed(const std::array<std::uint8_t, N>& code) { return code.front() == code.back(); }
-static_assert(Wp5Closed(Wp5TabCode) && Wp5Closed(Wp5CenterCode) && Wp5Closed(Wp5SpacingCode));
-static_assert(Wp5Closed(Wp5ParagraphNumber) && Wp5Closed(Wp5IndentCode) && Wp5Closed(Wp5LeftRightIndentCode));
-static_assert(Wp5Closed(Wp5IndentEnd) && Wp5Closed(Wp5ProtectOn) && Wp5Closed(Wp5ProtectOff));
-static_assert(Wp5FootnoteStart.back() == 0x8D && Wp5FootnoteEnd.back() == Wp5FootnoteStart.front());
-static_assert(Wp5Closed(Wp5BoldOn) && Wp5Closed(Wp5BoldOff) && Wp5Closed(Wp5UnderlineOn) && Wp5Closed(Wp5UnderlineOff));
-static_assert(Wp5Closed(Wp5SuperscriptOn) && Wp5Closed(Wp5SuperscriptOff) && Wp5Closed(Wp5SubscriptOn) &&
-              Wp5Closed(Wp5SubscriptOff));
+static_assert(Wp5Closed(kWp5TabCode) && Wp5Closed(kWp5CenterCode) && Wp5Closed(kWp5SpacingCode));
+static_assert(Wp5Closed(kWp5ParagraphNumber) && Wp5Closed(kWp5IndentCode) && Wp5Closed(kWp5LeftRightIndentCode));
+static_assert(Wp5Closed(kWp5IndentEnd) && Wp5Closed(kWp5ProtectOn) && Wp5Closed(kWp5ProtectOff));
+static_assert(kWp5FootnoteStart.back() == 0x8D && kWp5FootnoteEnd.back() == kWp5FootnoteStart.front());
+static_assert(Wp5Closed(kWp5BoldOn) && Wp5Closed(kWp5BoldOff) && Wp5Closed(kWp5UnderlineOn) && Wp5Closed(kWp5UnderlineOff));
+static_assert(Wp5Closed(kWp5SuperscriptOn) && Wp5Closed(kWp5SuperscriptOff) && Wp5Closed(kWp5SubscriptOn) &&
+              Wp5Closed(kWp5SubscriptOff));
 
 // Characters. C0 n s C0 is character n of character set s.
-constexpr std::uint8_t Wp5HyphenCode = 0xA9;
-constexpr std::uint8_t Wp5SoftHyphenCode = 0xAC;
-constexpr std::uint8_t Wp5HardSpaceCode = 0xA0;
-constexpr std::uint8_t Wp5ExtendedChar = 0xC0;
-constexpr std::array<std::uint8_t, 4> Wp5SectionSign = {0xC0, 0x06, 0x04, 0xC0};
-constexpr std::array<std::uint8_t, 4> Wp5ParagraphSign = {0xC0, 0x05, 0x04, 0xC0};
-static_assert(Wp5Closed(Wp5SectionSign) && Wp5Closed(Wp5ParagraphSign));
+constexpr std::uint8_t kWp5HyphenCode = 0xA9;
+constexpr std::uint8_t kWp5SoftHyphenCode = 0xAC;
+constexpr std::uint8_t kWp5HardSpaceCode = 0xA0;
+constexpr std::uint8_t kWp5ExtendedChar = 0xC0;
+constexpr std::array<std::uint8_t, 4> kWp5SectionSign = {0xC0, 0x06, 0x04, 0xC0};
+constexpr std::array<std::uint8_t, 4> kWp5ParagraphSign = {0xC0, 0x05, 0x04, 0xC0};
+static_assert(Wp5Closed(kWp5SectionSign) && Wp5Closed(kWp5ParagraphSign));
 
 // The WordPerfect 5.0 character (set, number) of each code-page 437 byte
 // 0x80..0xFE, as libwpd reads it back; row r holds bytes 0x80 + 8r.. .
@@ -91,7 +91,7 @@ struct Wp5Char {
   std::uint8_t set;
   std::uint8_t number;
 };
-constexpr std::array<Wp5Char, 127> Wp5Cp437Chars = {{
+constexpr std::array<Wp5Char, 127> kWp5Cp437Chars = {{
     {1, 38}, {1, 71}, {1, 41}, {1, 29}, {1, 31}, {1, 33}, {1, 35}, {1, 39},  // 0x80..0x87 Çüéâäàåç
     {1, 43}, {1, 45}, {1, 47}, {1, 53}, {1, 51}, {1, 55}, {1, 30}, {1, 34},  // 0x88..0x8F êëèïîìÄÅ
     {1, 40}, {1, 37}, {1, 36}, {1, 61}, {1, 63}, {1, 65}, {1, 69}, {1, 73},  // 0x90..0x97 ÉæÆôöòûù
@@ -109,4 +109,4 @@ constexpr std::array<Wp5Char, 127> Wp5Cp437Chars = {{
     {6, 14}, {6, 1}, {6, 3}, {6, 2}, {7, 0}, {7, 1}, {6, 8}, {6, 13},  // 0xF0..0xF7 ≡±≥≤⌠⌡÷≈
     {1, 14}, {6, 34}, {1, 1}, {7, 4}, {4, 21}, {4, 20}, {4, 2},  // 0xF8..0xFE °∙·√ⁿ²■
 }};
-static_assert(Wp5Cp437Chars.size() == kLastCp437Character - kFirstCp437Character + 1, "one entry for each byte");
+static_assert(kWp5Cp437Chars.size() == kLastCp437Character - kFirstCp437Character + 1, "one entry for each byte");

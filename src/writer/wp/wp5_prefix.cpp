@@ -5,9 +5,9 @@
 #include "writer/wp/wp5_codes.h"
 
 std::array<std::uint8_t, kWp5PrefixSize> BuildWp5Prefix() {
-  constexpr std::array<std::uint8_t, 4> signature = {0xFF, 'W', 'P', 'C'};
+  constexpr std::array<std::uint8_t, 4> kSignature = {0xFF, 'W', 'P', 'C'};
   std::array<std::uint8_t, kWp5PrefixSize> p{};
-  for (int i = 0; i < 4; ++i) p[i] = signature[i];
+  for (int i = 0; i < 4; ++i) p[i] = kSignature[i];
   PutWp5Word(p.data() + 4, kWp5PrefixSize);  // the body follows right behind the prefix
   p[8] = 1;                                  // product: WordPerfect
   p[9] = 10;                                 // file type: document

@@ -12,83 +12,83 @@ void Wp5Writer::Begin() {
 }
 
 void Wp5Writer::ParagraphNumber(int level, Numbering numbering) {
-  auto code = Wp5ParagraphNumber;
-  code[Wp5ParagraphNumberLevelField] = NumberLevelByte(level, numbering);
+  auto code = kWp5ParagraphNumber;
+  code[kWp5ParagraphNumberLevelField] = NumberLevelByte(level, numbering);
   Append(out_, code);
 }
 
-void Wp5Writer::Tab() { Append(out_, Wp5TabCode); }
-void Wp5Writer::Indent() { Append(out_, Wp5IndentCode); }
-void Wp5Writer::LeftRightIndent() { Append(out_, Wp5LeftRightIndentCode); }
-void Wp5Writer::IndentEnd() { Append(out_, Wp5IndentEnd); }
+void Wp5Writer::Tab() { Append(out_, kWp5TabCode); }
+void Wp5Writer::Indent() { Append(out_, kWp5IndentCode); }
+void Wp5Writer::LeftRightIndent() { Append(out_, kWp5LeftRightIndentCode); }
+void Wp5Writer::IndentEnd() { Append(out_, kWp5IndentEnd); }
 
 void Wp5Writer::Spacing(int lines) {
-  auto code = Wp5SpacingCode;
-  code[Wp5SpacingNewField] = 0;  // no fraction of a line
-  code[Wp5SpacingNewField + 1] = static_cast<std::uint8_t>(lines);
+  auto code = kWp5SpacingCode;
+  code[kWp5SpacingNewField] = 0;  // no fraction of a line
+  code[kWp5SpacingNewField + 1] = static_cast<std::uint8_t>(lines);
   Append(out_, code);
 }
 
-void Wp5Writer::CenterOn() { Append(out_, Wp5CenterCode); }
-void Wp5Writer::CenterOff() { Append(out_, Wp5CenterEnd); }
-void Wp5Writer::ProtectOn() { Append(out_, Wp5ProtectOn); }
-void Wp5Writer::ProtectOff() { Append(out_, Wp5ProtectOff); }
+void Wp5Writer::CenterOn() { Append(out_, kWp5CenterCode); }
+void Wp5Writer::CenterOff() { Append(out_, kWp5CenterEnd); }
+void Wp5Writer::ProtectOn() { Append(out_, kWp5ProtectOn); }
+void Wp5Writer::ProtectOff() { Append(out_, kWp5ProtectOff); }
 
 // The block before the packet may go out first, as at a paragraph end; from
 // here on nothing is written until the packet's size is patched in.
 void Wp5Writer::FootnoteOpen() {
   FlushAtParagraphEnd(out_);
-  Append(out_, Wp5FootnoteStart);
-  footnoteSizeAt_ = out_.pending - Wp5FootnoteStart.size() + Wp5FootnoteStartSizeField;
+  Append(out_, kWp5FootnoteStart);
+  footnoteSizeAt_ = out_.pending - kWp5FootnoteStart.size() + kWp5FootnoteStartSizeField;
   HoldForPatch(out_, true);
 }
 
 std::size_t Wp5Writer::OpenFootnoteSize() const {
-  return out_.pending + Wp5FootnoteEnd.size() - (footnoteSizeAt_ + 2);
+  return out_.pending + kWp5FootnoteEnd.size() - (footnoteSizeAt_ + 2);
 }
 
 std::string_view Wp5Writer::FootnoteTooLong() const {
-  if (!out_.holdForPatch || OpenFootnoteSize() <= static_cast<std::size_t>(Wp5MaxFootnoteSize)) return {};
+  if (!out_.holdForPatch || OpenFootnoteSize() <= static_cast<std::size_t>(kWp5MaxFootnoteSize)) return {};
   return "Footnote too long for WordPerfect 5.0";
 }
 
 void Wp5Writer::FootnoteClose() {
   const std::size_t size = OpenFootnoteSize();
   PutWp5Word(out_.bytes.data() + footnoteSizeAt_, size);
-  auto end = Wp5FootnoteEnd;
-  PutWp5Word(end.data() + Wp5FootnoteEndSizeField, size);
+  auto end = kWp5FootnoteEnd;
+  PutWp5Word(end.data() + kWp5FootnoteEndSizeField, size);
   Append(out_, end);
   HoldForPatch(out_, false);
 }
 
 void Wp5Writer::Character(std::uint8_t cp437) {
-  const Wp5Char& c = Wp5Cp437Chars[cp437 - kFirstCp437Character];
-  const std::uint8_t code[] = {Wp5ExtendedChar, c.number, c.set, Wp5ExtendedChar};
+  const Wp5Char& c = kWp5Cp437Chars[cp437 - kFirstCp437Character];
+  const std::uint8_t code[] = {kWp5ExtendedChar, c.number, c.set, kWp5ExtendedChar};
   Append(out_, code, sizeof code);
 }
 
-void Wp5Writer::Hyphen() { Append(out_, Wp5HyphenCode); }
-void Wp5Writer::SoftHyphen() { Append(out_, Wp5SoftHyphenCode); }
-void Wp5Writer::HardSpace() { Append(out_, Wp5HardSpaceCode); }
-void Wp5Writer::SignCharacter(Sign sign) { Append(out_, sign == Sign::Section ? Wp5SectionSign : Wp5ParagraphSign); }
+void Wp5Writer::Hyphen() { Append(out_, kWp5HyphenCode); }
+void Wp5Writer::SoftHyphen() { Append(out_, kWp5SoftHyphenCode); }
+void Wp5Writer::HardSpace() { Append(out_, kWp5HardSpaceCode); }
+void Wp5Writer::SignCharacter(Sign sign) { Append(out_, sign == Sign::Section ? kWp5SectionSign : kWp5ParagraphSign); }
 
 void Wp5Writer::AttributeOn(Attribute attribute) {
-  Append(out_, attribute == Attribute::Underline ? Wp5UnderlineOn : Wp5BoldOn);
+  Append(out_, attribute == Attribute::Underline ? kWp5UnderlineOn : kWp5BoldOn);
 }
 
 void Wp5Writer::AttributeOff(Attribute attribute) {
-  Append(out_, attribute == Attribute::Underline ? Wp5UnderlineOff : Wp5BoldOff);
+  Append(out_, attribute == Attribute::Underline ? kWp5UnderlineOff : kWp5BoldOff);
 }
 
 void Wp5Writer::Script(ScriptMark mark) {
   switch (StepScript(script_, mark, console_)) {
-    case ScriptStep::SuperscriptOn: Append(out_, Wp5SuperscriptOn); break;
-    case ScriptStep::SubscriptOn: Append(out_, Wp5SubscriptOn); break;
-    case ScriptStep::SuperscriptOff: Append(out_, Wp5SuperscriptOff); break;
-    case ScriptStep::SubscriptOff: Append(out_, Wp5SubscriptOff); break;
+    case ScriptStep::SuperscriptOn: Append(out_, kWp5SuperscriptOn); break;
+    case ScriptStep::SubscriptOn: Append(out_, kWp5SubscriptOn); break;
+    case ScriptStep::SuperscriptOff: Append(out_, kWp5SuperscriptOff); break;
+    case ScriptStep::SubscriptOff: Append(out_, kWp5SubscriptOff); break;
     case ScriptStep::Dropped: break;
   }
 }
 
-void Wp5Writer::SoftReturn() { Append(out_, Wp5SoftReturn); }
-void Wp5Writer::HardReturn() { Append(out_, Wp5HardReturn); }
+void Wp5Writer::SoftReturn() { Append(out_, kWp5SoftReturn); }
+void Wp5Writer::HardReturn() { Append(out_, kWp5HardReturn); }
