@@ -41,14 +41,6 @@ void ChooseSettings(ConversionSettings& s, std::uint8_t bits, std::uint8_t on, s
   s.underlineOffFlag = off == on ? static_cast<std::uint8_t>(on + 1) : off;
 }
 
-// 4.2 or 5.0 by the version bit, and OpenDocument or HTML in their place
-// when a bit of the underline characters says so.
-DocumentFormat ChooseFormat(std::uint8_t bits, std::uint8_t on, std::uint8_t off) {
-  const bool wp5 = bits & 1;
-  if (((on ^ off) & 2) == 0) return wp5 ? DocumentFormat::Wp5 : DocumentFormat::Wp42;
-  return wp5 ? DocumentFormat::Html : DocumentFormat::Odt;
-}
-
 }  // namespace
 
 int FuzzConversion(const std::uint8_t* data, std::size_t size) {
