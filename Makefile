@@ -30,7 +30,7 @@ deps:
 	  npm ci --prefix tests/validator --no-audit --no-fund --loglevel=error
 
 test: deps build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	./scripts/run-tests.sh $(BUILD) $(JOBS)
 
 # The naming rule of the README's layout section, checked by clang-tidy over
 # every file the build compiles.

@@ -122,9 +122,12 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
     SCOPED_TRACE(NameOf(sig) + " after " + std::to_string(at.count()) + " us");
     RunningZirno run = StartZirno(args, setup);
     const ProcessResult r = SignalAfter(run, at, sig);
-    // A run quicker this time than the first may have finished.
-    if (r.exitCode == 0) {
+    // A run quicker this time than the first may have finished, or put its
+    // document in place just before the signal came: the document is then
+    // the whole new one.
+    if (r.exitCode == 0 || ReadFile(dir / f.file) == document) {
       EXPECT_TRUE(ReadFile(dir / f.file) == document) << "the document is not the whole one";
+      EXPECT_EQ(FolderEntries(dir.path), before);
       WriteFile(dir / f.file, kOld);
       continue;
     }
@@ -133,9 +136,8 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
 
   RunningZirno killed = StartZirno(args, setup);
   const ProcessResult r = SignalAfter(killed, length / 2, SIGKILL);
-  if (r.exitCode != 0) {
-    EXPECT_TRUE(ReadFile(dir / f.file) == kOld) << "SIGKILL changed the old document";
-  }
+  const std::string left = ReadFile(dir / f.file);
+  EXPECT_TRUE(left == kOld || left == document) << "SIGKILL left a document neither old nor whole";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RandomMoments,
