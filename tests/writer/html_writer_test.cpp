@@ -124,6 +124,21 @@ const MarkupCase kMarkupCases[] = {
        w.HardReturn();
      },
      Main(kFirst + "<p class=\"l3 r1\">\tin\ton</p>\n")},
+    // Once text has gone out, a tab waits for the next text, whatever look
+    // that text has.
+    {"TabsAfterText",
+     [](DocumentWriter& w) {
+       Heading(w, 0, "H");
+       w.Text("a");
+       w.Tab();
+       w.Text("b");
+       w.AttributeOn(Attribute::Bold);
+       w.Tab();
+       w.Tab();
+       w.Text("c");
+       w.HardReturn();
+     },
+     Main(kFirst + "<p>a\tb<b>\t\tc</b></p>\n")},
     {"EmptyLinesKeepTheirHeight",
      [](DocumentWriter& w) {
        Heading(w, 0, "H");

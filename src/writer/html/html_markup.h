@@ -14,8 +14,19 @@ struct Markup {
   std::size_t used = 0;
 
   void Put(const char* data, std::size_t n) {
-    if (used + n > bytes.size()) bytes.resize(2 * (used + n));
-    CopyBytes(reinterpret_cast<std::uint8_t*>(bytes.data()) + used, reinterpret_cast<const std::uint8_t*>(data), n);
+    Room(n);
+    PutInRoom(data, n);
+  }
+  // Room for n bytes after the markup, for pieces copied whole before their
+  // size is added, or put without a check of their own.
+  bool HasRoom(std::size_t n) const { return bytes.size() - used >= n; }
+  char* Room(std::size_t n) {
+    if (!HasRoom(n)) bytes.resize(2 * (used + n));
+    return End();
+  }
+  char* End() { return bytes.data() + used; }
+  void PutInRoom(const char* data, std::size_t n) {
+    CopyBytes(reinterpret_cast<std::uint8_t*>(End()), reinterpret_cast<const std::uint8_t*>(data), n);
     used += n;
   }
   Markup& operator+=(std::string_view s) {

@@ -51,13 +51,9 @@ inline bool AnyNotPlain(__m128i v) {
   return _mm_movemask_epi8(special) != 0;
 }
 
-// Every byte plain, sixteen at a time; the last up to sixteen as two pieces
-// of eight or four that may overlap.
-inline bool AllPlain(std::string_view bytes) {
-  const char* p = bytes.data();
-  std::size_t n = bytes.size();
-  for (; n > 16; p += 16, n -= 16)
-    if (AnyNotPlain(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)))) return false;
+// Up to sixteen bytes all plain, as two pieces of eight or four that may
+// overlap.
+inline bool ShortAllPlain(const char* p, std::size_t n) {
   if (n >= 8) {
     const __m128i head = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
     const __m128i tail = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + n - 8));
@@ -73,13 +69,29 @@ inline bool AllPlain(std::string_view bytes) {
     if (kByteKinds[static_cast<unsigned char>(*p)] != ByteKind::Plain) return false;
   return true;
 }
+
+// Every byte plain, sixteen at a time.
+inline bool AllPlain(std::string_view bytes) {
+  const char* p = bytes.data();
+  std::size_t n = bytes.size();
+  for (; n > 16; p += 16, n -= 16)
+    if (AnyNotPlain(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)))) return false;
+  return ShortAllPlain(p, n);
+}
 #else
 inline bool AllPlain(std::string_view bytes) {
   unsigned kinds = 0;
   for (const char c : bytes) kinds |= static_cast<unsigned>(kByteKinds[static_cast<unsigned char>(c)]);
   return kinds == static_cast<unsigned>(ByteKind::Plain);
 }
+inline bool ShortAllPlain(const char* p, std::size_t n) { return AllPlain({p, n}); }
 #endif
+
+// A piece of one to kShortText plain bytes, the most common, checked at once.
+constexpr std::size_t kShortText = 16;
+inline bool ShortPlain(std::string_view bytes) {
+  return bytes.size() - 1 < kShortText && ShortAllPlain(bytes.data(), bytes.size());
+}
 
 // Most pieces of text are a few plain bytes: they are checked together and
 // copied at once, without a call; the others take AppendHtmlText.

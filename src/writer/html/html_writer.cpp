@@ -11,6 +11,7 @@
 #include "host/files.h"
 #include "host/output_file.h"
 #include "text/cp437_unicode.h"
+#include "writer/html/html_looks.h"
 #include "writer/html/html_text.h"
 #include "writer/utf8.h"
 
@@ -24,21 +25,6 @@ constexpr char32_t kParagraphSign = 0x00B6;
 // A back link's arrow, followed by the selector that asks for it as text
 // rather than as a coloured picture.
 constexpr const char* kBackArrow = "\xE2\x86\xA9\xEF\xB8\x8E";
-
-struct LookElement {
-  std::uint8_t bit;
-  std::string_view open;
-  std::string_view close;
-};
-constexpr std::array<LookElement, 4> kLookElements = {{
-    {kUnderline, "<u>", "</u>"},
-    {kBold, "<b>", "</b>"},
-    {kSuperscript, "<sup>", "</sup>"},
-    {kSubscript, "<sub>", "</sub>"},
-}};
-
-// Every set of looks: the four bits.
-constexpr int kLooks = 16;
 
 constexpr std::string_view kItemEnd = "</li>\n";
 
@@ -80,40 +66,6 @@ std::string NameAsUtf8(std::string_view name) {
   return utf8;
 }
 
-// The markup of a change of look, from the looks open to those wanted: at
-// most four end tags and four start tags.
-struct LookChangeMarkup {
-  char text[48] = {};
-  std::size_t size = 0;
-};
-
-constexpr void AddTag(LookChangeMarkup& m, std::string_view tag) {
-  for (char c : tag) m.text[m.size++] = c;
-}
-
-// The elements open nest in the order of their bits: those from the first
-// bit that differs on are closed, and those wanted from there on opened.
-constexpr LookChangeMarkup LookChange(std::uint8_t open, std::uint8_t want) {
-  const auto differs = static_cast<std::uint8_t>(open ^ want);
-  const auto from = static_cast<std::uint8_t>(differs & (~differs + 1));
-  LookChangeMarkup change;
-  for (auto e = kLookElements.rbegin(); e != kLookElements.rend(); ++e)
-    if (e->bit >= from && (open & e->bit)) AddTag(change, e->close);
-  for (const LookElement& e : kLookElements)
-    if (e.bit >= from && (want & e.bit)) AddTag(change, e.open);
-  return change;
-}
-
-constexpr std::array<LookChangeMarkup, kLooks * kLooks> MakeLookChanges() {
-  std::array<LookChangeMarkup, kLooks * kLooks> changes{};
-  for (int open = 0; open < kLooks; ++open)
-    for (int want = 0; want < kLooks; ++want)
-      changes[static_cast<std::size_t>(open * kLooks + want)] =
-          LookChange(static_cast<std::uint8_t>(open), static_cast<std::uint8_t>(want));
-  return changes;
-}
-constexpr std::array<LookChangeMarkup, kLooks * kLooks> kLookChanges = MakeLookChanges();
-
 }  // namespace
 
 HtmlWriter::HtmlWriter(ByteFile& file, Console& console, std::string_view outlineName)
@@ -150,6 +102,7 @@ void HtmlWriter::Tab() {
   HtmlFlow& f = Flow();
   if (f.written) {
     ++f.pendingTabs;
+    f.ready = false;
     return;
   }
   ++f.position;
@@ -162,6 +115,7 @@ void HtmlWriter::Indent() {
   HtmlFlow& f = Flow();
   if (f.written) {
     ++f.pendingTabs;
+    f.ready = false;
     return;
   }
   f.left = ++f.position;
@@ -254,18 +208,12 @@ void HtmlWriter::WriteHeldMarks(HtmlFlow& f) {
 void HtmlWriter::BeforeTextWhenOwed(HtmlFlow& f) {
   if (!f.written) WriteStartTag(f);
   SyncLook(f, f.look);
+  f.ready = !InHeader(f);
   if (f.pendingTabs == 0) return;
   for (int i = 0; i < f.pendingTabs; ++i) Out(f) += '\t';
   if (InHeader(f)) NoteTitle(" ");
   f.pendingTabs = 0;
   Wrote(f, true);
-}
-
-void HtmlWriter::SyncLook(HtmlFlow& f, std::uint8_t look) {
-  if (f.openLook == look) return;
-  const LookChangeMarkup& change = kLookChanges[static_cast<std::size_t>(f.openLook * kLooks + look)];
-  Out(f).Put(change.text, change.size);
-  f.openLook = look;
 }
 
 void HtmlWriter::Wrote(HtmlFlow& f, bool blank) {
@@ -274,9 +222,25 @@ void HtmlWriter::Wrote(HtmlFlow& f, bool blank) {
   f.softHyphenLast = false;
 }
 
+// Most pieces are a few plain bytes that go straight on, after the elements
+// of a change of look: they are copied whole into room made beforehand.
 void HtmlWriter::Text(std::string_view bytes) {
-  if (bytes.empty()) return;
   HtmlFlow& f = Flow();
+  Markup& out = Out(f);
+  if (!f.ready || !ShortPlain(bytes) || !out.HasRoom(kLookChangeRoom + kShortText)) return TextWhenOwed(f, bytes);
+  if (f.openLook != f.look) {
+    out.used += WriteLookChange(out.End(), f.openLook, f.look);
+    f.openLook = f.look;
+  }
+  out.PutInRoom(bytes.data(), bytes.size());
+  f.hasText = true;
+  f.blankLast = bytes.back() == ' ';
+  f.softHyphenLast = false;
+  FlushIfFull();
+}
+
+void HtmlWriter::TextWhenOwed(HtmlFlow& f, std::string_view bytes) {
+  if (bytes.empty()) return;
   BeforeText(f);
   if (const char last = AppendHtmlTextQuickly(Out(f), bytes)) {
     f.hasText = true;

@@ -11,6 +11,7 @@
 
 #include "host/spill_file.h"
 #include "writer/document_writer.h"
+#include "writer/html/html_looks.h"
 #include "writer/html/html_markup.h"
 #include "writer/html/html_numbers.h"
 #include "writer/html/html_page.h"
@@ -19,10 +20,6 @@
 
 struct ByteFile;
 struct Console;
-
-// The character looks as bits; their elements nest in the order of the bits,
-// so that a change closes only what it must.
-enum LookBit : std::uint8_t { kUnderline = 1, kBold = 2, kSuperscript = 4, kSubscript = 8 };
 
 // The flow of text in main text or in the open footnote: its paragraph and
 // what its text looks like. Positions count 0.5 in tab stops.
@@ -43,6 +40,9 @@ struct HtmlFlow {
   NumberedHeading heading;
 
   bool written = false;    // the paragraph's start tag is out
+  // The start tag and the tabs owed are out, and this is no title: text goes
+  // straight on, after the elements of a change of look.
+  bool ready = false;
   int pendingTabs = 0;     // tab characters owed before the next text
   std::uint8_t openLook = 0;  // the look elements open now
   bool hasText = false;    // something stands in the paragraph already
@@ -122,10 +122,17 @@ class HtmlWriter final : public DocumentWriter {
   void WriteMark(Markup& out, int note);
   // The start tag, the look and the tabs owed, before text; mostly nothing.
   void BeforeText(HtmlFlow& f) {
-    if (!f.written || f.openLook != f.look || f.pendingTabs > 0) BeforeTextWhenOwed(f);
+    if (!f.ready) BeforeTextWhenOwed(f);
+    else SyncLook(f, f.look);
   }
   void BeforeTextWhenOwed(HtmlFlow& f);
-  void SyncLook(HtmlFlow& f, std::uint8_t look);
+  void TextWhenOwed(HtmlFlow& f, std::string_view bytes);
+  void SyncLook(HtmlFlow& f, std::uint8_t look) {
+    if (f.openLook == look) return;
+    Markup& out = Out(f);
+    out.used += WriteLookChange(out.Room(kLookChangeRoom), f.openLook, look);
+    f.openLook = look;
+  }
   void Wrote(HtmlFlow& f, bool blank);
   void WriteCodePoint(char32_t c);
   // An entity in the page; in the title the character titleChar, if any.
@@ -143,7 +150,9 @@ class HtmlWriter final : public DocumentWriter {
   void FlushIfFull() {
     if (page_.size() >= kHandOnSize || notes_.size() >= kSpillBlock) FlushWhenFull();
   }
-  void FlushWhenFull();
+  // Out of line, so that the calls that end with it need not keep their
+  // registers for it.
+  [[gnu::noinline]] void FlushWhenFull();
   void HandOn();
   void SpillNotes();
   void Complete();
