@@ -226,13 +226,9 @@ void HtmlWriter::Wrote(HtmlFlow& f, bool blank) {
 // of a change of look: they are copied whole into room made beforehand.
 void HtmlWriter::Text(std::string_view bytes) {
   HtmlFlow& f = Flow();
-  Markup& out = Out(f);
-  if (!f.ready || !ShortPlain(bytes) || !out.HasRoom(kLookChangeRoom + kShortText)) return TextWhenOwed(f, bytes);
-  if (f.openLook != f.look) {
-    out.used += WriteLookChange(out.End(), f.openLook, f.look);
-    f.openLook = f.look;
-  }
-  out.PutInRoom(bytes.data(), bytes.size());
+  Markup* out = f.ready && ShortPlain(bytes) ? StraightOut(f, kShortText) : nullptr;
+  if (out == nullptr) return TextWhenOwed(f, bytes);
+  out->PutInRoom(bytes.data(), bytes.size());
   f.hasText = true;
   f.blankLast = bytes.back() == ' ';
   f.softHyphenLast = false;
@@ -254,6 +250,14 @@ void HtmlWriter::TextWhenOwed(HtmlFlow& f, std::string_view bytes) {
 void HtmlWriter::WriteCodePoint(char32_t c) {
   if (c == 0) return;
   HtmlFlow& f = Flow();
+  Markup* out = StraightOut(f, 4);
+  if (out == nullptr) return WriteCodePointWhenOwed(f, c);
+  out->used += EncodeUtf8(c, out->End());
+  Wrote(f, false);
+  FlushIfFull();
+}
+
+void HtmlWriter::WriteCodePointWhenOwed(HtmlFlow& f, char32_t c) {
   BeforeText(f);
   char utf8[4];
   const std::string_view character(utf8, EncodeUtf8(c, utf8));
@@ -263,7 +267,7 @@ void HtmlWriter::WriteCodePoint(char32_t c) {
   FlushIfFull();
 }
 
-void HtmlWriter::WriteEntity(const char* entity, char titleChar) {
+void HtmlWriter::WriteEntity(std::string_view entity, char titleChar) {
   HtmlFlow& f = Flow();
   BeforeText(f);
   Out(f) += entity;

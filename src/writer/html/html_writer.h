@@ -126,6 +126,18 @@ class HtmlWriter final : public DocumentWriter {
     else SyncLook(f, f.look);
   }
   void BeforeTextWhenOwed(HtmlFlow& f);
+  // The markup that text goes straight into, the elements of a change of
+  // look written and room made for n more bytes; null where the paragraph
+  // owes more first, or the markup has no room.
+  Markup* StraightOut(HtmlFlow& f, std::size_t n) {
+    Markup& out = Out(f);
+    if (!f.ready || !out.HasRoom(kLookChangeRoom + n)) return nullptr;
+    if (f.openLook != f.look) {
+      out.used += WriteLookChange(out.End(), f.openLook, f.look);
+      f.openLook = f.look;
+    }
+    return &out;
+  }
   void TextWhenOwed(HtmlFlow& f, std::string_view bytes);
   void SyncLook(HtmlFlow& f, std::uint8_t look) {
     if (f.openLook == look) return;
@@ -135,8 +147,9 @@ class HtmlWriter final : public DocumentWriter {
   }
   void Wrote(HtmlFlow& f, bool blank);
   void WriteCodePoint(char32_t c);
+  void WriteCodePointWhenOwed(HtmlFlow& f, char32_t c);
   // An entity in the page; in the title the character titleChar, if any.
-  void WriteEntity(const char* entity, char titleChar);
+  void WriteEntity(std::string_view entity, char titleChar);
   void EndParagraph(HtmlFlow& f);
   void EndHeaderLine(HtmlFlow& f);
   void EndHeader();
