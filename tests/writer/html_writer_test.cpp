@@ -139,6 +139,16 @@ const MarkupCase kMarkupCases[] = {
        w.HardReturn();
      },
      Main(kFirst + "<p>a\tb<b>\t\tc</b></p>\n")},
+    // The style sheet's classes end at 20 stops (10 in); a wider margin
+    // takes the widest.
+    {"WideMarginsTakeTheWidestClass",
+     [](DocumentWriter& w) {
+       Heading(w, 0, "H");
+       for (int i = 0; i < 25; ++i) w.LeftRightIndent();
+       w.Text("x");
+       w.HardReturn();
+     },
+     Main(kFirst + "<p class=\"l20 r20\">x</p>\n")},
     {"EmptyLinesKeepTheirHeight",
      [](DocumentWriter& w) {
        Heading(w, 0, "H");

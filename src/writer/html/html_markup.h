@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <charconv>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,11 @@ struct Markup {
     if (used == bytes.size()) bytes.resize(2 * used + 1);
     bytes[used++] = c;
     return *this;
+  }
+  void PutNumber(int n) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    Put(digits, static_cast<std::size_t>(end - digits));
   }
   std::size_t size() const { return used; }
   void clear() { used = 0; }

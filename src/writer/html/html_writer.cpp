@@ -24,11 +24,11 @@ constexpr char32_t kSectionSign = 0x00A7;
 constexpr char32_t kParagraphSign = 0x00B6;
 // A back link's arrow, followed by the selector that asks for it as text
 // rather than as a coloured picture.
-constexpr const char* kBackArrow = "\xE2\x86\xA9\xEF\xB8\x8E";
+constexpr std::string_view kBackArrow = "\xE2\x86\xA9\xEF\xB8\x8E";
 
 constexpr std::string_view kItemEnd = "</li>\n";
 
-constexpr std::array<const char*, 5> kHeadingEnds = {"</h2>\n", "</h3>\n", "</h4>\n", "</h5>\n", "</h6>\n"};
+constexpr std::array<std::string_view, 5> kHeadingEnds = {"</h2>\n", "</h3>\n", "</h4>\n", "</h5>\n", "</h6>\n"};
 constexpr int kDeepestHeadingElement = 6;
 
 // Looks, spacing, centring and protection go on from paragraph to paragraph;
@@ -170,10 +170,18 @@ void HtmlWriter::WriteParagraphStart(HtmlFlow& f, const ParagraphPlace& place) {
     out += "<p";
     f.endTag = "</p>\n";
   } else if (rank <= kDeepestHeadingElement) {
-    out += "<h" + std::to_string(rank) + " id=\"" + f.heading.id + "\"";
+    out += "<h";
+    out.PutNumber(rank);
+    out += " id=\"";
+    out += f.heading.id;
+    out += '"';
     f.endTag = kHeadingEnds[static_cast<std::size_t>(rank - 2)];
   } else {
-    out += "<div role=\"heading\" aria-level=\"" + std::to_string(rank) + "\" id=\"" + f.heading.id + "\"";
+    out += "<div role=\"heading\" aria-level=\"";
+    out.PutNumber(rank);
+    out += "\" id=\"";
+    out += f.heading.id;
+    out += '"';
     f.endTag = "</div>\n";
   }
   // Paragraphs mostly keep the place of the one before.
@@ -188,13 +196,20 @@ void HtmlWriter::WriteParagraphStart(HtmlFlow& f, const ParagraphPlace& place) {
   }
   out += '>';
   if (f.level < 0) return;
-  out += "<span class=\"n\">" + f.heading.label + "</span>\t";
+  out += "<span class=\"n\">";
+  out += f.heading.label;
+  out += "</span>\t";
   Wrote(f, true);
 }
 
 void HtmlWriter::WriteMark(Markup& out, int note) {
-  const std::string n = std::to_string(note);
-  out += "<sup><a href=\"#n" + n + "\" id=\"m" + n + "\">" + n + "</a></sup>";
+  out += "<sup><a href=\"#n";
+  out.PutNumber(note);
+  out += "\" id=\"m";
+  out.PutNumber(note);
+  out += "\">";
+  out.PutNumber(note);
+  out += "</a></sup>";
 }
 
 // The footnotes that began the paragraph are the last ones opened.
@@ -363,9 +378,9 @@ void HtmlWriter::EndHeader() {
 }
 
 void HtmlWriter::CloseNoteParagraph() {
-  if (noteCloseOwed_ == nullptr) return;
+  if (noteCloseOwed_.empty()) return;
   notes_ += noteCloseOwed_;
-  noteCloseOwed_ = nullptr;
+  noteCloseOwed_ = {};
 }
 
 void HtmlWriter::FootnoteOpen() {
@@ -384,10 +399,12 @@ void HtmlWriter::FootnoteOpen() {
     ++m.heldMarks;
   }
   noteNumber_ = footnotes_;
-  notes_ += "<li id=\"n" + std::to_string(noteNumber_) + "\">";
+  notes_ += "<li id=\"n";
+  notes_.PutNumber(noteNumber_);
+  notes_ += "\">";
   note_ = HtmlFlow{};
   noteHasParagraph_ = false;
-  noteCloseOwed_ = nullptr;
+  noteCloseOwed_ = {};
   inFootnote_ = true;
 }
 
@@ -400,7 +417,11 @@ void HtmlWriter::FootnoteClose() {
     out += "<p>";
     noteCloseOwed_ = "</p>\n";
   }
-  out += " <a href=\"#m" + std::to_string(noteNumber_) + "\">" + std::string(kBackArrow) + "</a>";
+  out += " <a href=\"#m";
+  out.PutNumber(noteNumber_);
+  out += "\">";
+  out += kBackArrow;
+  out += "</a>";
   CloseNoteParagraph();
   out += kItemEnd;
   inFootnote_ = false;

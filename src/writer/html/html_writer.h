@@ -48,7 +48,7 @@ struct HtmlFlow {
   bool hasText = false;    // something stands in the paragraph already
   bool blankLast = false;  // the last thing written was a blank or a tab
   bool softHyphenLast = false;  // a line's end right after it joins the word
-  const char* endTag = "";
+  std::string_view endTag;
 };
 
 // Main text's markup goes to the output buffer in pieces of about this size,
@@ -191,7 +191,7 @@ class HtmlWriter final : public DocumentWriter {
   int footnotes_ = 0;
   // The note's last paragraph is closed only at the next one or at the
   // note's end, which puts the link back to its mark inside it.
-  const char* noteCloseOwed_ = nullptr;
+  std::string_view noteCloseOwed_;
   bool noteHasParagraph_ = false;
   int noteNumber_ = 0;
   HeadingNumbers numbers_;
