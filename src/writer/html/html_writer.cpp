@@ -237,13 +237,13 @@ void HtmlWriter::Wrote(HtmlFlow& f, bool blank) {
   f.softHyphenLast = false;
 }
 
-// Most pieces are a few plain bytes that go straight on, after the elements
-// of a change of look: they are copied whole into room made beforehand.
+// Most pieces are plain and go straight on, after the elements of a change
+// of look: they are checked as they are copied into room made beforehand.
 void HtmlWriter::Text(std::string_view bytes) {
   HtmlFlow& f = Flow();
-  Markup* out = f.ready && ShortPlain(bytes) ? StraightOut(f, kShortText) : nullptr;
-  if (out == nullptr) return TextWhenOwed(f, bytes);
-  out->PutInRoom(bytes.data(), bytes.size());
+  Markup* out = f.ready && !bytes.empty() ? StraightOut(f, bytes.size()) : nullptr;
+  if (out == nullptr || !CopyIfPlain(out->End(), bytes.data(), bytes.size())) return TextWhenOwed(f, bytes);
+  out->used += bytes.size();
   f.hasText = true;
   f.blankLast = bytes.back() == ' ';
   f.softHyphenLast = false;
