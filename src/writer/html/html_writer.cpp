@@ -35,6 +35,7 @@ constexpr int kDeepestHeadingElement = 6;
 // everything else begins afresh.
 void ResetParagraph(HtmlFlow& f) {
   HtmlFlow next;
+  next.out = f.out;
   next.look = f.look;
   next.spacing = f.spacing;
   next.centred = f.centred;
@@ -71,6 +72,8 @@ std::string NameAsUtf8(std::string_view name) {
 HtmlWriter::HtmlWriter(ByteFile& file, Console& console, std::string_view outlineName)
     : file_(file), console_(console), outlineName_(NameAsUtf8(outlineName)) {
   out_.file = &file;
+  main_.out = &page_;
+  note_.out = &notes_;
   // Beside a document that takes its place when whole; a device or a pipe
   // written through itself has no folder of its own for the notes.
   if (file.way == OutputWay::Replace) spill_.folder = FolderOf(file.target);
@@ -384,7 +387,7 @@ void HtmlWriter::CloseNoteParagraph() {
 }
 
 void HtmlWriter::FootnoteOpen() {
-  if (inFootnote_) return;
+  if (InFootnote()) return;
   HtmlFlow& m = main_;
   ++footnotes_;
   if (m.written) {
@@ -403,14 +406,15 @@ void HtmlWriter::FootnoteOpen() {
   notes_.PutNumber(noteNumber_);
   notes_ += "\">";
   note_ = HtmlFlow{};
+  note_.out = &notes_;
   noteHasParagraph_ = false;
   noteCloseOwed_ = {};
-  inFootnote_ = true;
+  flow_ = &note_;
 }
 
 // The link back to the mark ends the note's last paragraph, or makes one.
 void HtmlWriter::FootnoteClose() {
-  if (!inFootnote_) return;
+  if (!InFootnote()) return;
   if (note_.written) EndParagraph(note_);
   Markup& out = notes_;
   if (!noteHasParagraph_) {
@@ -424,7 +428,7 @@ void HtmlWriter::FootnoteClose() {
   out += "</a>";
   CloseNoteParagraph();
   out += kItemEnd;
-  inFootnote_ = false;
+  flow_ = &main_;
   FlushIfFull();
 }
 

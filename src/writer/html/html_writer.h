@@ -24,6 +24,7 @@ struct Console;
 // The flow of text in main text or in the open footnote: its paragraph and
 // what its text looks like. Positions count 0.5 in tab stops.
 struct HtmlFlow {
+  Markup* out = nullptr;  // where its markup goes
   std::uint8_t look = 0;
   int spacing = 1;
   bool centred = false;
@@ -111,8 +112,9 @@ class HtmlWriter final : public DocumentWriter {
   void ShowFinishNotice() override {}
 
  private:
-  HtmlFlow& Flow() { return inFootnote_ ? note_ : main_; }
-  Markup& Out(const HtmlFlow& f) { return &f == &note_ ? notes_ : page_; }
+  HtmlFlow& Flow() { return *flow_; }
+  Markup& Out(const HtmlFlow& f) { return *f.out; }
+  bool InFootnote() const { return flow_ == &note_; }
   bool InHeader(const HtmlFlow& f) const { return &f == &main_ && inHeader_; }
 
   void WriteStartTag(HtmlFlow& f);
@@ -187,7 +189,8 @@ class HtmlWriter final : public DocumentWriter {
   SpillFile spill_;
   HtmlFlow main_;
   HtmlFlow note_;
-  bool inFootnote_ = false;
+  // The flow that the conversion's calls write to: main text or the note.
+  HtmlFlow* flow_ = &main_;
   int footnotes_ = 0;
   // The note's last paragraph is closed only at the next one or at the
   // note's end, which puts the link back to its mark inside it.
