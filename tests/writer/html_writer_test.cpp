@@ -124,6 +124,31 @@ const MarkupCase kMarkupCases[] = {
        w.HardReturn();
      },
      Main(kFirst + "<p class=\"l3 r1\">\tin\ton</p>\n")},
+    // Once text has gone out, a tab waits for the next text, whatever look
+    // that text has.
+    {"TabsAfterText",
+     [](DocumentWriter& w) {
+       Heading(w, 0, "H");
+       w.Text("a");
+       w.Tab();
+       w.Text("b");
+       w.AttributeOn(Attribute::Bold);
+       w.Tab();
+       w.Tab();
+       w.Text("c");
+       w.HardReturn();
+     },
+     Main(kFirst + "<p>a\tb<b>\t\tc</b></p>\n")},
+    // The style sheet's classes end at 20 stops (10 in); a wider margin
+    // takes the widest.
+    {"WideMarginsTakeTheWidestClass",
+     [](DocumentWriter& w) {
+       Heading(w, 0, "H");
+       for (int i = 0; i < 25; ++i) w.LeftRightIndent();
+       w.Text("x");
+       w.HardReturn();
+     },
+     Main(kFirst + "<p class=\"l20 r20\">x</p>\n")},
     {"EmptyLinesKeepTheirHeight",
      [](DocumentWriter& w) {
        Heading(w, 0, "H");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <charconv>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,19 @@ struct Markup {
   std::size_t used = 0;
 
   void Put(const char* data, std::size_t n) {
-    if (used + n > bytes.size()) bytes.resize(2 * (used + n));
-    CopyBytes(reinterpret_cast<std::uint8_t*>(bytes.data()) + used, reinterpret_cast<const std::uint8_t*>(data), n);
+    Room(n);
+    PutInRoom(data, n);
+  }
+  // Room for n bytes after the markup, for pieces copied whole before their
+  // size is added, or put without a check of their own.
+  bool HasRoom(std::size_t n) const { return bytes.size() - used >= n; }
+  char* Room(std::size_t n) {
+    if (!HasRoom(n)) bytes.resize(2 * (used + n));
+    return End();
+  }
+  char* End() { return bytes.data() + used; }
+  void PutInRoom(const char* data, std::size_t n) {
+    CopyBytes(reinterpret_cast<std::uint8_t*>(End()), reinterpret_cast<const std::uint8_t*>(data), n);
     used += n;
   }
   Markup& operator+=(std::string_view s) {
@@ -26,6 +38,11 @@ struct Markup {
     if (used == bytes.size()) bytes.resize(2 * used + 1);
     bytes[used++] = c;
     return *this;
+  }
+  void PutNumber(int n) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    Put(digits, static_cast<std::size_t>(end - digits));
   }
   std::size_t size() const { return used; }
   void clear() { used = 0; }

@@ -4,6 +4,7 @@
 #include "writer/html/html_page.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 #include "writer/html/html_text.h"
@@ -47,23 +48,30 @@ std::string PlaceRules() {
   return rules;
 }
 
-void AddClass(std::string& classes, const std::string& name) {
+// A class of a name and a number of stops, a wider one taking the widest.
+void AddClass(std::string& classes, char name, int stops) {
+  if (!classes.empty()) classes += ' ';
+  classes += name;
+  char digits[4];
+  const auto end = std::to_chars(digits, digits + sizeof digits, std::clamp(stops, -kMostStops, kMostStops)).ptr;
+  classes.append(digits, end);
+}
+
+void AddClass(std::string& classes, char name) {
   if (!classes.empty()) classes += ' ';
   classes += name;
 }
-
-std::string Clamped(int stops) { return std::to_string(std::clamp(stops, -kMostStops, kMostStops)); }
 
 }  // namespace
 
 std::string PlaceClasses(const ParagraphPlace& place) {
   std::string classes;
-  if (place.left > 0) AddClass(classes, "l" + Clamped(place.left));
-  if (place.right > 0) AddClass(classes, "r" + Clamped(place.right));
-  if (place.firstLine != 0) AddClass(classes, "f" + Clamped(place.firstLine));
-  if (place.spacing >= 2) AddClass(classes, "d");
-  if (place.centred) AddClass(classes, "c");
-  if (place.keepTogether) AddClass(classes, "k");
+  if (place.left > 0) AddClass(classes, 'l', place.left);
+  if (place.right > 0) AddClass(classes, 'r', place.right);
+  if (place.firstLine != 0) AddClass(classes, 'f', place.firstLine);
+  if (place.spacing >= 2) AddClass(classes, 'd');
+  if (place.centred) AddClass(classes, 'c');
+  if (place.keepTogether) AddClass(classes, 'k');
   return classes;
 }
 

@@ -11,6 +11,7 @@
 #include "host/files.h"
 #include "host/output_file.h"
 #include "text/cp437_unicode.h"
+#include "writer/html/html_looks.h"
 #include "writer/html/html_text.h"
 #include "writer/utf8.h"
 
@@ -23,32 +24,18 @@ constexpr char32_t kSectionSign = 0x00A7;
 constexpr char32_t kParagraphSign = 0x00B6;
 // A back link's arrow, followed by the selector that asks for it as text
 // rather than as a coloured picture.
-constexpr const char* kBackArrow = "\xE2\x86\xA9\xEF\xB8\x8E";
-
-struct LookElement {
-  std::uint8_t bit;
-  std::string_view open;
-  std::string_view close;
-};
-constexpr std::array<LookElement, 4> kLookElements = {{
-    {kUnderline, "<u>", "</u>"},
-    {kBold, "<b>", "</b>"},
-    {kSuperscript, "<sup>", "</sup>"},
-    {kSubscript, "<sub>", "</sub>"},
-}};
-
-// Every set of looks: the four bits.
-constexpr int kLooks = 16;
+constexpr std::string_view kBackArrow = "\xE2\x86\xA9\xEF\xB8\x8E";
 
 constexpr std::string_view kItemEnd = "</li>\n";
 
-constexpr std::array<const char*, 5> kHeadingEnds = {"</h2>\n", "</h3>\n", "</h4>\n", "</h5>\n", "</h6>\n"};
+constexpr std::array<std::string_view, 5> kHeadingEnds = {"</h2>\n", "</h3>\n", "</h4>\n", "</h5>\n", "</h6>\n"};
 constexpr int kDeepestHeadingElement = 6;
 
 // Looks, spacing, centring and protection go on from paragraph to paragraph;
 // everything else begins afresh.
 void ResetParagraph(HtmlFlow& f) {
   HtmlFlow next;
+  next.out = f.out;
   next.look = f.look;
   next.spacing = f.spacing;
   next.centred = f.centred;
@@ -80,45 +67,13 @@ std::string NameAsUtf8(std::string_view name) {
   return utf8;
 }
 
-// The markup of a change of look, from the looks open to those wanted: at
-// most four end tags and four start tags.
-struct LookChangeMarkup {
-  char text[48] = {};
-  std::size_t size = 0;
-};
-
-constexpr void AddTag(LookChangeMarkup& m, std::string_view tag) {
-  for (char c : tag) m.text[m.size++] = c;
-}
-
-// The elements open nest in the order of their bits: those from the first
-// bit that differs on are closed, and those wanted from there on opened.
-constexpr LookChangeMarkup LookChange(std::uint8_t open, std::uint8_t want) {
-  const auto differs = static_cast<std::uint8_t>(open ^ want);
-  const auto from = static_cast<std::uint8_t>(differs & (~differs + 1));
-  LookChangeMarkup change;
-  for (auto e = kLookElements.rbegin(); e != kLookElements.rend(); ++e)
-    if (e->bit >= from && (open & e->bit)) AddTag(change, e->close);
-  for (const LookElement& e : kLookElements)
-    if (e.bit >= from && (want & e.bit)) AddTag(change, e.open);
-  return change;
-}
-
-constexpr std::array<LookChangeMarkup, kLooks * kLooks> MakeLookChanges() {
-  std::array<LookChangeMarkup, kLooks * kLooks> changes{};
-  for (int open = 0; open < kLooks; ++open)
-    for (int want = 0; want < kLooks; ++want)
-      changes[static_cast<std::size_t>(open * kLooks + want)] =
-          LookChange(static_cast<std::uint8_t>(open), static_cast<std::uint8_t>(want));
-  return changes;
-}
-constexpr std::array<LookChangeMarkup, kLooks * kLooks> kLookChanges = MakeLookChanges();
-
 }  // namespace
 
 HtmlWriter::HtmlWriter(ByteFile& file, Console& console, std::string_view outlineName)
     : file_(file), console_(console), outlineName_(NameAsUtf8(outlineName)) {
   out_.file = &file;
+  main_.out = &page_;
+  note_.out = &notes_;
   // Beside a document that takes its place when whole; a device or a pipe
   // written through itself has no folder of its own for the notes.
   if (file.way == OutputWay::Replace) spill_.folder = FolderOf(file.target);
@@ -150,6 +105,7 @@ void HtmlWriter::Tab() {
   HtmlFlow& f = Flow();
   if (f.written) {
     ++f.pendingTabs;
+    f.ready = false;
     return;
   }
   ++f.position;
@@ -162,6 +118,7 @@ void HtmlWriter::Indent() {
   HtmlFlow& f = Flow();
   if (f.written) {
     ++f.pendingTabs;
+    f.ready = false;
     return;
   }
   f.left = ++f.position;
@@ -216,10 +173,18 @@ void HtmlWriter::WriteParagraphStart(HtmlFlow& f, const ParagraphPlace& place) {
     out += "<p";
     f.endTag = "</p>\n";
   } else if (rank <= kDeepestHeadingElement) {
-    out += "<h" + std::to_string(rank) + " id=\"" + f.heading.id + "\"";
+    out += "<h";
+    out.PutNumber(rank);
+    out += " id=\"";
+    out += f.heading.id;
+    out += '"';
     f.endTag = kHeadingEnds[static_cast<std::size_t>(rank - 2)];
   } else {
-    out += "<div role=\"heading\" aria-level=\"" + std::to_string(rank) + "\" id=\"" + f.heading.id + "\"";
+    out += "<div role=\"heading\" aria-level=\"";
+    out.PutNumber(rank);
+    out += "\" id=\"";
+    out += f.heading.id;
+    out += '"';
     f.endTag = "</div>\n";
   }
   // Paragraphs mostly keep the place of the one before.
@@ -234,13 +199,20 @@ void HtmlWriter::WriteParagraphStart(HtmlFlow& f, const ParagraphPlace& place) {
   }
   out += '>';
   if (f.level < 0) return;
-  out += "<span class=\"n\">" + f.heading.label + "</span>\t";
+  out += "<span class=\"n\">";
+  out += f.heading.label;
+  out += "</span>\t";
   Wrote(f, true);
 }
 
 void HtmlWriter::WriteMark(Markup& out, int note) {
-  const std::string n = std::to_string(note);
-  out += "<sup><a href=\"#n" + n + "\" id=\"m" + n + "\">" + n + "</a></sup>";
+  out += "<sup><a href=\"#n";
+  out.PutNumber(note);
+  out += "\" id=\"m";
+  out.PutNumber(note);
+  out += "\">";
+  out.PutNumber(note);
+  out += "</a></sup>";
 }
 
 // The footnotes that began the paragraph are the last ones opened.
@@ -254,18 +226,12 @@ void HtmlWriter::WriteHeldMarks(HtmlFlow& f) {
 void HtmlWriter::BeforeTextWhenOwed(HtmlFlow& f) {
   if (!f.written) WriteStartTag(f);
   SyncLook(f, f.look);
+  f.ready = !InHeader(f);
   if (f.pendingTabs == 0) return;
   for (int i = 0; i < f.pendingTabs; ++i) Out(f) += '\t';
   if (InHeader(f)) NoteTitle(" ");
   f.pendingTabs = 0;
   Wrote(f, true);
-}
-
-void HtmlWriter::SyncLook(HtmlFlow& f, std::uint8_t look) {
-  if (f.openLook == look) return;
-  const LookChangeMarkup& change = kLookChanges[static_cast<std::size_t>(f.openLook * kLooks + look)];
-  Out(f).Put(change.text, change.size);
-  f.openLook = look;
 }
 
 void HtmlWriter::Wrote(HtmlFlow& f, bool blank) {
@@ -274,9 +240,21 @@ void HtmlWriter::Wrote(HtmlFlow& f, bool blank) {
   f.softHyphenLast = false;
 }
 
+// Most pieces are plain and go straight on, after the elements of a change
+// of look: they are checked as they are copied into room made beforehand.
 void HtmlWriter::Text(std::string_view bytes) {
-  if (bytes.empty()) return;
   HtmlFlow& f = Flow();
+  Markup* out = f.ready && !bytes.empty() ? StraightOut(f, bytes.size()) : nullptr;
+  if (out == nullptr || !CopyIfPlain(out->End(), bytes.data(), bytes.size())) return TextWhenOwed(f, bytes);
+  out->used += bytes.size();
+  f.hasText = true;
+  f.blankLast = bytes.back() == ' ';
+  f.softHyphenLast = false;
+  FlushIfFull();
+}
+
+void HtmlWriter::TextWhenOwed(HtmlFlow& f, std::string_view bytes) {
+  if (bytes.empty()) return;
   BeforeText(f);
   if (const char last = AppendHtmlTextQuickly(Out(f), bytes)) {
     f.hasText = true;
@@ -290,6 +268,14 @@ void HtmlWriter::Text(std::string_view bytes) {
 void HtmlWriter::WriteCodePoint(char32_t c) {
   if (c == 0) return;
   HtmlFlow& f = Flow();
+  Markup* out = StraightOut(f, 4);
+  if (out == nullptr) return WriteCodePointWhenOwed(f, c);
+  out->used += EncodeUtf8(c, out->End());
+  Wrote(f, false);
+  FlushIfFull();
+}
+
+void HtmlWriter::WriteCodePointWhenOwed(HtmlFlow& f, char32_t c) {
   BeforeText(f);
   char utf8[4];
   const std::string_view character(utf8, EncodeUtf8(c, utf8));
@@ -299,7 +285,7 @@ void HtmlWriter::WriteCodePoint(char32_t c) {
   FlushIfFull();
 }
 
-void HtmlWriter::WriteEntity(const char* entity, char titleChar) {
+void HtmlWriter::WriteEntity(std::string_view entity, char titleChar) {
   HtmlFlow& f = Flow();
   BeforeText(f);
   Out(f) += entity;
@@ -395,13 +381,13 @@ void HtmlWriter::EndHeader() {
 }
 
 void HtmlWriter::CloseNoteParagraph() {
-  if (noteCloseOwed_ == nullptr) return;
+  if (noteCloseOwed_.empty()) return;
   notes_ += noteCloseOwed_;
-  noteCloseOwed_ = nullptr;
+  noteCloseOwed_ = {};
 }
 
 void HtmlWriter::FootnoteOpen() {
-  if (inFootnote_) return;
+  if (InFootnote()) return;
   HtmlFlow& m = main_;
   ++footnotes_;
   if (m.written) {
@@ -416,26 +402,33 @@ void HtmlWriter::FootnoteOpen() {
     ++m.heldMarks;
   }
   noteNumber_ = footnotes_;
-  notes_ += "<li id=\"n" + std::to_string(noteNumber_) + "\">";
+  notes_ += "<li id=\"n";
+  notes_.PutNumber(noteNumber_);
+  notes_ += "\">";
   note_ = HtmlFlow{};
+  note_.out = &notes_;
   noteHasParagraph_ = false;
-  noteCloseOwed_ = nullptr;
-  inFootnote_ = true;
+  noteCloseOwed_ = {};
+  flow_ = &note_;
 }
 
 // The link back to the mark ends the note's last paragraph, or makes one.
 void HtmlWriter::FootnoteClose() {
-  if (!inFootnote_) return;
+  if (!InFootnote()) return;
   if (note_.written) EndParagraph(note_);
   Markup& out = notes_;
   if (!noteHasParagraph_) {
     out += "<p>";
     noteCloseOwed_ = "</p>\n";
   }
-  out += " <a href=\"#m" + std::to_string(noteNumber_) + "\">" + std::string(kBackArrow) + "</a>";
+  out += " <a href=\"#m";
+  out.PutNumber(noteNumber_);
+  out += "\">";
+  out += kBackArrow;
+  out += "</a>";
   CloseNoteParagraph();
   out += kItemEnd;
-  inFootnote_ = false;
+  flow_ = &main_;
   FlushIfFull();
 }
 

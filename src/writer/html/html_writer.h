@@ -11,6 +11,7 @@
 
 #include "host/spill_file.h"
 #include "writer/document_writer.h"
+#include "writer/html/html_looks.h"
 #include "writer/html/html_markup.h"
 #include "writer/html/html_numbers.h"
 #include "writer/html/html_page.h"
@@ -20,13 +21,10 @@
 struct ByteFile;
 struct Console;
 
-// The character looks as bits; their elements nest in the order of the bits,
-// so that a change closes only what it must.
-enum LookBit : std::uint8_t { kUnderline = 1, kBold = 2, kSuperscript = 4, kSubscript = 8 };
-
 // The flow of text in main text or in the open footnote: its paragraph and
 // what its text looks like. Positions count 0.5 in tab stops.
 struct HtmlFlow {
+  Markup* out = nullptr;  // where its markup goes
   std::uint8_t look = 0;
   int spacing = 1;
   bool centred = false;
@@ -43,12 +41,15 @@ struct HtmlFlow {
   NumberedHeading heading;
 
   bool written = false;    // the paragraph's start tag is out
+  // The start tag and the tabs owed are out, and this is no title: text goes
+  // straight on, after the elements of a change of look.
+  bool ready = false;
   int pendingTabs = 0;     // tab characters owed before the next text
   std::uint8_t openLook = 0;  // the look elements open now
   bool hasText = false;    // something stands in the paragraph already
   bool blankLast = false;  // the last thing written was a blank or a tab
   bool softHyphenLast = false;  // a line's end right after it joins the word
-  const char* endTag = "";
+  std::string_view endTag;
 };
 
 // Main text's markup goes to the output buffer in pieces of about this size,
@@ -111,8 +112,9 @@ class HtmlWriter final : public DocumentWriter {
   void ShowFinishNotice() override {}
 
  private:
-  HtmlFlow& Flow() { return inFootnote_ ? note_ : main_; }
-  Markup& Out(const HtmlFlow& f) { return &f == &note_ ? notes_ : page_; }
+  HtmlFlow& Flow() { return *flow_; }
+  Markup& Out(const HtmlFlow& f) { return *f.out; }
+  bool InFootnote() const { return flow_ == &note_; }
   bool InHeader(const HtmlFlow& f) const { return &f == &main_ && inHeader_; }
 
   void WriteStartTag(HtmlFlow& f);
@@ -122,14 +124,34 @@ class HtmlWriter final : public DocumentWriter {
   void WriteMark(Markup& out, int note);
   // The start tag, the look and the tabs owed, before text; mostly nothing.
   void BeforeText(HtmlFlow& f) {
-    if (!f.written || f.openLook != f.look || f.pendingTabs > 0) BeforeTextWhenOwed(f);
+    if (!f.ready) BeforeTextWhenOwed(f);
+    else SyncLook(f, f.look);
   }
   void BeforeTextWhenOwed(HtmlFlow& f);
-  void SyncLook(HtmlFlow& f, std::uint8_t look);
+  // The markup that text goes straight into, the elements of a change of
+  // look written and room made for n more bytes; null where the paragraph
+  // owes more first, or the markup has no room.
+  Markup* StraightOut(HtmlFlow& f, std::size_t n) {
+    Markup& out = Out(f);
+    if (!f.ready || !out.HasRoom(kLookChangeRoom + n)) return nullptr;
+    if (f.openLook != f.look) {
+      out.used += WriteLookChange(out.End(), f.openLook, f.look);
+      f.openLook = f.look;
+    }
+    return &out;
+  }
+  void TextWhenOwed(HtmlFlow& f, std::string_view bytes);
+  void SyncLook(HtmlFlow& f, std::uint8_t look) {
+    if (f.openLook == look) return;
+    Markup& out = Out(f);
+    out.used += WriteLookChange(out.Room(kLookChangeRoom), f.openLook, look);
+    f.openLook = look;
+  }
   void Wrote(HtmlFlow& f, bool blank);
   void WriteCodePoint(char32_t c);
+  void WriteCodePointWhenOwed(HtmlFlow& f, char32_t c);
   // An entity in the page; in the title the character titleChar, if any.
-  void WriteEntity(const char* entity, char titleChar);
+  void WriteEntity(std::string_view entity, char titleChar);
   void EndParagraph(HtmlFlow& f);
   void EndHeaderLine(HtmlFlow& f);
   void EndHeader();
@@ -143,7 +165,9 @@ class HtmlWriter final : public DocumentWriter {
   void FlushIfFull() {
     if (page_.size() >= kHandOnSize || notes_.size() >= kSpillBlock) FlushWhenFull();
   }
-  void FlushWhenFull();
+  // Out of line, so that the calls that end with it need not keep their
+  // registers for it.
+  [[gnu::noinline]] void FlushWhenFull();
   void HandOn();
   void SpillNotes();
   void Complete();
@@ -165,11 +189,12 @@ class HtmlWriter final : public DocumentWriter {
   SpillFile spill_;
   HtmlFlow main_;
   HtmlFlow note_;
-  bool inFootnote_ = false;
+  // The flow that the conversion's calls write to: main text or the note.
+  HtmlFlow* flow_ = &main_;
   int footnotes_ = 0;
   // The note's last paragraph is closed only at the next one or at the
   // note's end, which puts the link back to its mark inside it.
-  const char* noteCloseOwed_ = nullptr;
+  std::string_view noteCloseOwed_;
   bool noteHasParagraph_ = false;
   int noteNumber_ = 0;
   HeadingNumbers numbers_;
