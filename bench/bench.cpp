@@ -130,13 +130,15 @@ double MedianOfNewDocuments(const Command& call, const fs::path& dir) {
   return seconds[seconds.size() / 2];
 }
 
-// 1,000 small outlines in one call, one at a time and side by side.
-void SideBySideRows(const fs::path& dir) {
+// 1,000 outlines of one size in one call, one at a time and side by side.
+// Small ones measure the file system as much as the program: each document
+// is made and renamed in one folder, which the kernel does one at a time.
+void SideBySideRows(const fs::path& dir, std::size_t kilobytes) {
   fs::create_directories(dir);
   Command alone = {ZIRNO_BINARY, "-q", "--to", "wp5", "--jobs", "1"};
   for (int i = 0; i < 1000; ++i) {
     const std::string name = "outline " + std::to_string(i) + ".txt";
-    WriteOutline((dir / name).string(), Shape::Mixed, 2048);
+    WriteOutline((dir / name).string(), Shape::Mixed, kilobytes * 1024);
     alone.push_back(name);
   }
   Command together = alone;
@@ -144,9 +146,9 @@ void SideBySideRows(const fs::path& dir) {
   const double one = MedianOfNewDocuments(alone, dir);
   const double all = MedianOfNewDocuments(together, dir);
   const long cores = sysconf(_SC_NPROCESSORS_ONLN);
-  std::printf("| 1,000 outlines, --jobs 1 | 2 KB each | 5.0 | %s | | | | |\n", Seconds(one).c_str());
-  std::printf("| 1,000 outlines, a job per processor (%ld) | 2 KB each | 5.0 | %s | | %.1f faster (%.2f x the processors) | | |\n",
-              cores, Seconds(all).c_str(), one / all, one / all / static_cast<double>(cores));
+  std::printf("| 1,000 outlines, --jobs 1 | %zu KB each | 5.0 | %s | | | | |\n", kilobytes, Seconds(one).c_str());
+  std::printf("| 1,000 outlines, a job per processor (%ld) | %zu KB each | 5.0 | %s | | %.1f faster (%.2f x the processors) | | |\n",
+              cores, kilobytes, Seconds(all).c_str(), one / all, one / all / static_cast<double>(cores));
   fs::remove_all(dir);
 }
 
@@ -205,7 +207,8 @@ int main() {
   UnixFaceRows(dir);
   FolderRows(base);
   StartRows(base / "start");
-  SideBySideRows(base / "side");
+  SideBySideRows(base / "side", 2);
+  SideBySideRows(base / "side", 64);
   fs::remove_all(base);
   return 0;
 }
