@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "host/host_calls.h"
+#include "host/nameless_file.h"
 #include "host/run_end.h"
 
 namespace {
@@ -304,18 +305,7 @@ void SeekByteFile(ByteFile& f, std::int64_t position) {
 
 void OpenScratchFile(ByteFile& f) {
   f = ByteFile{};
-  const char* tmpdir = std::getenv("TMPDIR");
-  const std::string folder = tmpdir && *tmpdir ? tmpdir : "/tmp";
-  int fd = OpenRetrying(folder.c_str(), O_TMPFILE | O_RDWR, 0600);
-  // A file system without unnamed files: a named one, unlinked at once.
-  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-    std::string name = folder + "/.zirno-scratch-XXXXXX";
-    fd = RetryInterrupted([&] { return ::mkostemp(name.data(), O_CLOEXEC); });
-    if (fd >= 0) ::unlink(name.c_str());
-  }
-  // A temporary folder that is not there is a folder not found.
-  if (fd < 0) FailRun(errno == ENOENT ? kPathNotFound : FailureNumber(errno, kGeneralFailure));
-  f.fd = fd;
+  f.fd = MakeNamelessFileOrFail(TemporaryFolder());
   f.open = true;
 }
 

@@ -1,6 +1,5 @@
-// The temporary file behind a SpillFile: made without a name where the host
-// allows it, otherwise named and removed at once, then written, read back
-// from its start and closed.
+// The temporary file behind a SpillFile: made at the first bytes, written,
+// read back from its start and closed.
 #include "host/spill_file.h"
 
 #include <fcntl.h>
@@ -12,29 +11,10 @@
 
 #include "host/failures.h"
 #include "host/interrupted.h"
+#include "host/nameless_file.h"
 #include "host/run_end.h"
 
 namespace {
-
-std::string TemporaryFolder(const SpillFile& s) {
-  if (!s.folder.empty()) return s.folder;
-  const char* tmp = std::getenv("TMPDIR");
-  return tmp && *tmp ? tmp : "/tmp";
-}
-
-// A file only this process can reach: O_TMPFILE has no name at all; where
-// the file system lacks it, the name made is removed before any byte is
-// written.
-int MakeNamelessFile(const std::string& folder) {
-#ifdef O_TMPFILE
-  int fd = RetryInterrupted([&] { return ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600); });
-  if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
-#endif
-  std::string name = folder + "/.zirno-notes-XXXXXX";
-  int named = RetryInterrupted([&] { return ::mkostemp(name.data(), O_CLOEXEC); });
-  if (named >= 0) ::unlink(name.c_str());
-  return named;
-}
 
 void ReadBackFile(SpillFile& s, const std::function<void(std::string_view)>& to) {
   if (::lseek(s.fd, 0, SEEK_SET) < 0) FailRun(FailureNumber(errno, kReadFault));
@@ -53,8 +33,7 @@ void ReadBackFile(SpillFile& s, const std::function<void(std::string_view)>& to)
 
 void SpillBytes(SpillFile& s, std::string_view bytes) {
   if (s.fd < 0) {
-    s.fd = MakeNamelessFile(TemporaryFolder(s));
-    if (s.fd < 0) FailRun(FailureNumber(errno, kGeneralFailure));
+    s.fd = MakeNamelessFileOrFail(s.folder.empty() ? TemporaryFolder() : s.folder);
   }
   for (std::size_t done = 0; done < bytes.size();) {
     ssize_t put = RetryInterrupted([&] { return ::write(s.fd, bytes.data() + done, bytes.size() - done); });

@@ -15,6 +15,7 @@
 
 #include "host/dos_names.h"
 #include "host/host_calls.h"
+#include "host/nameless_file.h"
 
 namespace {
 
@@ -33,29 +34,6 @@ bool TakeInput(TextInput& in, int fd, int& error) {
   }
   ::close(fd);
   return false;
-}
-
-std::string TemporaryFolder() {
-  const std::string tmp = EnvironmentValue("TMPDIR");
-  return tmp.empty() ? "/tmp" : tmp;
-}
-
-// A file no name leads to: made unnamed where the system can, otherwise
-// named for a moment and unlinked at once.
-int UnnamedFile(int& error) {
-  const std::string folder = TemporaryFolder();
-  int fd = OpenRetrying(folder.c_str(), O_TMPFILE | O_RDWR, 0600);
-  if (fd >= 0) return fd;
-  std::string name = folder + "/.zirno-spool-XXXXXX";
-  std::vector<char> path(name.begin(), name.end());
-  path.push_back('\0');
-  fd = mkostemp(path.data(), O_CLOEXEC);
-  if (fd < 0) {
-    error = errno;
-    return -1;
-  }
-  ::unlink(path.data());
-  return fd;
 }
 
 }  // namespace
@@ -129,8 +107,11 @@ bool SameFile(const PathFacts& a, const PathFacts& b) {
 
 bool OpenSpool(ByteFile& f, int& error) {
   f = ByteFile{};
-  const int fd = UnnamedFile(error);
-  if (fd < 0) return false;
+  const int fd = MakeNamelessFile(TemporaryFolder());
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
   f.fd = fd;
   f.open = true;
   return true;
