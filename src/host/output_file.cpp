@@ -1,6 +1,7 @@
 // Documents written whole: a temporary file beside the target, renamed over
-// it once complete; devices, FIFOs, and files whose folder refuses a
-// temporary file, written through the target itself.
+// it once complete, or for a new document a nameless one, linked to its name
+// once complete; devices, FIFOs, and files whose folder refuses a temporary
+// file, written through the target itself.
 #include "host/output_file.h"
 
 #include <fcntl.h>
@@ -147,8 +148,28 @@ bool OpenThrough(ByteFile& f, const std::string& target, int fd, int& failure) {
   return true;
 }
 
+// A new document is made with no name in the target's folder, where the
+// file system allows it, and given the target's name once complete: one
+// change to the folder instead of two, and nothing left behind at all, even
+// after SIGKILL. A link needs the file's name in /proc.
+int CreateNameless(const std::string& target) {
+  if (RetryInterrupted([&] { return ::access("/proc/self/fd", X_OK); }) != 0) return -1;
+  return OpenRetrying(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY, kNewFileMode);
+}
+
+// Gives the nameless file a name; false with errno set when it cannot.
+bool LinkNameless(int fd, const std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return RetryInterrupted([&] { return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW); }) == 0;
+}
+
 bool OpenNew(ByteFile& f, const std::string& target, int& failure) {
-  int fd = CreateUnfinished(target, kNewFileMode, f.unfinished);
+  int fd = CreateNameless(target);
+  if (fd >= 0) {
+    UseOutput(f, fd, OutputWay::Replace, target);
+    return true;
+  }
+  fd = CreateUnfinished(target, kNewFileMode, f.unfinished);
   if (fd < 0) return Failure(failure, errno);
   UseOutput(f, fd, OutputWay::Replace, target);
   return true;
@@ -178,8 +199,34 @@ bool OpenReplacing(ByteFile& f, const std::string& target, const struct stat& st
 // one has appeared meanwhile. A link, unlike a rename, never replaces one; on
 // a file system without links nothing is left, as where the format keeps
 // nothing.
-void PlaceIfNoDocument(const std::string& unfinished, const std::string& target) {
-  ::link(unfinished.c_str(), target.c_str());
+void PlaceIfNoDocument(ByteFile& f) {
+  if (f.unfinished.empty()) {
+    LinkNameless(f.fd, f.target);
+    return;
+  }
+  // The bytes must be in the file before another name shows them.
+  ::close(f.fd);
+  f.fd = -1;
+  ::link(f.unfinished.c_str(), f.target.c_str());
+}
+
+// A complete nameless document takes the target's name. A document that
+// appeared there meanwhile is replaced, as a rename replaces it: the file
+// gets a temporary name first.
+bool PlaceNameless(ByteFile& f) {
+  if (LinkNameless(f.fd, f.target)) return true;
+  if (errno != EEXIST) return false;
+  const std::string stem = FolderOf(f.target) + "/." + NameOf(f.target).substr(0, kNameKept) + kUnfinishedMark;
+  for (int i = 0; i < kNameTries; ++i) {
+    f.unfinished = stem + RandomSuffix();
+    if (LinkNameless(f.fd, f.unfinished)) {
+      NoteUnfinishedFile(f.unfinished);
+      return RetryInterrupted([&] { return ::rename(f.unfinished.c_str(), f.target.c_str()); }) == 0;
+    }
+    if (errno != EEXIST) break;
+  }
+  f.unfinished.clear();
+  return false;
 }
 
 }  // namespace
@@ -222,24 +269,49 @@ void BeginOutput(ByteFile& f) {
     FailRun(FailureNumber(errno, kWriteFault));
 }
 
+namespace {
+
+// A failure to place the document ends the run with its number, and the
+// target stays as it was.
+[[noreturn]] void FailCommit(ByteFile& f, int hostErrno) {
+  const int failure = FailureNumber(hostErrno, kWriteFault);
+  AbandonOutput(f);
+  FailRun(failure);
+}
+
+// The nameless file gets its name while it is open, so a lost write that
+// only its close reports is looked for afterwards: the name then goes again.
+void CommitNameless(ByteFile& f) {
+  {
+    HeldSignals held;
+    // A signal that came before the document was in place keeps the old one.
+    if (held.EndIsPending()) return AbandonOutput(f);
+    if (!PlaceNameless(f)) FailCommit(f, errno);
+    ForgetUnfinishedFile(f.unfinished);
+  }
+  const std::string target = f.target;
+  const int fd = f.fd;
+  f = ByteFile{};
+  if (::close(fd) != 0 && errno != EINTR) {
+    const int failure = FailureNumber(errno, kWriteFault);
+    ::unlink(target.c_str());
+    FailRun(failure);
+  }
+}
+
+}  // namespace
+
 void CommitOutput(ByteFile& f) {
   if (f.way != OutputWay::Replace) return CloseByteFile(f);
+  if (f.unfinished.empty()) return CommitNameless(f);
   // Some file systems report a lost write only when the file is closed.
   const int fd = f.fd;
   f.fd = -1;
-  if (::close(fd) != 0 && errno != EINTR) {
-    const int failure = FailureNumber(errno, kWriteFault);
-    AbandonOutput(f);
-    FailRun(failure);
-  }
+  if (::close(fd) != 0 && errno != EINTR) FailCommit(f, errno);
   HeldSignals held;
   // A signal that came before the document was in place keeps the old one.
   if (held.EndIsPending()) return AbandonOutput(f);
-  if (RetryInterrupted([&] { return ::rename(f.unfinished.c_str(), f.target.c_str()); }) != 0) {
-    const int failure = FailureNumber(errno, kWriteFault);
-    AbandonOutput(f);
-    FailRun(failure);
-  }
+  if (RetryInterrupted([&] { return ::rename(f.unfinished.c_str(), f.target.c_str()); }) != 0) FailCommit(f, errno);
   ForgetUnfinishedFile(f.unfinished);
   f = ByteFile{};
 }
@@ -255,10 +327,7 @@ void AbandonOutput(ByteFile& f) {
 
 void SettleFailedOutput(ByteFile& f, bool cutShortOpens) {
   if (f.begun && f.way == OutputWay::Replace && cutShortOpens) {
-    // The bytes must be in the file before another name shows them.
-    ::close(f.fd);
-    f.fd = -1;
-    PlaceIfNoDocument(f.unfinished, f.target);
+    PlaceIfNoDocument(f);
   } else if (f.begun && f.way == OutputWay::Through && !cutShortOpens) {
     struct stat st;
     if (FstatRetrying(f.fd, st) == 0 && S_ISREG(st.st_mode)) RetryInterrupted([&] { return ::ftruncate(f.fd, 0); });

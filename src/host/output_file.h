@@ -21,7 +21,8 @@
 // link, and the file it leads to is replaced, keeping its permission bits
 // (and its owner, where the host allows it). The temporary file's name is the
 // target's with a full stop before it and ".zirno-unfinished-" and six
-// letters after it. Only a regular file, or no file, is ever replaced. A
+// letters after it; a new document's temporary file has no name at all where
+// the file system allows that, and gets the target's once complete. Only a regular file, or no file, is ever replaced. A
 // target that is none (a device, a FIFO, a link to one) is written through
 // itself, and so is an existing file whose folder does not let a temporary
 // file be made or the file be replaced, when the file itself can be written;

@@ -51,15 +51,24 @@ TEST(OutputFile, ANewDocumentAppearsOnlyWhenCommitted) {
   const mode_t old = umask(022);
   ByteFile f = Written(dir / "new.wp", "abc");
   umask(old);
-  const std::set<std::string> during = FolderEntries(dir.path);
-  ASSERT_EQ(during.size(), 1u);
-  EXPECT_EQ(during.begin()->rfind(".new.wp.zirno-unfinished-", 0), 0u) << *during.begin();
-  EXPECT_EQ(during.begin()->size(), std::string(".new.wp.zirno-unfinished-").size() + 6);
+  // The new document has no name until it is complete.
+  EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{});
   CommitOutput(f);
   EXPECT_FALSE(f.open);
   EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{"new.wp"});
   EXPECT_EQ(ReadFile(dir / "new.wp"), "abc");
   EXPECT_EQ(StatusOf(dir / "new.wp").mode, 0644u);
+}
+
+// A second run may make the same name while this one writes: the document
+// completed last takes the name, as a rename gives it.
+TEST(OutputFile, ANewDocumentReplacesOneThatAppearedMeanwhile) {
+  TempDir dir;
+  ByteFile f = Written(dir / "new.wp", "abc");
+  WriteFile(dir / "new.wp", "another run's");
+  CommitOutput(f);
+  EXPECT_EQ(ReadFile(dir / "new.wp"), "abc");
+  EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{"new.wp"});
 }
 
 TEST(OutputFile, AReplacedDocumentKeepsItsPermissionBits) {
@@ -69,6 +78,12 @@ TEST(OutputFile, AReplacedDocumentKeepsItsPermissionBits) {
   const Status before = StatusOf(dir / "old.wp");
   ByteFile f = Written(dir / "old.wp", "new");
   EXPECT_EQ(ReadFile(dir / "old.wp"), "old");
+  // Meanwhile the new document has a name of its own, which says what it is.
+  const std::set<std::string> during = FolderEntries(dir.path);
+  ASSERT_EQ(during.size(), 2u);
+  const std::string unfinished = *during.begin();
+  EXPECT_EQ(unfinished.rfind(".old.wp.zirno-unfinished-", 0), 0u) << unfinished;
+  EXPECT_EQ(unfinished.size(), std::string(".old.wp.zirno-unfinished-").size() + 6);
   CommitOutput(f);
   EXPECT_EQ(ReadFile(dir / "old.wp"), "new");
   const Status after = StatusOf(dir / "old.wp");

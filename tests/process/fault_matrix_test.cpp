@@ -156,7 +156,7 @@ const FaultKind kFaultKinds[] = {
 };
 
 const char* const kCalls[] = {"open",    "read",    "write", "close",  "fstat", "stat",  "lstat",
-                              "statvfs", "ftruncate", "opendir", "readdir", "rename", "link", "fchmod"};
+                              "statvfs", "ftruncate", "opendir", "readdir", "rename", "link", "linkat", "fchmod"};
 
 struct MatrixCase {
   std::size_t scenario;

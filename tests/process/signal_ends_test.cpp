@@ -3,7 +3,7 @@
 // FIFO that no one writes, while an endless configuration file is read, and
 // at a question. Each ends the run at once with "^C" and 255, or by the
 // signal itself; an old document stays byte for byte and no file is left.
-// SIGKILL too leaves the old document as it was.
+// SIGKILL too leaves the old document as it was, and a new one leaves nothing.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <set>
 #include <string>
@@ -138,6 +139,15 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
   const ProcessResult r = SignalAfter(killed, length / 2, SIGKILL);
   const std::string left = ReadFile(dir / f.file);
   EXPECT_TRUE(left == kOld || left == document) << "SIGKILL left a document neither old nor whole";
+
+  // A new document has no name until it is whole: SIGKILL leaves nothing.
+  // (Over an old document it leaves its temporary file beside it.)
+  for (const std::string& name : FolderEntries(dir.path))
+    if (name != "in.txt") std::filesystem::remove(dir / name);
+  RunningZirno killedNew = StartZirno(args, setup);
+  if (SignalAfter(killedNew, length / 2, SIGKILL).exitCode != 0) {
+    EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{"in.txt"});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RandomMoments,

@@ -180,8 +180,9 @@ TEST(TwoRunsAtOnce, LeaveOneOfTheirTwoDocumentsWhole) {
   }
 }
 
-// A folder that lets no temporary file be made: an existing document that
-// can be written is written through itself, a new one cannot be made.
+// A folder that lets no named temporary file be made: an existing document
+// that can be written is written through itself; a new one needs no name
+// until it is complete, and is made.
 TEST(FolderRefusingTemporaryFiles, WritesAnExistingDocumentThroughItself) {
   Fault refused;
   refused.call = "open";
@@ -205,9 +206,9 @@ TEST(FolderRefusingTemporaryFiles, WritesAnExistingDocumentThroughItself) {
       EXPECT_EQ(ReadFile(dir / "out.wp").substr(0, 2), "\xEF\x80");
       EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{"in.txt", "out.wp"}));
     } else {
-      EXPECT_EQ(r.exitCode, 3) << r.out;
-      EXPECT_NE(r.out.find("\aCannot create output file. Disk probably full.\n"), std::string::npos) << r.out;
-      EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{"in.txt"});
+      EXPECT_EQ(r.exitCode, 0) << r.out;
+      EXPECT_EQ(ReadFile(dir / "OUT.WP").substr(0, 2), "\xEF\x80");
+      EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{"in.txt", "OUT.WP"}));
     }
   }
 }

@@ -33,11 +33,11 @@ namespace {
 
 enum Call {
   kOpen, kRead, kWrite, kClose, kFstat, kStat, kLstat, kStatvfs, kFtruncate, kOpendir, kReaddir, kRename, kLink,
-  kFchmod, kCalls
+  kLinkat, kFchmod, kCalls
 };
 const char* const kCallNames[kCalls] = {"open",    "read",    "write",     "close",   "fstat",
                                         "stat",    "lstat",   "statvfs",   "ftruncate", "opendir",
-                                        "readdir", "rename",  "link",      "fchmod"};
+                                        "readdir", "rename",  "link",      "linkat",    "fchmod"};
 
 struct Plan {
   bool loaded = false;
@@ -228,6 +228,13 @@ int link(const char* from, const char* to) noexcept {
   if (Next(kLink, CountsPath(from)) != Outcome::Pass) return Failed(-1);
   static const auto kReal = Real<int (*)(const char*, const char*)>("link");
   return kReal(from, to);
+}
+
+// A nameless file is linked from its name in /proc: the name it gets counts.
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
+  if (Next(kLinkat, CountsPath(to)) != Outcome::Pass) return Failed(-1);
+  static const auto kReal = Real<int (*)(int, const char*, int, const char*, int)>("linkat");
+  return kReal(fromFolder, from, toFolder, to, flags);
 }
 
 int fchmod(int fd, mode_t mode) noexcept {
