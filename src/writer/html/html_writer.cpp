@@ -95,47 +95,31 @@ void HtmlWriter::ParagraphNumber(int level, Numbering) {
     EndParagraph(f);
     f.position = tabs;
   }
-  f.level = level;
-  f.markAt = f.position;
-  f.tabs = 0;
+  NumberCode(f, level);
   f.heading = CountHeading(numbers_, level);
 }
 
+// A tab owed ends the quick way for text until it is written.
 void HtmlWriter::Tab() {
   HtmlFlow& f = Flow();
-  if (f.written) {
-    ++f.pendingTabs;
-    f.ready = false;
-    return;
-  }
-  ++f.position;
-  ++f.tabs;
+  if (TabCode(f)) f.ready = false;
 }
 
-// Once a paragraph's start tag is out its margins are fixed: an indent
-// further on moves the text to the next stop, as a tab does.
 void HtmlWriter::Indent() {
   HtmlFlow& f = Flow();
-  if (f.written) {
-    ++f.pendingTabs;
-    f.ready = false;
-    return;
-  }
-  f.left = ++f.position;
-  f.tabs = 0;
+  if (IndentCode(f)) f.ready = false;
 }
 
 void HtmlWriter::LeftRightIndent() {
   HtmlFlow& f = Flow();
-  if (!f.written) ++f.right;
-  Indent();
+  if (LeftRightIndentCode(f)) f.ready = false;
 }
 
 void HtmlWriter::WriteStartTag(HtmlFlow& f) {
   ParagraphPlace place;
   place.left = f.left;
   place.right = f.right;
-  place.firstLine = f.markAt >= 0 ? f.markAt - f.left : 0;
+  place.firstLine = FirstLineIndent(f);
   place.spacing = f.spacing;
   place.centred = f.centred;
   place.keepTogether = f.keepTogether;

@@ -16,6 +16,7 @@
 #include "writer/html/html_numbers.h"
 #include "writer/html/html_page.h"
 #include "writer/output_buffer.h"
+#include "writer/paragraph_codes.h"
 #include "writer/script_state.h"
 
 struct ByteFile;
@@ -23,28 +24,19 @@ struct Console;
 
 // The flow of text in main text or in the open footnote: its paragraph and
 // what its text looks like. Positions count 0.5 in tab stops.
-struct HtmlFlow {
+struct HtmlFlow : ParagraphCodes {
   Markup* out = nullptr;  // where its markup goes
   std::uint8_t look = 0;
   int spacing = 1;
   bool centred = false;
   bool keepTogether = false;
 
-  // The codes ahead of the paragraph's text, until its start tag is written.
-  int position = 0;  // where the first line has got to
-  int left = 0;
-  int right = 0;
-  int level = -1;   // the paragraph number's level
-  int markAt = -1;  // where its number, or a footnote that begins it, stands
-  int tabs = 0;     // tabs since the last indent or number: tab characters
   int heldMarks = 0;  // footnotes that begin the paragraph: their marks follow its start tag
   NumberedHeading heading;
 
-  bool written = false;    // the paragraph's start tag is out
   // The start tag and the tabs owed are out, and this is no title: text goes
   // straight on, after the elements of a change of look.
   bool ready = false;
-  int pendingTabs = 0;     // tab characters owed before the next text
   std::uint8_t openLook = 0;  // the look elements open now
   bool hasText = false;    // something stands in the paragraph already
   bool blankLast = false;  // the last thing written was a blank or a tab

@@ -93,38 +93,14 @@ void OdtWriter::ParagraphNumber(int level, Numbering) {
     EndParagraph(f);
     f.position = tabs;
   }
-  f.level = level;
-  f.markAt = f.position;
-  f.tabs = 0;
+  NumberCode(f, level);
 }
 
-void OdtWriter::Tab() {
-  OdtFlow& f = Flow();
-  if (f.written) {
-    ++f.pendingTabs;
-    return;
-  }
-  ++f.position;
-  ++f.tabs;
-}
+void OdtWriter::Tab() { TabCode(Flow()); }
 
-// Once a paragraph's start tag is out its margins are fixed: an indent
-// further on moves the text to the next stop, as a tab does.
-void OdtWriter::Indent() {
-  OdtFlow& f = Flow();
-  if (f.written) {
-    ++f.pendingTabs;
-    return;
-  }
-  f.left = ++f.position;
-  f.tabs = 0;
-}
+void OdtWriter::Indent() { IndentCode(Flow()); }
 
-void OdtWriter::LeftRightIndent() {
-  OdtFlow& f = Flow();
-  if (!f.written) ++f.right;
-  Indent();
-}
+void OdtWriter::LeftRightIndent() { LeftRightIndentCode(Flow()); }
 
 void OdtWriter::Spacing(int lines) { Flow().spacing = lines >= 2 ? 2 : 1; }
 
@@ -133,7 +109,7 @@ ParagraphShape OdtWriter::ShapeOf(const OdtFlow& f) const {
   shape.outlineLevel = f.level >= 0 ? f.level + 1 : 0;
   shape.left = f.left;
   shape.right = f.right;
-  shape.firstLine = f.markAt >= 0 ? f.markAt - f.left : 0;
+  shape.firstLine = FirstLineIndent(f);
   shape.spacing = f.spacing;
   shape.centred = f.centred;
   shape.keepTogether = f.keepTogether;

@@ -14,25 +14,19 @@
 #include "writer/odt/odt_styles.h"
 #include "writer/script_state.h"
 #include "writer/odt/xml_writer.h"
+#include "writer/paragraph_codes.h"
 
 struct ByteFile;
 struct Console;
 
 // The flow of text in main text or in the open footnote: its paragraph and
 // what its text looks like. Positions count 0.5 in tab stops.
-struct OdtFlow {
+struct OdtFlow : ParagraphCodes {
   CharacterLook look;
   int spacing = 1;
   bool centred = false;
   bool keepTogether = false;
 
-  // The codes ahead of the paragraph's text, until its start tag is written.
-  int position = 0;  // where the first line has got to
-  int left = 0;
-  int right = 0;
-  int level = -1;   // the paragraph number's level
-  int markAt = -1;  // where its number, or a footnote that begins it, stands
-  int tabs = 0;     // tabs since the last indent or number: tab characters
   bool heldNote = false;  // a footnote begins the paragraph
   bool breakBefore = false;  // a form feed: the paragraph begins a page
   // The start tag went out before the codes that shape the paragraph came,
@@ -40,8 +34,6 @@ struct OdtFlow {
   // hold back. -1 for none.
   int reserved = -1;
 
-  bool written = false;  // the paragraph's start tag is out
-  int pendingTabs = 0;   // tab characters owed before the next text
   bool spanOpen = false;
   CharacterLook spanLook;
   bool hasText = false;    // something stands in the paragraph already
