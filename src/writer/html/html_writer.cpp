@@ -507,14 +507,38 @@ void HtmlWriter::CloseMain() {
   HandOn();
 }
 
+namespace {
+
+// How much of bytes the notes can go on with: up to the end of its last
+// whole list item, or all of it once it is too long to wait for one. Line
+// ends in the notes are those of items and paragraphs only, so the search
+// goes back from one line end to the one before.
+std::size_t WholeItems(std::string_view bytes) {
+  for (std::size_t end = bytes.size(); end > 0;) {
+    const void* found = memrchr(bytes.data(), '\n', end);
+    if (!found) break;
+    const auto after = static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data()) + 1;
+    if (after >= kItemEnd.size() && bytes.substr(after - kItemEnd.size(), kItemEnd.size()) == kItemEnd) return after;
+    end = after - 1;
+  }
+  return bytes.size() > kSpillBlock ? bytes.size() : 0;
+}
+
+}  // namespace
+
 // The notes go on a whole list item at a time where one fits in memory, so
 // that a read that fails part way leaves the list well formed.
 void HtmlWriter::HandOnNotes() {
   std::string items;
   DrainSpill(spill_, [&](std::string_view part) {
+    if (items.empty()) {
+      const std::size_t whole = WholeItems(part);
+      Append(out_, reinterpret_cast<const std::uint8_t*>(part.data()), whole);
+      items.assign(part.substr(whole));
+      return;
+    }
     items.append(part);
-    const std::size_t end = items.rfind(kItemEnd);
-    const std::size_t whole = end != std::string::npos ? end + kItemEnd.size() : items.size() > kSpillBlock ? items.size() : 0;
+    const std::size_t whole = WholeItems(items);
     Append(out_, reinterpret_cast<const std::uint8_t*>(items.data()), whole);
     items.erase(0, whole);
   });
