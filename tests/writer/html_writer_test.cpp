@@ -374,6 +374,8 @@ TEST(HtmlTitle, IsTheTitlesTextOrElseTheOutlinesName) {
       {"an empty title line", [](DocumentWriter& w) { w.HardReturn(); }, "NOTES.TXT", "NOTES.TXT"},
       {"a DOS name's own characters", [](DocumentWriter& w) { Heading(w, 0, "H"); }, "CAF\x82.TXT",
        "CAF\xC3\xA9.TXT"},
+      {"a host name in UTF-8", [](DocumentWriter& w) { Heading(w, 0, "H"); }, "caf\xC3\xA9.txt",
+       "caf\xC3\xA9.txt"},
       {"a hard space and a tab", [](DocumentWriter& w) {
          w.Tab();
          w.Text("Unit");

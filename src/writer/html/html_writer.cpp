@@ -11,6 +11,7 @@
 #include "host/files.h"
 #include "host/output_file.h"
 #include "text/cp437_unicode.h"
+#include "text/utf8_cp437.h"
 #include "writer/html/html_looks.h"
 #include "writer/html/html_text.h"
 #include "writer/utf8.h"
@@ -43,21 +44,12 @@ void ResetParagraph(HtmlFlow& f) {
   f = next;
 }
 
-bool ValidUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return false;
-    for (std::size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
-    i += n;
-  }
-  return true;
-}
-
-// A name as UTF-8: a DOS name's high bytes are code page 437 characters.
+// A name as UTF-8: a host name that is UTF-8 stays as it is, and a DOS
+// name's high bytes are code page 437 characters.
 std::string NameAsUtf8(std::string_view name) {
-  if (ValidUtf8(name)) return std::string(name);
+  Utf8Check check;
+  CheckUtf8Block(check, reinterpret_cast<const std::uint8_t*>(name.data()), name.size());
+  if (Utf8CheckSaysUtf8(check)) return std::string(name);
   std::string utf8;
   for (char c : name) {
     const auto byte = static_cast<std::uint8_t>(c);
