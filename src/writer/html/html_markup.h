@@ -39,10 +39,11 @@ struct Markup {
     bytes[used++] = c;
     return *this;
   }
+  // The digits go straight into the markup, in room for any int's.
   void PutNumber(int n) {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    Put(digits, static_cast<std::size_t>(end - digits));
+    constexpr std::size_t kMostDigits = 11;
+    char* at = Room(kMostDigits);
+    used += static_cast<std::size_t>(std::to_chars(at, at + kMostDigits, n).ptr - at);
   }
   std::size_t size() const { return used; }
   void clear() { used = 0; }
