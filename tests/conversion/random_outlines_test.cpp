@@ -5,6 +5,7 @@
 // the 5.0 document of the same outline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string_view>
@@ -95,21 +96,31 @@ struct ShownPairs {
   void Add(int run, const std::string& outline, const ConversionResult& shown, DocumentFormat format,
            const ConversionResult& wp5) {
     const std::string name = "run" + std::to_string(run);
-    if (format == DocumentFormat::Odt) WriteFile(dir / (name + ".odt"), shown.document);
-    else pages[name] = shown.document;
+    if (format == DocumentFormat::Odt) {
+      WriteFile(dir / (name + ".odt"), shown.document);
+      packages = true;
+    } else {
+      pages[name] = shown.document;
+    }
     WriteFile(dir / (name + ".wp5"), wp5.document);
     outlines[name] = outline;
   }
 
+  bool packages = false;  // a build without OpenDocument makes none
+
   void ExpectOpenWithTheWordsOf5() const {
-    EXPECT_EQ(PackagesProblems(dir.path), "");
+    if (packages) {
+      EXPECT_EQ(PackagesProblems(dir.path), "");
+    }
     RunTool({"sh", "-c", "cd \"$1\" && for f in *.wp5; do wpd2raw \"$f\" > \"${f%.wp5}.raw\"; done", "sh", dir.path});
     for (const auto& [name, outline] : outlines) {
       const auto page = pages.find(name);
       const ShownWords shown = page != pages.end() ? PageWords(page->second)
                                                    : WordsOfContent(ReadFile(dir / (name + ".parts/content.xml")));
       const ShownWords read = WordsOfWpdRaw(ReadFile(dir / (name + ".raw")));
-      ASSERT_FALSE(read.text.empty() && read.notes.empty() && !shown.text.empty()) << name << ": wpd2raw read nothing";
+      // Numbering labels aside, as wpd2raw shows no paragraph numbers.
+      const bool shownWords = std::any_of(shown.text.begin(), shown.text.end(), [](const ShownWord& w) { return !w.label; });
+      ASSERT_FALSE(read.text.empty() && read.notes.empty() && shownWords) << name << ": wpd2raw read nothing of " << outline;
       const std::string difference = WordDifference(shown.text, read.text) + WordDifference(shown.notes, read.notes);
       ASSERT_EQ(difference, "") << name << (page != pages.end() ? " (page)" : " (package)") << " with " << outline;
     }
