@@ -38,13 +38,12 @@ bool Failure(int& failure, int hostErrno) {
   return false;
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// The temporary file's name but for its six letters.
+std::string UnfinishedStem(const std::string& target) {
+  return FolderOf(target) + "/." + NameOf(target).substr(0, kNameKept) + kUnfinishedMark;
+}
 
 // Where a link leads, read from the link's own folder when it is relative.
 bool ReadLink(const std::string& link, std::string& to, int& failure) {
@@ -100,7 +99,7 @@ std::string RandomSuffix() {
 // Makes the temporary file beside target; -1 with errno set when the folder
 // does not let it be made.
 int CreateUnfinished(const std::string& target, mode_t mode, std::string& path) {
-  const std::string stem = FolderOf(target) + "/." + NameOf(target).substr(0, kNameKept) + kUnfinishedMark;
+  const std::string stem = UnfinishedStem(target);
   for (int i = 0; i < kNameTries; ++i) {
     path = stem + RandomSuffix();
     HeldSignals held;
@@ -216,7 +215,7 @@ void PlaceIfNoDocument(ByteFile& f) {
 bool PlaceNameless(ByteFile& f) {
   if (LinkNameless(f.fd, f.target)) return true;
   if (errno != EEXIST) return false;
-  const std::string stem = FolderOf(f.target) + "/." + NameOf(f.target).substr(0, kNameKept) + kUnfinishedMark;
+  const std::string stem = UnfinishedStem(f.target);
   for (int i = 0; i < kNameTries; ++i) {
     f.unfinished = stem + RandomSuffix();
     if (LinkNameless(f.fd, f.unfinished)) {
@@ -230,6 +229,12 @@ bool PlaceNameless(ByteFile& f) {
 }
 
 }  // namespace
+
+std::string FolderOf(const std::string& hostPath) {
+  const std::size_t slash = hostPath.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : hostPath.substr(0, slash);
+}
 
 bool OpenOutput(ByteFile& f, const std::string& hostPath, int& failure) {
   f = ByteFile{};

@@ -39,6 +39,9 @@
 #include "host/drives.h"
 #include "host/files.h"
 
+// The folder part of a host path: "." for a bare name.
+std::string FolderOf(const std::string& hostPath);
+
 // Opens the output for writing; the target is not touched yet. A regular
 // target without its owner's write bit is read-only, even for root, and is
 // refused with 5 (access denied), as is one this user cannot write. A new

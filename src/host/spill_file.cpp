@@ -55,9 +55,3 @@ void CloseSpill(SpillFile& s) {
   if (s.fd >= 0) ::close(s.fd);
   s = SpillFile{};
 }
-
-std::string FolderOf(const std::string& hostPath) {
-  const std::size_t slash = hostPath.rfind('/');
-  if (slash == std::string::npos) return hostPath.empty() ? std::string() : ".";
-  return slash == 0 ? "/" : hostPath.substr(0, slash);
-}

@@ -32,5 +32,3 @@ void SpillBytes(SpillFile& s, std::string_view bytes);
 void DrainSpill(SpillFile& s, const std::function<void(std::string_view)>& to);
 // Lets the temporary file go, quietly; the file system removes it.
 void CloseSpill(SpillFile& s);
-// The folder part of a host path, for SpillFile::folder.
-std::string FolderOf(const std::string& hostPath);

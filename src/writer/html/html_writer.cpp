@@ -223,20 +223,14 @@ void HtmlWriter::Text(std::string_view bytes) {
   Markup* out = f.ready && !bytes.empty() ? StraightOut(f, bytes.size()) : nullptr;
   if (out == nullptr || !CopyIfPlain(out->End(), bytes.data(), bytes.size())) return TextWhenOwed(f, bytes);
   out->used += bytes.size();
-  f.hasText = true;
-  f.blankLast = bytes.back() == ' ';
-  f.softHyphenLast = false;
+  Wrote(f, bytes.back() == ' ');
   FlushIfFull();
 }
 
 void HtmlWriter::TextWhenOwed(HtmlFlow& f, std::string_view bytes) {
   if (bytes.empty()) return;
   BeforeText(f);
-  if (const char last = AppendHtmlTextQuickly(Out(f), bytes)) {
-    f.hasText = true;
-    f.blankLast = last == ' ' || last == '\t';
-    f.softHyphenLast = false;
-  }
+  if (const char last = AppendHtmlTextQuickly(Out(f), bytes)) Wrote(f, last == ' ' || last == '\t');
   if (InHeader(f)) NoteTitle(bytes, true);
   FlushIfFull();
 }
