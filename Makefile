@@ -8,18 +8,22 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all program build test demo install picture bench fuzz names clean deps
+.PHONY: all libraries program build test demo install picture bench fuzz names clean deps
 
 all: program
 
 # The program alone, without GoogleTest and without test code.
-program:
+program: libraries
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRNO_TESTS=OFF $(CMAKE_EXTRA) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target zirno
 
-build:
+build: libraries
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRNO_TESTS=ON $(CMAKE_EXTRA) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The libraries the program cannot be built without.
+libraries:
+	@./scripts/install-tools.sh "building zirno" /usr/include/utf8proc.h:libutf8proc-dev
 
 deps:
 	@./scripts/install-tools.sh "make test" /usr/include/gtest/gtest.h:libgtest-dev wpd2raw:libwpd-tools \

@@ -10,6 +10,7 @@
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
 #include "run/run_context.h"
+#include "text/cp437_unicode.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ void ChooseSettings(ConversionSettings& s, std::uint8_t bits, std::uint8_t on, s
   s.protectHeadings = bits & 64;
   s.textSpacing = (bits & 128) ? 2 : 1;
   s.numbering = ((on ^ off) & 1) ? NumberingMode::Fixed : NumberingMode::Automatic;
-  s.underlineOnFlag = on;
-  s.underlineOffFlag = off == on ? static_cast<std::uint8_t>(on + 1) : off;
+  s.underlineOn = Cp437Character(on);
+  s.underlineOff = Cp437Character(off == on ? static_cast<std::uint8_t>(on + 1) : off);
 }
 
 }  // namespace

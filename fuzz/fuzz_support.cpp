@@ -20,6 +20,7 @@
 #include "support/document_structure.h"
 #include "support/html_reader.h"
 #include "support/package_frame.h"
+#include "text/utf8_cp437.h"
 #include "writer/make_writer.h"
 #include "writer/wp/wp5_prefix.h"
 
@@ -41,14 +42,14 @@ bool SettledInRange(const ConversionSettings& s) {
   return spacing(s.textSpacing) && spacing(s.headingSpacing) &&
          (s.version == WpVersion::Wp42 || s.version == WpVersion::Wp50) &&
          (s.numbering == NumberingMode::Automatic || s.numbering == NumberingMode::Fixed) &&
-         s.title != TitleChoice::Unsaid && s.underlineOnFlag != s.underlineOffFlag;
+         s.title != TitleChoice::Unsaid && s.underlineOn != s.underlineOff;
 }
 
 }  // namespace
 
 std::string OutlineShowingSettings(const ConversionSettings& s) {
-  const std::string on(1, static_cast<char>(s.underlineOnFlag));
-  const std::string off(1, static_cast<char>(s.underlineOffFlag));
+  const std::string on(1, static_cast<char>(Cp437ByteOf(s.underlineOn)));
+  const std::string off(1, static_cast<char>(Cp437ByteOf(s.underlineOff)));
   return ".HEAD 0  Title\r\n\r\nCentred lines\r\n\r\n.HEAD 1  First " + on + "heading" + off +
          "\r\nText with " + on + "underlined" + off + " words@** and a note\\ and \x82.\r\n     Indented.\r\n"
          ".HEAD 2  Second\r\n@L 1\r\nMore text.\r\n@E\r\n";
@@ -118,10 +119,13 @@ struct MemoryRun {
 
 // A stop ends as the run's end ends it: the document keeps what its format
 // keeps.
-MemoryRun Convert(RunContext& ctx, const std::string& outline, DocumentFormat format) {
+MemoryRun Convert(RunContext& ctx, const std::string& outline, DocumentFormat format, TextEncoding encoding) {
   MemoryRun run;
   ConsoleStartMemory(ctx.console, "");
   OpenTextInputMemory(ctx.inFile, outline);
+  TextDecoder decoder;
+  decoder.encoding = encoding;
+  if (encoding != TextEncoding::Cp437) ctx.inFile.decoder = &decoder;
   UseMemoryFile(ctx.outFile, &run.document);
   ctx.writer = MakeWriter(format, ctx.outFile, ctx.console, "IN.TXT");
   auto cc = std::make_unique<ConversionContext>(ConversionContext{ctx.settings, ctx.inFile, *ctx.writer, ctx.console,
@@ -133,14 +137,15 @@ MemoryRun Convert(RunContext& ctx, const std::string& outline, DocumentFormat fo
     if (end.kind == EndKind::Failed) ctx.writer->Failed();
     else ctx.writer->Stopped();
   }
+  ctx.inFile.decoder = nullptr;
   run.console = ctx.console.output;
   return run;
 }
 
 // Only 5.0 stops at a footnote too long for its size field. A run that
 // stops before its conversion begins leaves no document in either format.
-void CheckAsWp5(RunContext& ctx, const std::string& outline, const MemoryRun& odt) {
-  const MemoryRun wp5 = Convert(ctx, outline, DocumentFormat::Wp5);
+void CheckAsWp5(RunContext& ctx, const std::string& outline, TextEncoding encoding, const MemoryRun& odt) {
+  const MemoryRun wp5 = Convert(ctx, outline, DocumentFormat::Wp5, encoding);
   if (!Contains(wp5.console, "Footnote too long for WordPerfect 5.0"))
     FuzzCheck(odt.exitCode == wp5.exitCode && odt.console == wp5.console, "OpenDocument ended otherwise than 5.0");
   FuzzCheck(odt.document.empty() == wp5.document.empty(), "OpenDocument began otherwise than 5.0");
@@ -160,11 +165,11 @@ std::string FinishedProblem(DocumentFormat format, std::string_view document) {
 
 }  // namespace
 
-void ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format) {
+void ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format, TextEncoding encoding) {
   if (!CanWrite(format)) format = DocumentFormat::Wp5;
-  const MemoryRun run = Convert(ctx, outline, format);
+  const MemoryRun run = Convert(ctx, outline, format, encoding);
   FuzzCheck(run.exitCode == 0 || run.exitCode == 3, "the conversion ended otherwise than done or stopped");
-  if (format == DocumentFormat::Odt) return CheckAsWp5(ctx, outline, run);
+  if (format == DocumentFormat::Odt) return CheckAsWp5(ctx, outline, encoding, run);
   if (run.exitCode != 0) return;
   const std::string problem = FinishedProblem(format, run.document);
   FuzzCheck(problem.empty(), problem);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/text_encoding.h"
 #include "writer/make_writer.h"
 
 struct RunContext;
@@ -53,4 +54,5 @@ void ConvertAndCheck(RunContext& ctx, const std::string& outline);
 // WordPerfect document or page must be well formed, and an OpenDocument run
 // must end as the 5.0 run of the outline ends, with the same console, and
 // leave a whole package.
-void ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format);
+void ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format,
+                     TextEncoding encoding = TextEncoding::Cp437);

@@ -8,6 +8,7 @@
 
 #include "conversion/at_commands.h"
 #include "conversion/conversion_context.h"
+#include "conversion/document_bytes.h"
 #include "conversion/footnotes.h"
 #include "conversion/heading_line.h"
 #include "conversion/marks.h"
@@ -336,6 +337,10 @@ void FinishDocument(ConversionContext& cc) {
 
 void ConvertStructuredFile(ConversionContext& cc) {
   ConsoleWriteLine(cc.console, "Beginning to read Structured File");
+  if (cc.in.decoder) {
+    const DocumentWriter& writer = cc.writer;
+    PrepareCodePage(cc.in.decoder->page, cc.settings, [&writer](char32_t c) { return writer.ShowsCharacter(c); });
+  }
   CheckFirstLine(cc);
   // From here on a stop keeps what the document has gathered.
   cc.writer.Begin();

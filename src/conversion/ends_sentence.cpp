@@ -8,12 +8,12 @@
 
 namespace {
 
-bool IsCloser(const ConversionSettings& s, std::uint8_t c) {
-  return c == '\'' || c == '"' || c == ')' || c == ']' || c == s.underlineOffFlag || c == kUnderlineOffMark;
+bool IsCloser(const UnderlineBytes& u, std::uint8_t c) {
+  return c == '\'' || c == '"' || c == ')' || c == ']' || c == u.off || c == kUnderlineOffMark;
 }
 
-bool IsLeadIn(const ConversionSettings& s, std::uint8_t c) {
-  return c == kTabChar || c == kBlank || c == s.underlineOnFlag || c == kUnderlineOnMark;
+bool IsLeadIn(const UnderlineBytes& u, std::uint8_t c) {
+  return c == kTabChar || c == kBlank || c == u.on || c == kUnderlineOnMark;
 }
 
 // Digits, and the structured file's high bytes for the section and paragraph signs.
@@ -33,15 +33,15 @@ bool FullStopBefore(const ShortString& line) {
 
 }  // namespace
 
-bool EndsSentence(const ConversionSettings& settings, const ShortString& line, const ShortString& next) {
+bool EndsSentence(const UnderlineBytes& underline, const ShortString& line, const ShortString& next) {
   int pos = line.Len() - 1;
-  while (pos >= 1 && IsCloser(settings, line[pos])) --pos;
+  while (pos >= 1 && IsCloser(underline, line[pos])) --pos;
   if (pos < 1) return false;
   const std::uint8_t mark = line[pos];
   if (mark != kFullStop && mark != '!' && mark != '?') return false;
 
   int c = 1;
-  while (c <= next.Len() && IsLeadIn(settings, next[c])) ++c;
+  while (c <= next.Len() && IsLeadIn(underline, next[c])) ++c;
   if (c > next.Len()) return true;
   if (next[c] >= 'a' && next[c] <= 'z') return false;
   if (IsNumberStart(next[c]) && FullStopBefore(line)) return false;

@@ -2,10 +2,10 @@
 // sentence, so that the blank stays before the soft return.
 #pragma once
 
-#include "settings/conversion_settings.h"
+#include "conversion/document_bytes.h"
 #include "text/short_string.h"
 
 // line: the line about to be delivered, its last character a blank; next: the
 // look-ahead line, a text line. The underline characters count as closers
 // and lead-ins.
-bool EndsSentence(const ConversionSettings& settings, const ShortString& line, const ShortString& next);
+bool EndsSentence(const UnderlineBytes& underline, const ShortString& line, const ShortString& next);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "conversion/at_commands.h"
+#include "conversion/document_bytes.h"
 #include "conversion/ends_sentence.h"
 #include "conversion/footnotes.h"
 #include "conversion/heading_line.h"
@@ -20,13 +21,22 @@ bool InputAtEnd(ReaderContext& rc) { return !rc.state.midLine && TextInputAtEnd(
 // text (".HEAD", its level, the blanks) are never a place to cut: a cut
 // there would take the text from its heading. A part with no blank to cut
 // at is cut at its end and runs on into the next.
-void SplitPart(ReaderState& r, std::uint8_t* buf, int& n, int keep) {
+// A carried character's three bytes stay together: a cut inside them moves
+// to before the carrier.
+int WholeCharactersEnd(const DocumentCodePage* page, const std::uint8_t* buf, int n) {
+  if (!page) return n;
+  for (int back = 1; back < kCarriedLength && back <= n; ++back)
+    if (buf[n - back] == page->carrier) return n - back;
+  return n;
+}
+
+void SplitPart(ReaderState& r, const DocumentCodePage* page, std::uint8_t* buf, int& n, int keep) {
   int firstText = keep;
   while (firstText < n && buf[firstText] == kBlank) ++firstText;
   int cut = n;
   while (cut > firstText + 1 && buf[cut - 1] != kBlank) --cut;
   r.partRunsOn = cut <= firstText + 1;
-  if (r.partRunsOn) cut = n;
+  if (r.partRunsOn) cut = WholeCharactersEnd(page, buf, n);
   r.pendingLen = n - cut;
   std::memcpy(r.pending, buf + cut, static_cast<size_t>(r.pendingLen));
   r.midLine = true;
@@ -54,7 +64,7 @@ bool ReadInputPart(ReaderContext& rc, ShortString& line, bool& continuation) {
   n += ReadLinePart(rc.in, buf + n, kMaxLinePart - n, ended);
   r.partRunsOn = false;
   if (ended) r.midLine = false;
-  else SplitPart(r, buf, n, !continuation && StartsHeading(buf, n) ? HeadingTextColumn(buf, n) - 1 : 0);
+  else SplitPart(r, UnicodePage(rc.in), buf, n, !continuation && StartsHeading(buf, n) ? HeadingTextColumn(buf, n) - 1 : 0);
   line.SetLength(n);
   return true;
 }
@@ -94,7 +104,7 @@ void CloseLine(ReaderContext& rc, DeliveredLine& delivered) {
   if (delivered.endOfParagraph) {
     if (endsInBlank) line[line.Len()] = kHardReturnByte;
     else line.Append(kHardReturnByte);
-  } else if (endsInBlank && !EndsSentence(rc.settings, line, rc.state.Raw())) {
+  } else if (endsInBlank && !EndsSentence(UnderlineBytesOf(rc.in, rc.settings), line, rc.state.Raw())) {
     line[line.Len()] = kSoftReturnByte;
   } else {
     line.Append(kSoftReturnByte);

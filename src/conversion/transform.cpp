@@ -9,13 +9,14 @@
 
 #include "conversion/conversion_context.h"
 #include "conversion/marks.h"
+#include "text/cp437_unicode.h"
 
 namespace {
 
 // A plain hyphen, or an "@" left as it is, may be an underline character.
-ByteClass AsUnderlineOrText(std::uint8_t c, const ConversionSettings& s) {
-  if (c == s.underlineOnFlag) return ByteClass::UnderlineOn;
-  if (c == s.underlineOffFlag) return ByteClass::UnderlineOff;
+ByteClass AsUnderlineOrText(std::uint8_t c, const UnderlineBytes& u) {
+  if (c == u.on) return ByteClass::UnderlineOn;
+  if (c == u.off) return ByteClass::UnderlineOff;
   return ByteClass::Text;
 }
 
@@ -23,7 +24,7 @@ ByteClass AsUnderlineOrText(std::uint8_t c, const ConversionSettings& s) {
 // hard spaces and the hyphen marks come before the underline characters, so
 // that those can never take their bytes; the underline characters come
 // before the fixed underline marks and the no-break space.
-ByteClass ClassOf(std::uint8_t c, const ConversionSettings& s) {
+ByteClass ClassOf(std::uint8_t c, const UnderlineBytes& u) {
   switch (c) {
     case kHardReturnByte: return ByteClass::HardReturn;
     case kSoftReturnByte: return ByteClass::SoftReturn;
@@ -43,17 +44,20 @@ ByteClass ClassOf(std::uint8_t c, const ConversionSettings& s) {
     case kPlainHyphenMark: return ByteClass::PlainHyphen;
     default: break;
   }
-  if (const ByteClass underline = AsUnderlineOrText(c, s); underline != ByteClass::Text) return underline;
+  if (const ByteClass underline = AsUnderlineOrText(c, u); underline != ByteClass::Text) return underline;
   if (c == kUnderlineOnMark) return ByteClass::UnderlineOn;
   if (c == kUnderlineOffMark) return ByteClass::UnderlineOff;
   if (c == kNoBreakSpace) return ByteClass::HardSpace;
   return c >= kFirstCp437Character ? ByteClass::Character : ByteClass::Text;
 }
 
-void PrepareClasses(TransformState& t, const ConversionSettings& s) {
-  for (int c = 0; c < 256; ++c) t.classes[static_cast<std::size_t>(c)] = ClassOf(static_cast<std::uint8_t>(c), s);
-  t.plainDash = AsUnderlineOrText(kHyphen, s);
-  t.plainAt = AsUnderlineOrText(kCommandChar, s);
+void PrepareClasses(TransformState& t, const DocumentCodePage* page, const UnderlineBytes& u) {
+  t.page = page;
+  t.underline = u;
+  for (int c = 0; c < 256; ++c) t.classes[static_cast<std::size_t>(c)] = ClassOf(static_cast<std::uint8_t>(c), u);
+  if (page) t.classes[page->carrier] = ByteClass::Carried;
+  t.plainDash = AsUnderlineOrText(kHyphen, u);
+  t.plainAt = AsUnderlineOrText(kCommandChar, u);
   // The hyphen marks are plain hyphens, which a hyphen as underline
   // character takes like any other.
   if (t.plainDash != ByteClass::Text) {
@@ -81,6 +85,17 @@ void WriteText(Pass& p, int upTo) {
   p.textFrom = upTo;
 }
 
+char32_t CharacterOf(const TransformState& t, std::uint8_t byte) {
+  return t.page ? t.page->characters[byte] : Cp437ToUnicode(byte);
+}
+
+// A byte that stands for no character can only be the rest of a carried
+// sequence that lost its start; it is shown as what it is, a lost character.
+void WriteCharacter(Pass& p, char32_t c) {
+  if (c != 0) p.cc.writer.Character(c);
+  else p.cc.writer.Text("?");
+}
+
 // Underline codes alternate strictly, going on from the state of the current
 // flow: an on code while on gets an off code before it, an off code while
 // off an on code.
@@ -102,7 +117,7 @@ void WriteAs(Pass& p, int at, ByteClass meaning, int next) {
   WriteText(p, at);
   DocumentWriter& w = p.cc.writer;
   switch (meaning) {
-    case ByteClass::Character: w.Character(p.b[at]); break;
+    case ByteClass::Character: WriteCharacter(p, CharacterOf(p.cc.transform, p.b[at])); break;
     case ByteClass::Dash: w.Hyphen(); break;
     case ByteClass::PlainHyphen: w.Text("-"); break;
     case ByteClass::SoftHyphen: w.SoftHyphen(); break;
@@ -118,6 +133,7 @@ void WriteAs(Pass& p, int at, ByteClass meaning, int next) {
     case ByteClass::HardReturn: w.HardReturn(); break;
     case ByteClass::SoftReturn: w.SoftReturn(); break;
     case ByteClass::Text:
+    case ByteClass::Carried:
     case ByteClass::At: break;
   }
   p.textFrom = next;
@@ -153,6 +169,16 @@ int ReadDashes(Pass& p, int j) {
   return end;
 }
 
+// The carrier byte and the two digits after it are one character.
+int ReadCarried(Pass& p, int j) {
+  const DocumentCodePage& page = *p.cc.transform.page;
+  WriteText(p, j);
+  const bool whole = j + kCarriedLength <= p.n;
+  WriteCharacter(p, whole ? CarriedCharacter(page, p.b[j + 1], p.b[j + 2]) : 0);
+  p.textFrom = whole ? j + kCarriedLength : j + 1;
+  return p.textFrom;
+}
+
 // "@" and a lone hyphen after it are one soft hyphen.
 int ReadAt(Pass& p, int j) {
   if (p.Is(j + 1, kHyphen) && !p.Is(j + 2, kHyphen)) {
@@ -164,16 +190,20 @@ int ReadAt(Pass& p, int j) {
 }
 
 #if defined(__SSE2__)
+// An underline character that the outline cannot hold matches no byte; a
+// mark, found anyway, stands in for it.
+std::uint8_t ByteOrMark(int byte) { return byte >= 0 ? static_cast<std::uint8_t>(byte) : kUnderlineOnMark; }
+
 // Sixteen bytes at once: a bit for each that is a control byte, a high byte,
 // a hyphen, an "@" or an underline character; the others are plain text.
-int SpecialBits(const ConversionSettings& s, const std::uint8_t* at) {
+int SpecialBits(const TransformState& t, const std::uint8_t* at) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   // Signed, high bytes are below 0x20 too.
   __m128i special = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20));
   special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(kHyphen))));
   special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(kCommandChar))));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(s.underlineOnFlag))));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(s.underlineOffFlag))));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(ByteOrMark(t.underline.on)))));
+  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(ByteOrMark(t.underline.off)))));
   return _mm_movemask_epi8(special);
 }
 #endif
@@ -186,12 +216,12 @@ struct LineBits {
   void Set(int i) { words[i >> 6] |= std::uint64_t{1} << (i & 63); }
 };
 
-LineBits FindSpecials(const TransformState& t, const ConversionSettings& s, const std::uint8_t* b, int n) {
+LineBits FindSpecials(const TransformState& t, const std::uint8_t* b, int n) {
   LineBits bits;
   int j = 0;
 #if defined(__SSE2__)
   for (; j + 16 <= n; j += 16)
-    bits.words[j >> 6] |= static_cast<std::uint64_t>(static_cast<unsigned>(SpecialBits(s, b + j))) << (j & 63);
+    bits.words[j >> 6] |= static_cast<std::uint64_t>(static_cast<unsigned>(SpecialBits(t, b + j))) << (j & 63);
 #endif
   for (; j < n; ++j)
     if (t.classes[b[j]] != ByteClass::Text) bits.Set(j);
@@ -215,15 +245,18 @@ int NextSpecial(const LineBits& bits, int j, int n) {
 
 void TransformLine(ConversionContext& cc, const ShortString& line) {
   TransformState& t = cc.transform;
-  if (!t.classesReady) PrepareClasses(t, cc.settings);
+  const DocumentCodePage* page = UnicodePage(cc.in);
+  if (!t.classesReady || page != t.page) PrepareClasses(t, page, UnderlineBytesOf(cc.in, cc.settings));
   Pass p{cc, line.s + 1, line.Len()};
-  const LineBits bits = FindSpecials(t, cc.settings, p.b, p.n);
+  const LineBits bits = FindSpecials(t, p.b, p.n);
   for (int j = NextSpecial(bits, 0, p.n); j < p.n; j = NextSpecial(bits, j, p.n)) {
     const ByteClass c = t.classes[p.b[j]];
     if (c == ByteClass::Dash) {
       j = ReadDashes(p, j);
     } else if (c == ByteClass::At) {
       j = ReadAt(p, j);
+    } else if (c == ByteClass::Carried) {
+      j = ReadCarried(p, j);
     } else {
       WriteAs(p, j, c, j + 1);
       ++j;

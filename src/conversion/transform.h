@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "conversion/document_bytes.h"
+#include "text/document_code_page.h"
 #include "text/short_string.h"
 
 // What a byte of the outline is. Hyphens and "@" are read with their
@@ -12,6 +14,7 @@
 enum class ByteClass : std::uint8_t {
   Text,  // written as it stands
   Character,
+  Carried,  // a character of a UTF-8 outline that travels as three bytes
   Dash,  // a hyphen: its neighbours decide
   At,    // "@": with a hyphen after it, a soft hyphen
   PlainHyphen,
@@ -30,8 +33,11 @@ enum class ByteClass : std::uint8_t {
 };
 
 struct TransformState {
-  // Built once per run from the underline characters, before the first line.
+  // Built from the underline characters before the first line, and again
+  // when the outline turns out to be UTF-8.
   bool classesReady = false;
+  const DocumentCodePage* page = nullptr;
+  UnderlineBytes underline;
   std::array<ByteClass, 256> classes{};
   // What a hyphen that stays plain, and an "@" that is no soft hyphen, are:
   // text, or the underline character when one of them is.

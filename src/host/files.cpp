@@ -46,16 +46,26 @@ int OpenExisting(const Drives& drives, std::string_view dosName, int flags, int&
   return -1;
 }
 
+// Text in memory is read where it stands, unless it has a decoder: then it
+// is read through the decoder as a file's blocks are.
+bool ReadInPlace(const TextInput& in) { return in.fd < 0 && !in.decoder; }
+
 // The next block of the file, through its decoder when it has one.
 ssize_t ReadTextBlock(TextInput& in) {
-  if (in.decoder) return ReadDecoded(*in.decoder, in.fd, in.buffer, sizeof in.buffer);
+  if (in.decoder) {
+    if (in.fd < 0) {
+      in.decoder->held.append(in.memory.substr(in.memoryPos));
+      in.memoryPos = in.memory.size();
+    }
+    return ReadDecoded(*in.decoder, in.fd, in.buffer, sizeof in.buffer);
+  }
   return RetryInterrupted([&] { return ::read(in.fd, in.buffer, sizeof in.buffer); });
 }
 
 // PeekText when the buffer is used up, or the text is in memory or ended.
 [[gnu::noinline]] int PeekTextRefilling(TextInput& in) {
   if (in.ended) return -1;
-  if (in.fd < 0) {
+  if (ReadInPlace(in)) {
     if (in.memoryPos >= in.memory.size()) in.ended = true;
   } else if (in.bufferPos >= in.bufferLen) {
     ssize_t n = ReadTextBlock(in);
@@ -65,7 +75,7 @@ ssize_t ReadTextBlock(TextInput& in) {
     if (n == 0) in.ended = true;
   }
   if (in.ended) return -1;
-  std::uint8_t c = in.fd < 0 ? static_cast<std::uint8_t>(in.memory[in.memoryPos]) : in.buffer[in.bufferPos];
+  std::uint8_t c = ReadInPlace(in) ? static_cast<std::uint8_t>(in.memory[in.memoryPos]) : in.buffer[in.bufferPos];
   if (c == kCtrlZ) {
     in.ended = true;
     in.endedAtMark = true;
@@ -83,7 +93,7 @@ inline int PeekText(TextInput& in) {
 }
 
 void Advance(TextInput& in, std::size_t n) {
-  if (in.fd < 0) in.memoryPos += n;
+  if (ReadInPlace(in)) in.memoryPos += n;
   else in.bufferPos += n;
 }
 
@@ -93,7 +103,7 @@ void SkipText(TextInput& in) { Advance(in, 1); }
 // up, or the rest of the memory; empty at Ctrl-Z or the end of the data.
 std::string_view Available(TextInput& in) {
   if (PeekText(in) < 0) return {};
-  if (in.fd < 0) return in.memory.substr(in.memoryPos);
+  if (ReadInPlace(in)) return in.memory.substr(in.memoryPos);
   return {reinterpret_cast<const char*>(in.buffer + in.bufferPos), in.bufferLen - in.bufferPos};
 }
 
@@ -188,7 +198,7 @@ bool AnyText(const std::uint8_t* p, std::size_t n) {
 
 bool TextAfterEndMark(TextInput& in) {
   if (!in.endedAtMark) return false;
-  if (in.fd < 0) {
+  if (ReadInPlace(in)) {
     const std::string_view rest = in.memory.substr(in.memoryPos);
     return AnyText(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size());
   }

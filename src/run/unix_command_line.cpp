@@ -50,9 +50,10 @@ bool SetJobs(UnixRequest& r, std::string_view v, std::string& error) {
 bool SetEncoding(UnixRequest& r, std::string_view v, std::string& error) {
   r.conversionOptionGiven = true;
   if (v == "cp437") r.encoding = TextEncoding::Cp437;
+  else if (v == "utf-8-marks") r.encoding = TextEncoding::Utf8Marks;
   else if (v == "utf-8" || v == "utf8") r.encoding = TextEncoding::Utf8;
   else if (v == "auto") r.encoding = TextEncoding::Auto;
-  else error = "--encoding takes cp437, utf-8 or auto, not '" + std::string(v) + "'";
+  else error = "--encoding takes auto, utf-8, utf-8-marks or cp437, not '" + std::string(v) + "'";
   return error.empty();
 }
 
@@ -171,6 +172,7 @@ struct Reader {
 }  // namespace
 
 bool ReadUnixCommandLine(const std::vector<std::string>& args, UnixRequest& request, std::string& error) {
+  request.settings.valuesInUtf8 = true;
   Reader reader{args, 0, request, error};
   return reader.All();
 }

@@ -12,6 +12,7 @@
 #include "host/error_stream.h"
 #include "host/run_end.h"
 #include "host/unix_files.h"
+#include "run/format_names.h"
 #include "run/unix_messages.h"
 
 namespace {
@@ -32,6 +33,7 @@ struct FileRun {
   TextInput in;
   ByteFile out;
   ConversionSettings settings;
+  DocumentFormat format = DocumentFormat::Wp5;
   std::unique_ptr<DocumentWriter> writer;
 };
 
@@ -49,6 +51,10 @@ void ReportAboutOutput(const FileRun& r, const UnixFile& file, const std::string
 // A failure is told of the file it struck: writes the document, the rest
 // the outline.
 void ReportFailure(FileRun& r, const UnixFile& file, int failureNumber) {
+  if (r.decoder.utf16) {
+    ReportError(r.messages, 0, "the outline is UTF-16 (it begins with a byte-order mark); save it as UTF-8");
+    return;
+  }
   const bool writing = failureNumber == kWriteFault || failureNumber == kShortWrite;
   UnixMessages about = r.messages;
   if (writing) about.file = file.shownOutput;
@@ -57,12 +63,13 @@ void ReportFailure(FileRun& r, const UnixFile& file, int failureNumber) {
 
 // Characters that became "?" on the way from UTF-8, in one warning.
 void ReportReplaced(const FileRun& r) {
-  const Utf8ToCp437& d = r.decoder.utf8;
+  const ReplacedText& d = ReplacedBy(r.decoder);
   if (d.replaced == 0) return;
-  const std::string count = std::to_string(d.replaced);
-  ReportWarning(r.messages, d.firstLine,
-                count + (d.replaced == 1 ? " character" : " characters") +
-                    " without a code page 437 byte, or not UTF-8, became \"?\"; the first stands here",
+  const std::string count = std::to_string(d.replaced) + (d.replaced == 1 ? " character" : " characters");
+  const std::string why = r.decoder.encoding == TextEncoding::Utf8Marks
+                              ? " without a code page 437 byte"
+                              : " that " + std::string(FormatRow(r.format).title) + " cannot show";
+  ReportWarning(r.messages, d.firstLine, count + why + ", or not UTF-8, became \"?\"; the first stands here",
                 d.firstColumn);
 }
 
@@ -120,6 +127,7 @@ bool ConvertUnixFile(const UnixRun& run, const UnixFile& file) {
     return false;
   }
   r->settings = run.settings;
+  r->format = run.format;
   r->writer = MakeWriter(run.format, r->out, r->console, OutlineName(file));
   if (run.watchInput) ProgressWatchInput(r->in.fd, TextInputSize(r->in), file.shownInput);
   const bool done = Convert(*r, file);

@@ -34,8 +34,14 @@ struct ConversionSettings {
   // format then follows.
   bool versionInConfigFile = false;
 
-  std::uint8_t underlineOnFlag = 0xF4;
-  std::uint8_t underlineOffFlag = 0xF5;
+  // The underline characters: a code page 437 byte names the character it
+  // stands for (\244 is ⌠), and the Unix face takes any character written
+  // in UTF-8. Each outline matches them in its own encoding.
+  char32_t underlineOn = 0x2320;
+  char32_t underlineOff = 0x2321;
+  // Values are written in UTF-8, as in the Unix face; the DOS face reads
+  // every byte as a character of code page 437.
+  bool valuesInUtf8 = false;
   TitleChoice title = TitleChoice::Unsaid;
   ShortString configFileName{kNameCapacity, "zirno.cnf"};
   bool centerTitle = false;

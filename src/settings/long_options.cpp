@@ -5,6 +5,7 @@
 #include "host/console.h"
 #include "settings/setting_keys.h"
 #include "text/short_string.h"
+#include "text/utf8_sequence.h"
 
 namespace {
 
@@ -70,14 +71,19 @@ bool ApplyDosValue(ConversionSettings& s, SettingKey key, std::string_view dosVa
   return true;
 }
 
-// "ON,OFF": each a character, or a backslash and a number. A character
-// keeps its case, as in the configuration file.
+// The bytes of one character of a value: a UTF-8 character, or one byte.
+std::size_t CharacterLength(std::string_view v) { return std::max<std::size_t>(1, Utf8CharacterLength(v)); }
+
+// "ON,OFF": each a character in UTF-8, or a backslash and a number. A
+// character keeps its case, as in the configuration file.
 bool ApplyUnderline(std::string_view value, ConversionSettings& s) {
-  const std::size_t comma = value.substr(0, 1) == "\\" ? value.find(',') : 1;
+  const std::size_t comma = value.substr(0, 1) == "\\" ? value.find(',') : CharacterLength(value);
   if (comma == std::string_view::npos || comma >= value.size() || value[comma] != ',') return false;
   const std::string_view on = value.substr(0, comma);
   const std::string_view off = value.substr(comma + 1);
-  const auto single = [](std::string_view v) { return v.size() == 1 || (v.size() > 1 && v[0] == '\\'); };
+  const auto single = [](std::string_view v) {
+    return (!v.empty() && v.size() == CharacterLength(v)) || (v.size() > 1 && v[0] == '\\');
+  };
   if (!single(on) || !single(off)) return false;
   ConversionSettings trial = s;
   if (!ApplyDosValue(trial, SettingKey::UnderlineOn, on) || !ApplyDosValue(trial, SettingKey::UnderlineOff, off))

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "text/cp437_unicode.h"
+#include "text/utf8_sequence.h"
 #include "text/whole_number.h"
 
 namespace {
@@ -16,16 +18,18 @@ bool ApplySpacing(std::uint8_t c, std::int16_t& setting) {
 
 // A literal character, or a backslash and a number of at most 255 whose low
 // byte is taken, so that a negative number gives its two's complement.
-bool ApplyUnderline(ShortString& value, ValueSource source, std::uint8_t& flag) {
+bool ApplyUnderline(ShortString& value, ValueSource source, bool utf8, char32_t& flag) {
   if (value.Empty()) return false;
   if (value[1] != '\\') {
-    flag = value[1];
+    const std::string_view text = value.View();
+    const std::size_t length = utf8 ? Utf8CharacterLength(text) : 0;
+    flag = length > 1 ? Utf8CharacterAt(text) : Cp437Character(value[1]);
     return true;
   }
   if (source == ValueSource::ConfigLine) StripTrailing(value, ' ');
   std::optional<std::int32_t> number = ParseWholeNumber(value.From(2));
   if (!number || *number > 255) return false;
-  flag = static_cast<std::uint8_t>(*number);
+  flag = Cp437Character(static_cast<std::uint8_t>(*number));
   return true;
 }
 
@@ -133,8 +137,8 @@ bool ApplySettingValue(Console& con, ConversionSettings& s, SettingKey key, Shor
       if (c != 'A' && c != 'F') return false;
       s.numbering = c == 'A' ? NumberingMode::Automatic : NumberingMode::Fixed;
       return true;
-    case SettingKey::UnderlineOn: return ApplyUnderline(value, source, s.underlineOnFlag);
-    case SettingKey::UnderlineOff: return ApplyUnderline(value, source, s.underlineOffFlag);
+    case SettingKey::UnderlineOn: return ApplyUnderline(value, source, s.valuesInUtf8, s.underlineOn);
+    case SettingKey::UnderlineOff: return ApplyUnderline(value, source, s.valuesInUtf8, s.underlineOff);
     case SettingKey::Version: ApplyVersion(con, s.version, value, source); return true;
     case SettingKey::ConfigFile:
     case SettingKey::None: return false;

@@ -23,4 +23,4 @@ void ApplyNumberingDefault(ConversionSettings& s) {
   if (!s.numberingGiven) s.numbering = s.headingsIndented ? NumberingMode::Automatic : NumberingMode::Fixed;
 }
 
-bool UnderlineFlagsDiffer(const ConversionSettings& s) { return s.underlineOnFlag != s.underlineOffFlag; }
+bool UnderlineFlagsDiffer(const ConversionSettings& s) { return s.underlineOn != s.underlineOff; }

@@ -36,3 +36,11 @@ constexpr char32_t Cp437ToUnicode(std::uint8_t byte) {
   if (byte < kFirstCp437TableByte || byte > kLastCp437TableByte) return 0;
   return kCp437Unicode[byte - kFirstCp437TableByte];
 }
+
+// The character a byte of code page 437 names where a setting gives one as
+// a byte: ASCII and the control bytes as they stand, 0xFF the no-break space.
+constexpr char32_t Cp437Character(std::uint8_t byte) {
+  if (byte < kFirstCp437TableByte) return byte;
+  if (byte > kLastCp437TableByte) return 0x00A0;
+  return Cp437ToUnicode(byte);
+}

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "conversion/ends_sentence.h"
-#include "settings/conversion_settings.h"
 
 namespace {
 
@@ -19,9 +18,9 @@ void PrintTo(const SentenceCase& c, std::ostream* os) { *os << "'" << c.line << 
 class EndsSentenceCases : public testing::TestWithParam<SentenceCase> {};
 
 TEST_P(EndsSentenceCases, Decides) {
-  const ConversionSettings settings;
+  const UnderlineBytes underline{0xF4, 0xF5};
   ShortString line(255, GetParam().line), next(255, GetParam().next);
-  EXPECT_EQ(EndsSentence(settings, line, next), GetParam().endsSentence);
+  EXPECT_EQ(EndsSentence(underline, line, next), GetParam().endsSentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(

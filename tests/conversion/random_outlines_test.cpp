@@ -16,6 +16,8 @@
 #include "support/html_reader.h"
 #include "support/odt_reader.h"
 #include "support/shown_words.h"
+#include "text/cp437_unicode.h"
+#include "text/utf8_cp437.h"
 
 namespace {
 
@@ -64,8 +66,8 @@ void RandomSettings(std::mt19937& rng, ConversionSettings& s) {
   auto flip = [&] { return std::uniform_int_distribution<int>(0, 1)(rng) == 1; };
   const std::uint8_t unders[][2] = {{0xF4, 0xF5}, {0xC3, 0xC4}, {'-', '@'}, {0x01, 0x0E}, {0x82, 'x'}};
   const auto& u = unders[std::uniform_int_distribution<int>(0, 4)(rng)];
-  s.underlineOnFlag = u[0];
-  s.underlineOffFlag = u[1];
+  s.underlineOn = Cp437Character(u[0]);
+  s.underlineOff = Cp437Character(u[1]);
   s.version = flip() ? WpVersion::Wp50 : WpVersion::Wp42;
   s.title = flip() ? TitleChoice::Title : flip() ? TitleChoice::NoTitle : TitleChoice::Unsaid;
   s.centerTitle = flip();
@@ -153,7 +155,7 @@ std::string Options(const ConversionSettings& s) {
   return std::string("/TI=") + title + " /CN=" + yn(s.centerTitle) + " /IH=" + yn(s.headingsIndented) +
          " /IT=" + yn(s.textIndented) + " /ZP=" + yn(s.protectHeadings) + " /ST=" + std::to_string(s.textSpacing) +
          " /SH=" + std::to_string(s.headingSpacing) + " /PN=" + (s.numbering == NumberingMode::Fixed ? "F" : "A") +
-         " /x1=\\" + std::to_string(s.underlineOnFlag) + " /x2=\\" + std::to_string(s.underlineOffFlag);
+         " /x1=\\" + std::to_string(Cp437ByteOf(s.underlineOn)) + " /x2=\\" + std::to_string(Cp437ByteOf(s.underlineOff));
 }
 
 TEST(RandomOutlines, EndNormallyOrStopAndWriteSoundDocumentsInEveryFormat) {

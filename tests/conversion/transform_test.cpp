@@ -9,6 +9,7 @@
 #include "conversion/conversion_context.h"
 #include "conversion/transform.h"
 #include "support/conversion_harness.h"
+#include "text/cp437_unicode.h"
 #include "writer/make_writer.h"
 
 namespace {
@@ -33,8 +34,8 @@ struct Transformer {
   std::unique_ptr<ConversionContext> ctx;
 
   explicit Transformer(bool wp5, unsigned char on = 0xF4, unsigned char off = 0xF5) {
-    settings.underlineOnFlag = on;
-    settings.underlineOffFlag = off;
+    settings.underlineOn = Cp437Character(on);
+    settings.underlineOff = Cp437Character(off);
     ConsoleStartMemory(console, "");
     UseMemoryFile(out, &document);
     writer = MakeWriter(wp5 ? DocumentFormat::Wp5 : DocumentFormat::Wp42, out, console);

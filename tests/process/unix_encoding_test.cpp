@@ -1,8 +1,10 @@
-// The Unix face's encodings through the program as a process: UTF-8 read as
-// the code page 437 bytes of its characters, a byte-order mark, characters
-// without a byte, and auto telling the encodings apart, also in a pipe.
+// The Unix face's encodings through the program as a process: UTF-8 that
+// was code page 437 once read as the bytes of its characters, a byte-order
+// mark, characters without a byte, UTF-16 refused, and auto telling the
+// encodings apart, also in a pipe.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/unix_folder.h"
@@ -26,14 +28,19 @@ std::string Converted(const UnixFolder& f, const std::string& name, std::vector<
   return ReadFile(f / (name + ".wp5"));
 }
 
-TEST(UnixEncoding, Utf8BecomesTheCodePage437OutlineItStandsFor) {
+TEST(UnixEncoding, Utf8WithMarksBecomesTheCodePage437OutlineItStandsFor) {
   UnixFolder f;
   f.Write("utf8.txt", kUtf8);
   f.Write("cp437.txt", kCp437);
   const std::string expected = Converted(f, "cp437.txt", {"--encoding=cp437"});
-  EXPECT_EQ(Converted(f, "utf8.txt"), expected);
-  EXPECT_EQ(Converted(f, "utf8.txt", {"--encoding=utf-8"}), expected);
+  EXPECT_EQ(Converted(f, "utf8.txt", {"--encoding=utf-8-marks"}), expected);
+  // The marks stay marks: ö and ò underline, as the outline program meant.
+  f.Write("marks.txt", ".HEAD 1  A\r\n\r\nan \xC3\xB6underlined\xC3\xB2 word\r\n");
+  f.Write("marks437.txt", ".HEAD 1  A\r\n\r\nan \x94underlined\x95 word\r\n");
+  EXPECT_EQ(Converted(f, "marks.txt", {"--encoding=utf-8-marks"}),
+            Converted(f, "marks437.txt", {"--encoding=cp437"}));
   // Read by libwpd, the characters are there and no mark became a code.
+  Converted(f, "utf8.txt", {"--encoding=utf-8-marks"});
   const std::string text = RunWpdTool("wpd2text", f / "utf8.txt.wp5").out;
   EXPECT_EQ(text, "Caf\xC3\xA9 ? ?quoted?\n\nText ? and \xC2\xA7 4.\n");
   const std::string raw = RunWpdTool("wpd2raw", f / "utf8.txt.wp5").out;
@@ -45,18 +52,42 @@ TEST(UnixEncoding, Utf8BecomesTheCodePage437OutlineItStandsFor) {
   EXPECT_EQ(cp437.exitCode, 1);
 }
 
-TEST(UnixEncoding, OneWarningNamesTheFirstCharacterWithoutAByteAndHowManyThereWere) {
+TEST(UnixEncoding, OneWarningNamesTheFirstCharacterThatBecameAQuestionMarkAndHowManyThereWere) {
   UnixFolder f;
   f.Write("utf8.txt", kUtf8);
-  const ProcessResult r = f.Run({"utf8.txt", "--to", "wp5"});
-  EXPECT_EQ(r.err,
+  const ProcessResult marks = f.Run({"--encoding=utf-8-marks", "utf8.txt", "--to", "wp5"});
+  EXPECT_EQ(marks.err,
             "zirno: utf8.txt:1:15: warning: 4 characters without a code page 437 byte, or not UTF-8, became \"?\"; "
             "the first stands here\n");
-  EXPECT_EQ(r.exitCode, 0);
-  f.Write("one.txt", ".HEAD 1  A\r\n\r\nfirst\rsecond \xE2\x80\x94\r\n");
-  EXPECT_EQ(f.Run({"one.txt", "--to", "wp5"}).err,
-            "zirno: one.txt:4:8: warning: 1 character without a code page 437 byte, or not UTF-8, became \"?\"; the "
-            "first stands here\n");
+  EXPECT_EQ(marks.exitCode, 0);
+  // As UTF-8 text only the Chinese character is beyond 5.0, and beyond 4.2
+  // it has no transliteration either; OpenDocument shows it.
+  EXPECT_EQ(f.Run({"utf8.txt", "--to", "wp5"}).err,
+            "zirno: utf8.txt:3:6: warning: 1 character that WordPerfect 5.0 cannot show, or not UTF-8, became \"?\"; "
+            "the first stands here\n");
+  EXPECT_EQ(f.Run({"utf8.txt", "--to", "odt"}).err, "");
+  f.Write("one.txt", ".HEAD 1  A\r\n\r\nfirst\rsecond \xE4\xB8\xAD \xFF\r\n");
+  EXPECT_EQ(f.Run({"--encoding=utf-8", "one.txt", "--to", "wp42"}).err,
+            "zirno: one.txt:4:8: warning: 2 characters that WordPerfect 4.2 cannot show, or not UTF-8, became \"?\"; "
+            "the first stands here\n"
+            "zirno: warning: the first time WordPerfect 4.2 loads a document made here, do an extended search for "
+            "something not in it (such as qqqq), or a spelling check's word count\n");
+}
+
+// Text in UTF-16 is refused before anything is written: read as code page
+// 437 or UTF-8 it would be a document of "?" and NUL bytes.
+TEST(UnixEncoding, Utf16IsRefusedWithAClearMessage) {
+  UnixFolder f;
+  for (const char* mark : {"\xFF\xFE", "\xFE\xFF"}) {
+    f.Write("wide.txt", std::string(mark) + std::string(".\0H\0E\0A\0D\0", 10));
+    for (const char* encoding : {"--encoding=auto", "--encoding=utf-8"}) {
+      SCOPED_TRACE(encoding);
+      const ProcessResult r = f.Run({encoding, "wide.txt", "--to", "odt"});
+      EXPECT_EQ(r.err, "zirno: wide.txt: the outline is UTF-16 (it begins with a byte-order mark); save it as UTF-8\n");
+      EXPECT_EQ(r.exitCode, 1);
+      EXPECT_FALSE(std::filesystem::exists(f / "wide.odt"));
+    }
+  }
 }
 
 // Auto reads UTF-8 only when the whole text is UTF-8; a code page 437 byte

@@ -118,7 +118,7 @@ TEST(UnixFace, ACommandLineThatCannotBeFollowedWritesNothing) {
       {{"a.txt", "--to=pdf"}, "zirno: --to takes wp42, wp5, odt or html, not 'pdf'" + more},
       {{"a.txt", "-j", "0"}, "zirno: --jobs takes a whole number from 1 up, not '0'" + more},
       {{"a.txt", "--jobs=2x"}, "zirno: --jobs takes a whole number from 1 up, not '2x'" + more},
-      {{"a.txt", "--encoding=latin1"}, "zirno: --encoding takes cp437, utf-8 or auto, not 'latin1'" + more},
+      {{"a.txt", "--encoding=latin1"}, "zirno: --encoding takes auto, utf-8, utf-8-marks or cp437, not 'latin1'" + more},
       {{"a.txt", "--quiet=yes"}, "zirno: option '--quiet' takes no value" + more},
       {{"a.txt", "--center-title=yes"}, "zirno: option '--center-title' takes no value" + more},
       {{"a.txt", "--title", "maybe"}, "zirno: --title takes auto, yes or no, not 'maybe'" + more},

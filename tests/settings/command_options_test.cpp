@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "settings_fixture.h"
+#include "text/utf8_cp437.h"
 
 namespace {
 
@@ -36,10 +37,10 @@ const OptionCase kOptionCases[] = {
     {"CenterTitle", {"/CN=Y"}, [](auto& s) { return int{s.centerTitle}; }, 1, &S::centerTitleGiven},
     {"NumberingFixed", {"/PN=f"}, [](auto& s) { return s.numbering == NumberingMode::Fixed; }, 1, &S::numberingGiven},
     {"NumberingAutomatic", {"/PN=F", "/PN=A"}, [](auto& s) { return s.numbering == NumberingMode::Fixed; }, 0},
-    {"UnderlineLetterUpperCased", {"/x1=x"}, [](auto& s) { return int{s.underlineOnFlag}; }, 'X', &S::underlineOnGiven},
-    {"UnderlineDecimal", {"/x2=\\126"}, [](auto& s) { return int{s.underlineOffFlag}; }, '~', &S::underlineOffGiven},
-    {"UnderlineHex", {"/x1=\\$7e"}, [](auto& s) { return int{s.underlineOnFlag}; }, '~'},
-    {"UnderlineNegativeLowByte", {"/x1=\\-1"}, [](auto& s) { return int{s.underlineOnFlag}; }, 0xFF},
+    {"UnderlineLetterUpperCased", {"/x1=x"}, [](auto& s) { return Cp437ByteOf(s.underlineOn); }, 'X', &S::underlineOnGiven},
+    {"UnderlineDecimal", {"/x2=\\126"}, [](auto& s) { return Cp437ByteOf(s.underlineOff); }, '~', &S::underlineOffGiven},
+    {"UnderlineHex", {"/x1=\\$7e"}, [](auto& s) { return Cp437ByteOf(s.underlineOn); }, '~'},
+    {"UnderlineNegativeLowByte", {"/x1=\\-1"}, [](auto& s) { return Cp437ByteOf(s.underlineOn); }, 0xFF},
     {"Version50", {"/xR=50"}, [](auto& s) { return s.version == WpVersion::Wp50; }, 1, &S::versionGiven},
     {"VersionReadsTwoCharacters", {"/xR=500"}, [](auto& s) { return s.version == WpVersion::Wp50; }, 1},
     {"LaterVersionWins", {"/xR=50", "/xR=42"}, [](auto& s) { return s.version == WpVersion::Wp42; }, 1},

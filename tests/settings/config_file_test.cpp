@@ -9,6 +9,7 @@
 
 #include "settings/command_options.h"
 #include "settings_fixture.h"
+#include "text/utf8_cp437.h"
 
 namespace {
 
@@ -41,13 +42,13 @@ const ConfigCase kConfigCases[] = {
     {"CenterTitle", "CN y\r\n", [](auto& s) { return s.centerTitle && s.centerTitleGiven; }, 1},
     {"NumberingFixed", "pn f\r\n", [](auto& s) { return s.numberingGiven && s.numbering == NumberingMode::Fixed; }, 1},
     // Lines for keys 1, 2 and R never mark their setting given.
-    {"UnderlineDecimal", "U2=\\244\r\n", [](auto& s) { return s.underlineOffGiven ? 0 : s.underlineOffFlag; }, 0xF4},
-    {"UnderlineTrailingBlanks", " 1 \\126   \r\n", [](auto& s) { return int{s.underlineOnFlag}; }, '~'},
-    {"UnderlineHex", " 1 \\$7E\r\n", [](auto& s) { return int{s.underlineOnFlag}; }, '~'},
-    {"UnderlineLowerCaseKept", " 1 x\r\n", [](auto& s) { return int{s.underlineOnFlag}; }, 'x'},
+    {"UnderlineDecimal", "U2=\\244\r\n", [](auto& s) { return s.underlineOffGiven ? 0 : Cp437ByteOf(s.underlineOff); }, 0xF4},
+    {"UnderlineTrailingBlanks", " 1 \\126   \r\n", [](auto& s) { return Cp437ByteOf(s.underlineOn); }, '~'},
+    {"UnderlineHex", " 1 \\$7E\r\n", [](auto& s) { return Cp437ByteOf(s.underlineOn); }, '~'},
+    {"UnderlineLowerCaseKept", " 1 x\r\n", [](auto& s) { return Cp437ByteOf(s.underlineOn); }, 'x'},
     {"Version50TrailingBlanks", "xR 50   \r\n", [](auto& s) { return !s.versionGiven && s.version == WpVersion::Wp50; }, 1},
-    {"LastUnderlineLineWins", " 1 a\r\nU1=b\r\n", [](auto& s) { return int{s.underlineOnFlag}; }, 'b'},
-    {"LastOffLineWins", " 2 a\r\n 2 \\66\r\n", [](auto& s) { return int{s.underlineOffFlag}; }, 'B'},
+    {"LastUnderlineLineWins", " 1 a\r\nU1=b\r\n", [](auto& s) { return Cp437ByteOf(s.underlineOn); }, 'b'},
+    {"LastOffLineWins", " 2 a\r\n 2 \\66\r\n", [](auto& s) { return Cp437ByteOf(s.underlineOff); }, 'B'},
     {"LastVersionLineWins", " R 42\r\n R 50\r\n", [](auto& s) { return s.version == WpVersion::Wp50; }, 1},
     {"FirstIHLineWins", "IH Y\r\nIH N\r\n", [](auto& s) { return int{s.headingsIndented}; }, 1},
     {"LaterInvalidLineSkipped", "IH Y\r\nIH X\r\n", [](auto& s) { return int{s.headingsIndented}; }, 1},
@@ -59,7 +60,7 @@ const ConfigCase kConfigCases[] = {
     {"OptionBeatsLine", "IH Y\r\n", [](auto& s) { return int{s.headingsIndented}; }, 0, {"/IH=N"}},
     {"OptionSkipsInvalidLine", "IH X\r\nSH 9\r\n", [](auto& s) { return s.headingsIndented && s.headingSpacing == 1; },
      1, {"/IH=Y", "/SH=1"}},
-    {"OptionSkipsUnderlineLine", " 1 \\999\r\n", [](auto& s) { return int{s.underlineOnFlag}; }, 'A', {"/x1=a"}},
+    {"OptionSkipsUnderlineLine", " 1 \\999\r\n", [](auto& s) { return Cp437ByteOf(s.underlineOn); }, 'A', {"/x1=a"}},
     {"OptionSkipsVersionLine", " R 50\r\n", [](auto& s) { return s.version == WpVersion::Wp42; }, 1, {"/xR=42"}},
 };
 

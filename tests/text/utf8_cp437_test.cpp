@@ -61,7 +61,7 @@ TEST(Utf8ToCp437, EachCharacterBecomesItsByteAndTheRestAQuestionMark) {
     SCOPED_TRACE(c.what);
     const Decoded whole = Decode(c.utf8);
     EXPECT_EQ(whole.bytes, c.cp437);
-    EXPECT_EQ(whole.state.replaced, c.replaced);
+    EXPECT_EQ(whole.state.text.replaced, c.replaced);
     // Cut anywhere by the ends of blocks, the text reads the same.
     for (std::size_t block = 1; block < c.utf8.size(); ++block) {
       SCOPED_TRACE("blocks of " + std::to_string(block));
@@ -87,26 +87,24 @@ TEST(Utf8ToCp437, TheFirstQuestionMarkIsPlacedByLineAndColumnAsTheLineReaderCoun
     SCOPED_TRACE(p.what);
     for (std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{65536}}) {
       const Decoded d = Decode(p.utf8, block);
-      EXPECT_EQ(d.state.firstLine, p.line);
-      EXPECT_EQ(d.state.firstColumn, p.column);
+      EXPECT_EQ(d.state.text.firstLine, p.line);
+      EXPECT_EQ(d.state.text.firstColumn, p.column);
     }
   }
 }
 
-TEST(Utf8ToCp437, AsciiPassedOnBeforeTheChoiceCountsItsLines) {
-  Utf8ToCp437 d;
+TEST(ReplacedText, AsciiPassedOnAsItStandsCountsItsLines) {
+  ReplacedText d;
   const std::string ascii = "one\r\ntwo\rthree\nfou";
-  NoteAsciiText(d, reinterpret_cast<const std::uint8_t*>(ascii.data()), ascii.size());
-  const std::string rest = "\n\xE2\x80\x94";
-  std::string out(8, '\0');
-  Utf8ToCp437Block(d, reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size(),
-                   reinterpret_cast<std::uint8_t*>(out.data()));
+  TrackAscii(d, reinterpret_cast<const std::uint8_t*>(ascii.data()), ascii.size());
+  TrackCharacter(d, '\n');
+  NoteReplaced(d);
   EXPECT_EQ(d.firstLine, 5);
   EXPECT_EQ(d.firstColumn, 1);
   // A CR that ended the ASCII and the LF that follows are one line end.
-  Utf8ToCp437 split;
-  NoteAsciiText(split, reinterpret_cast<const std::uint8_t*>("a\r"), 2);
-  NoteAsciiText(split, reinterpret_cast<const std::uint8_t*>("\nb"), 2);
+  ReplacedText split;
+  TrackAscii(split, reinterpret_cast<const std::uint8_t*>("a\r"), 2);
+  TrackAscii(split, reinterpret_cast<const std::uint8_t*>("\nb"), 2);
   EXPECT_EQ(split.line, 2);
   EXPECT_EQ(split.column, 1);
 }

@@ -1,0 +1,142 @@
+// UTF-8 outlines through the program as a process, in every format: each
+// character reaches the document as itself where the format holds it, as
+// WordPerfect's own character or a transliteration where it does not, and
+// "?" with one warning only where neither exists. No character becomes a
+// mark of the outline.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/byte_notation.h"
+#include "support/odt_reader.h"
+#include "support/unix_folder.h"
+#include "support/wpd_reader.h"
+
+namespace {
+
+struct TextCase {
+  const char* what;
+  std::string text;  // one paragraph of the outline, in UTF-8
+  std::vector<std::string> options;
+  // What OpenDocument and the page hold: the text exactly, unless given.
+  std::string unicode;
+  std::string wp5Text;   // what wpd2text reads of the 5.0 document
+  std::string wp5Bytes;  // bytes the 5.0 document holds, as Bytes() reads them
+  std::string wp42Bytes;
+  int wp5Replaced;  // characters that became "?" in 5.0, and in 4.2
+  int wp42Replaced;
+};
+
+// Letters whose code page 437 bytes are the outline program's marks; signs;
+// characters code page 437 lacks; a combining accent; underline characters.
+const TextCase kCases[] = {
+    {"letters whose bytes are marks", "K\xC3\xB6ln \xC3\xB2 \xC2\xA3 \xC2\xA5 \xCF\x80 \xCE\xA6 \xC3\xB7 \xE2\x89\x88 \xC2\xB7",
+     {}, "", "K\xC3\xB6ln \xC3\xB2 \xC2\xA3 \xC2\xA5 \xCF\x80 \xCE\xA6 \xC3\xB7 \xE2\x89\x88 \xC2\xB7",
+     "'K' C0 3F 01 C0 'ln ' C0 41 01 C0 20 C0 0B 04 C0 20 C0 0C 04 C0 20 C0 21 08 C0 20 C0 2C 08 C0 20 C0 08 06 C0 20"
+     " C0 0D 06 C0 20 C0 01 01 C0",
+     "'K' E1 94 E1 'ln ' E1 95 E1 20 E1 9C E1 20 E1 9D E1 20 E1 E3 E1 20 E1 E8 E1 20 E1 F6 E1 20 E1 F7 E1 20 E1 FA E1",
+     0, 0},
+    {"characters beyond code page 437",
+     "\xE2\x80\x94 \xE2\x80\x93 \xE2\x80\x9C\xE2\x80\x9D \xE2\x80\x98\xE2\x80\x99 \xE2\x80\xA6 \xE2\x82\xAC \xE2\x84\xA2 "
+     "\xCE\xB3 \xC5\x90 \xE4\xB8\xAD",
+     {}, "",
+     "\xE2\x80\x94 \xE2\x80\x93 \xE2\x80\x9C\xE2\x80\x9D \xE2\x80\x98\xE2\x80\x99 \xE2\x80\xA6 \xE2\x82\xAC \xE2\x84\xA2 "
+     "\xCE\xB3 \xC5\x90 ?",
+     "C0 22 04 C0 20 C0 21 04 C0 20 C0 20 04 C0 C0 1F 04 C0 20 C0 0B 02 C0 C0 13 02 C0 20 C0 38 04 C0 20 C0 48 04 C0"
+     " 20 C0 29 04 C0 20 C0 07 08 C0 20 C0 A2 01 C0 ' ?'",
+     "'-- - ' 22 22 20 27 27 ' ... EUR (TM) ? O ?'", 1, 2},
+    {"a byte-order mark before the first line", "\xEF\xBB\xBF" "plain", {}, "plain", "plain", "'plain'", "'plain'",
+     0, 0},
+    {"the signs, a no-break space and a soft hyphen", "\xC2\xA7" "1 \xC2\xB6" "2 a\xC2\xA0" "b co\xC2\xAD" "op", {},
+     "", "", "C0 06 04 C0 '1 ' C0 05 04 C0 '2 a' A0 'b co' AC 'op'", "E1 15 E1 '1 ' E1 14 E1 '2 a' A0 'b co' AC 'op'",
+     0, 0},
+    {"a letter and a combining accent are one letter", "Cafe\xCC\x81", {}, "Caf\xC3\xA9", "Caf\xC3\xA9",
+     "'Caf' C0 29 01 C0", "'Caf' E1 82 E1", 0, 0},
+    {"the default underline characters", "a \xE2\x8C\xA0under\xE2\x8C\xA1 b", {}, "a under b", "a under b",
+     "'a ' C3 0E C3 'under' C4 0E C4 ' b'", "'a ' 94 'under' 95 ' b'", 0, 0},
+    {"underline characters given as characters", "a \xE2\x86\x92under\xE2\x86\x90 \xE2\x8C\xA0 b",
+     {"--underline=\xE2\x86\x92,\xE2\x86\x90"}, "a under \xE2\x8C\xA0 b", "a under \xE2\x8C\xA0 b",
+     "'a ' C3 0E C3 'under' C4 0E C4 20 C0 00 07 C0 ' b'", "'a ' 94 'under' 95 20 E1 F4 E1 ' b'", 0, 0},
+};
+
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
+// A byte-order mark in a case's text is put where an editor writes it,
+// before the first line.
+std::string Outline(const std::string& text) {
+  if (text.rfind(kByteOrderMark, 0) == 0) return kByteOrderMark + Outline(text.substr(3));
+  return ".HEAD 1  Head\r\n\r\n" + text + "\r\n";
+}
+
+// The text of markup as a reader sees it: the elements left out, the
+// character references that ZIRNO writes read back.
+std::string TextOf(const std::string& markup) {
+  std::string text;
+  bool inTag = false;
+  for (const char ch : markup) {
+    if (ch == '<') inTag = true;
+    else if (ch == '>') inTag = false;
+    else if (!inTag) text += ch;
+  }
+  const std::pair<const char*, const char*> references[] = {
+      {"&nbsp;", "\xC2\xA0"}, {"&shy;", "\xC2\xAD"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
+  for (const auto& [name, character] : references)
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at))
+      text.replace(at, std::string(name).size(), character);
+  return text;
+}
+
+bool Holds(const std::string& document, const std::string& bytes) { return document.find(bytes) != std::string::npos; }
+
+// The count of the warning of characters that became "?"; 0 without it.
+int ReplacedIn(const std::string& err) {
+  const std::string warning = "warning: ";
+  for (std::size_t at = err.find(warning); at != std::string::npos; at = err.find(warning, at + 1))
+    if (std::isdigit(static_cast<unsigned char>(err[at + warning.size()]))) return std::stoi(err.substr(at + warning.size()));
+  return 0;
+}
+
+class UnicodeText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(UnicodeText, ReachesEveryFormat) {
+  const TextCase& c = GetParam();
+  UnixFolder f;
+  f.Write("in.txt", Outline(c.text));
+  const std::string unicode = c.unicode.empty() ? c.text : c.unicode;
+  struct Run {
+    const char* format;
+    int replaced;
+  };
+  for (const Run run : {Run{"odt", 0}, Run{"html", 0}, Run{"wp5", c.wp5Replaced}, Run{"wp42", c.wp42Replaced}}) {
+    SCOPED_TRACE(run.format);
+    std::vector<std::string> args = c.options;
+    args.insert(args.end(), {"--to", run.format, "in.txt", "-o", std::string("out.") + run.format});
+    const ProcessResult r = f.Run(args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ReplacedIn(r.err), run.replaced) << r.err;
+  }
+  const std::string content = PackagePart(f / "out.odt", "content.xml");
+  EXPECT_TRUE(Holds(TextOf(content), unicode)) << content;
+  const std::string page = ReadFile(f / "out.html");
+  EXPECT_TRUE(Holds(TextOf(page), unicode)) << page;
+  if (Holds(c.wp5Bytes, "C3 0E C3")) {
+    EXPECT_TRUE(Holds(page, "<u>under</u>")) << page;
+  }
+  const std::string wp5Text = RunWpdTool("wpd2text", f / "out.wp5").out;
+  EXPECT_EQ(wp5Text, "Head\n\n" + (c.wp5Text.empty() ? unicode : c.wp5Text) + "\n");
+  EXPECT_TRUE(Holds(ReadFile(f / "out.wp5"), Bytes(c.wp5Bytes)));
+  EXPECT_TRUE(Holds(ReadFile(f / "out.wp42"), Bytes(c.wp42Bytes)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnicodeText, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<TextCase>& info) {
+                           std::string name;
+                           for (const char ch : std::string(info.param.what))
+                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                           return name;
+                         });
+
+}  // namespace
