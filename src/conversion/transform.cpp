@@ -9,6 +9,7 @@
 
 #include "conversion/conversion_context.h"
 #include "conversion/marks.h"
+#include "text/cp437_unicode.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void WriteAs(Pass& p, int at, ByteClass meaning, int next) {
   WriteText(p, at);
   DocumentWriter& w = p.cc.writer;
   switch (meaning) {
-    case ByteClass::Character: w.Character(p.b[at]); break;
+    case ByteClass::Character: w.Character(Cp437ToUnicode(p.b[at])); break;
     case ByteClass::Dash: w.Hyphen(); break;
     case ByteClass::PlainHyphen: w.Text("-"); break;
     case ByteClass::SoftHyphen: w.SoftHyphen(); break;
