@@ -12,8 +12,8 @@ enum class Numbering : std::uint8_t { Automatic, Fixed };
 // keeps underline codes strictly alternating before they arrive here.
 enum class Attribute : std::uint8_t { Underline, Bold };
 
-// The code page 437 characters that Character takes (0xFF is the no-break
-// space, a hard space).
+// The bytes of an outline's code page 437 characters beyond ASCII (0xFF is
+// the no-break space, a hard space).
 constexpr std::uint8_t kFirstCp437Character = 0x80;
 constexpr std::uint8_t kLastCp437Character = 0xFE;
 
@@ -56,11 +56,16 @@ class DocumentWriter {
   // it. The conversion asks before each line of a footnote, and stops.
   virtual std::string_view FootnoteTooLong() const = 0;
 
-  // Text: bytes below 0x80 as they stand; a byte from 0x80 up that is no
-  // mark is a character of code page 437, from kFirstCp437Character to
-  // kLastCp437Character.
+  // Text: bytes below 0x80 as they stand; a character beyond ASCII (c >=
+  // 0x80) one at a time, as its Unicode code point. The section and
+  // paragraph signs, the no-break space and the soft hyphen come as their
+  // own calls, never as characters.
   virtual void Text(std::string_view bytes) = 0;
-  virtual void Character(std::uint8_t cp437) = 0;
+  virtual void Character(char32_t c) = 0;
+  // Whether the format shows c as something better than "?". What it cannot
+  // show, the conversion makes "?" itself and warns of once; Character of
+  // such a c writes "?".
+  virtual bool ShowsCharacter(char32_t c) const = 0;
   virtual void Hyphen() = 0;      // a hyphen inside a word
   virtual void SoftHyphen() = 0;
   virtual void HardSpace() = 0;

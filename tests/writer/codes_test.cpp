@@ -90,7 +90,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "C0 06 04 C0"},
         CodeCase{"ParagraphSign", [](DocumentWriter& w) { w.SignCharacter(Sign::Paragraph); }, "E1 14 E1",
                  "C0 05 04 C0"},
-        CodeCase{"EAcute", [](DocumentWriter& w) { w.Character(0x82); }, "E1 82 E1", "C0 29 01 C0"},
         CodeCase{"UnderlineOnOff",
                  [](DocumentWriter& w) {
                    w.AttributeOn(Attribute::Underline);

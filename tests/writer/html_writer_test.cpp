@@ -209,12 +209,24 @@ const MarkupCase kMarkupCases[] = {
        w.Text("4 ");
        w.SignCharacter(Sign::Section);
        w.SignCharacter(Sign::Paragraph);
-       w.Character(0x82);
-       w.Character(0xE0);
-       w.Character(0xFE);
+       w.Character(U'\u00E9');
+       w.Character(U'\u03B1');
+       w.Character(U'\u25A0');
        w.HardReturn();
      },
      Main(kFirst + "<p>well-known co&shy;op Unit&nbsp;4 \xC2\xA7\xC2\xB6\xC3\xA9\xCE\xB1\xE2\x96\xA0</p>\n")},
+    // Every character as itself in UTF-8, but "?" for what a page cannot
+    // hold as text: a C1 control, a surrogate, a noncharacter.
+    {"CharactersAsUtf8AndWhatNoPageHoldsAsQuestionMarks",
+     [](DocumentWriter& w) {
+       Heading(w, 0, "H");
+       for (const char32_t c : {U'\u03B3', U'\u2014', U'\u4E2D', U'\U0001D11E', char32_t{0x85}, char32_t{0xD800},
+                                char32_t{0xFFFE}, char32_t{0x110000}}) {
+         w.Character(c);
+       }
+       w.HardReturn();
+     },
+     Main(kFirst + "<p>\xCE\xB3\xE2\x80\x94\xE4\xB8\xAD\xF0\x9D\x84\x9E????" "</p>\n")},
     // A soft return is flow: one blank between the lines' words, however
     // the first line ended, but none after a soft hyphen, whose word goes on.
     {"SoftReturnsFlow",
@@ -399,7 +411,7 @@ TEST(HtmlTitle, ALongTitleIsCutInTheHeadAndKeptWholeInTheHeader) {
   for (int i = 0; i < 2000; ++i) line += "word " + std::to_string(i) + " ";
   const std::string page = WritePage([&](DocumentWriter& w) {
     for (int i = 0; i < 4; ++i) {
-      w.Character(0x82);
+      w.Character(U'\u00E9');
       w.Text(line);
       w.SoftReturn();
     }

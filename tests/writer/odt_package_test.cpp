@@ -69,12 +69,24 @@ std::vector<Step> OutlineSteps() {
       {[](DocumentWriter& w) { w.Text("second"); }, "second"},
       {[](DocumentWriter& w) { w.FootnoteClose(); }},
       {[](DocumentWriter& w) { w.SoftReturn(); }},
-      {[](DocumentWriter& w) { w.Character(0x82); }, "\xC3\xA9"},
+      {[](DocumentWriter& w) { w.Character(U'\u00E9'); }, "\xC3\xA9"},
       {[](DocumentWriter& w) { w.HardReturn(); }},
       {[](DocumentWriter& w) { w.IndentEnd(); }},
       {[](DocumentWriter& w) { w.ParagraphBoundary(); }},
       {[](DocumentWriter& w) { w.Text("still underlined"); }, "still underlined"},
   };
+}
+
+// Every character as itself, and "?" for what XML cannot hold, so that the
+// content stays well formed.
+TEST(OdtPackage, CharactersTheXmlCannotHoldBecomeQuestionMarks) {
+  auto run = WriteOdt([](DocumentWriter& w) {
+    for (const char32_t c : {U'\u03B3', U'\u4E2D', U'\U0001D11E', char32_t{0xD800}, char32_t{0xFFFF}}) w.Character(c);
+    w.HardReturn();
+  });
+  const std::string content = PackagePart(run->path, "content.xml");
+  ASSERT_TRUE(WellFormedXml(content)) << content;
+  EXPECT_EQ(XPathString(content, "/"), "\xCE\xB3\xE4\xB8\xAD\xF0\x9D\x84\x9E??");
 }
 
 struct EndCase {
@@ -173,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"ParagraphLongerThanTheBuffers",
                   [](DocumentWriter& w) {
                     w.AttributeOn(Attribute::Bold);
-                    for (int i = 0; i < 3; ++i) w.Text(kLongLine), w.SoftReturn(), w.Character(0x82);
+                    for (int i = 0; i < 3; ++i) w.Text(kLongLine), w.SoftReturn(), w.Character(U'\u00E9');
                     w.HardReturn();
                   },
                   {kLongLine, kLongLine, kLongLine}}),

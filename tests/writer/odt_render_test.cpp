@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "support/odt_driver.h"
 #include "support/odt_reader.h"
@@ -217,6 +218,14 @@ const std::string kCp437 =
     "áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
     "└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
     "αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■";
+// The same characters as the conversion hands them to the writer.
+const std::u32string kCp437Characters =
+    U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
+    U"áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+    U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+    U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■";
+// Characters that code page 437 lacks, one of them past the 16-bit range.
+const std::u32string kBeyondCp437 = U"γŐ€—–“”‘’…™中𝄞";
 
 const std::vector<TextCase>& TextCases() {
   static const std::vector<TextCase> kCases = {
@@ -251,9 +260,14 @@ const std::vector<TextCase>& TextCases() {
        "a\u00A0§¶"},
       {"EveryCodePage437Character",
        [](DocumentWriter& w) {
-         for (int b = 0x80; b <= 0xFE; ++b) w.Character(static_cast<std::uint8_t>(b));
+         for (const char32_t c : kCp437Characters) w.Character(c);
        },
        kCp437},
+      {"CharactersBeyondCodePage437",
+       [](DocumentWriter& w) {
+         for (const char32_t c : kBeyondCp437) w.Character(c);
+       },
+       "γŐ€—–“”‘’…™中𝄞"},
       {"EmptyLineStaysAParagraph", [](DocumentWriter&) {}, ""},
   };
   return kCases;

@@ -269,7 +269,7 @@ void HtmlWriter::SoftHyphen() {
   Flow().softHyphenLast = true;
 }
 
-void HtmlWriter::Character(std::uint8_t cp437) { WriteCodePoint(Cp437ToUnicode(cp437)); }
+void HtmlWriter::Character(char32_t c) { WriteCodePoint(HoldsAsText(c) ? c : U'?'); }
 
 void HtmlWriter::SignCharacter(Sign sign) {
   WriteCodePoint(sign == Sign::Section ? kSectionSign : kParagraphSign);

@@ -18,6 +18,7 @@
 #include "writer/output_buffer.h"
 #include "writer/paragraph_codes.h"
 #include "writer/script_state.h"
+#include "writer/utf8.h"
 
 struct ByteFile;
 struct Console;
@@ -77,7 +78,8 @@ class HtmlWriter final : public DocumentWriter {
   std::string_view FootnoteTooLong() const override { return {}; }
 
   void Text(std::string_view bytes) override;
-  void Character(std::uint8_t cp437) override;
+  void Character(char32_t c) override;
+  bool ShowsCharacter(char32_t c) const override { return HoldsAsText(c); }
   void Hyphen() override { WriteCodePoint(U'-'); }
   void SoftHyphen() override;
   void HardSpace() override { WriteEntity("&nbsp;", U' '); }

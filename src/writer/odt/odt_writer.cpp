@@ -9,7 +9,6 @@
 #include "host/console.h"
 #include "host/files.h"
 #include "host/output_file.h"
-#include "text/cp437_unicode.h"
 
 namespace {
 
@@ -249,9 +248,7 @@ void OdtWriter::WriteCodePoint(char32_t c) {
   FlushIfFull();
 }
 
-void OdtWriter::Character(std::uint8_t cp437) {
-  WriteCodePoint(Cp437ToUnicode(cp437));
-}
+void OdtWriter::Character(char32_t c) { WriteCodePoint(HoldsAsText(c) ? c : U'?'); }
 
 void OdtWriter::Hyphen() { WriteCodePoint(U'-'); }
 

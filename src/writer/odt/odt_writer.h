@@ -15,6 +15,7 @@
 #include "writer/script_state.h"
 #include "writer/odt/xml_writer.h"
 #include "writer/paragraph_codes.h"
+#include "writer/utf8.h"
 
 struct ByteFile;
 struct Console;
@@ -69,7 +70,8 @@ class OdtWriter final : public DocumentWriter {
   std::string_view FootnoteTooLong() const override { return {}; }
 
   void Text(std::string_view bytes) override;
-  void Character(std::uint8_t cp437) override;
+  void Character(char32_t c) override;
+  bool ShowsCharacter(char32_t c) const override { return HoldsAsText(c); }
   void Hyphen() override;
   void SoftHyphen() override;
   void HardSpace() override;

@@ -2,6 +2,8 @@
 #include "writer/wp/wp42_writer.h"
 
 #include "host/output_file.h"
+#include "writer/wp/transliteration.h"
+#include "writer/wp/wp42_characters.h"
 #include "writer/wp/wp42_codes.h"
 
 void Wp42Writer::Begin() { BeginOutput(*out_.file); }
@@ -30,15 +32,31 @@ void Wp42Writer::ProtectOff() { Append(out_, kWp42ProtectOff); }
 void Wp42Writer::FootnoteOpen() { Append(out_, kWp42FootnoteStart); }
 void Wp42Writer::FootnoteClose() { Append(out_, kWp42FootnoteEnd); }
 
-void Wp42Writer::Character(std::uint8_t cp437) {
-  const std::uint8_t code[] = {kWp42ExtendedChar, cp437, kWp42ExtendedChar};
-  Append(out_, code, sizeof code);
+namespace {
+
+// A character of code page 437 by its byte, the way 4.2 documents hold them.
+void AppendCp437(OutputBuffer& out, std::uint8_t byte) {
+  const std::uint8_t code[] = {kWp42ExtendedChar, byte, kWp42ExtendedChar};
+  Append(out, code, sizeof code);
+}
+
+}  // namespace
+
+void Wp42Writer::Character(char32_t c) {
+  if (const std::uint8_t byte = Wp42CharacterByte(c)) return AppendCp437(out_, byte);
+  WriteTransliteration(c);
+}
+
+bool Wp42Writer::ShowsCharacter(char32_t c) const {
+  return Wp42CharacterByte(c) != 0 || TransliterationOf(c).has_value();
 }
 
 void Wp42Writer::Hyphen() { Append(out_, kWp42HyphenCode); }
 void Wp42Writer::SoftHyphen() { Append(out_, kWp42SoftHyphenCode); }
 void Wp42Writer::HardSpace() { Append(out_, kWp42HardSpaceCode); }
-void Wp42Writer::SignCharacter(Sign sign) { Character(sign == Sign::Section ? kWp42SectionChar : kWp42ParagraphChar); }
+void Wp42Writer::SignCharacter(Sign sign) {
+  AppendCp437(out_, sign == Sign::Section ? kWp42SectionChar : kWp42ParagraphChar);
+}
 
 void Wp42Writer::AttributeOn(Attribute attribute) {
   Append(out_, attribute == Attribute::Underline ? kWp42UnderlineOn : kWp42BoldOn);

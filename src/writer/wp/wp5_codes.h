@@ -90,6 +90,7 @@ static_assert(Wp5Closed(kWp5SectionSign) && Wp5Closed(kWp5ParagraphSign));
 struct Wp5Char {
   std::uint8_t set;
   std::uint8_t number;
+  constexpr bool operator==(const Wp5Char&) const = default;
 };
 constexpr std::array<Wp5Char, 127> kWp5Cp437Chars = {{
     {1, 38}, {1, 71}, {1, 41}, {1, 29}, {1, 31}, {1, 33}, {1, 35}, {1, 39},  // 0x80..0x87 Çüéâäàåç

@@ -2,6 +2,8 @@
 #include "writer/wp/wp5_writer.h"
 
 #include "host/output_file.h"
+#include "writer/wp/transliteration.h"
+#include "writer/wp/wp5_characters.h"
 #include "writer/wp/wp5_codes.h"
 #include "writer/wp/wp5_prefix.h"
 
@@ -61,10 +63,15 @@ void Wp5Writer::FootnoteClose() {
   HoldForPatch(out_, false);
 }
 
-void Wp5Writer::Character(std::uint8_t cp437) {
-  const Wp5Char& c = kWp5Cp437Chars[cp437 - kFirstCp437Character];
-  const std::uint8_t code[] = {kWp5ExtendedChar, c.number, c.set, kWp5ExtendedChar};
+void Wp5Writer::Character(char32_t c) {
+  const std::optional<Wp5Char> wp5 = Wp5CharacterOf(c);
+  if (!wp5) return WriteTransliteration(c);
+  const std::uint8_t code[] = {kWp5ExtendedChar, wp5->number, wp5->set, kWp5ExtendedChar};
   Append(out_, code, sizeof code);
+}
+
+bool Wp5Writer::ShowsCharacter(char32_t c) const {
+  return Wp5CharacterOf(c).has_value() || TransliterationOf(c).has_value();
 }
 
 void Wp5Writer::Hyphen() { Append(out_, kWp5HyphenCode); }

@@ -27,7 +27,8 @@ class Wp5Writer final : public WpWriter {
   void FootnoteOpen() override;
   void FootnoteClose() override;
   std::string_view FootnoteTooLong() const override;
-  void Character(std::uint8_t cp437) override;
+  void Character(char32_t c) override;
+  bool ShowsCharacter(char32_t c) const override;
   void Hyphen() override;
   void SoftHyphen() override;
   void HardSpace() override;

@@ -1,5 +1,5 @@
 // What both WordPerfect versions do alike: the output buffer and the console
-// they write through, plain text, and the blocks a paragraph's end, the
+// they write through, plain text and transliterated characters, and the blocks a paragraph's end, the
 // normal end, a stop and a failure leave in the file. Each version's codes
 // stay with its own writer.
 #pragma once
@@ -27,6 +27,10 @@ class WpWriter : public DocumentWriter {
   static std::uint8_t NumberLevelByte(int level, Numbering numbering) {
     return static_cast<std::uint8_t>(level + (numbering == Numbering::Fixed ? 0x80 : 0));
   }
+
+  // A character neither version has a code for: its transliteration as
+  // plain text, else "?".
+  void WriteTransliteration(char32_t c);
 
   OutputBuffer out_;
   Console& console_;
