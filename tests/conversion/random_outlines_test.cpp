@@ -18,6 +18,7 @@
 #include "support/shown_words.h"
 #include "text/cp437_unicode.h"
 #include "text/utf8_cp437.h"
+#include "writer/utf8.h"
 
 namespace {
 
@@ -189,6 +190,79 @@ TEST(RandomOutlines, EndNormallyOrStopAndWriteSoundDocumentsInEveryFormat) {
   EXPECT_GT(finished, 1000);
   EXPECT_GT(shownPairs.pages.size(), 200u);
   shownPairs.ExpectOpenWithTheWordsOf5();
+}
+
+// Pieces of UTF-8 outlines: letters whose code page 437 bytes are marks,
+// signs, characters beyond code page 437, combining accents, the default
+// underline characters, bytes that are no UTF-8, and the same ASCII pieces
+// as before.
+const char* const kUtf8Pieces[] = {
+    "word ", "Word. ", "well-known ", "a - b ", "--", "@-", "\xC3\xB6", "\xC3\xB2", "\xC2\xA3", "\xC2\xA5",
+    "\xCF\x80", "\xCE\xA6", "\xC3\xB7", "\xE2\x89\x88", "\xC2\xB7", "\xC2\xA7", "\xC2\xB6", "\xC2\xA0",
+    "\xC2\xAD", "\xE2\x8C\xA0", "\xE2\x8C\xA1", "\xE2\x80\x94", "\xE2\x80\x9C", "\xE2\x82\xAC", "\xC5\x90",
+    "e\xCC\x81", "\xCC\x81", "\xFF", "\xE2\x80", "@**", "\\", "@** note\\ ", "  ", "a<b>c ", "&amp; "};
+
+// Any of a few hundred letters, so that a document spends its free bytes
+// and carries the rest: Latin, Greek, Cyrillic and Chinese.
+std::string RandomLetter(std::mt19937& rng) {
+  const char32_t starts[] = {0x0100, 0x0391, 0x0410, 0x4E00};
+  const char32_t c = starts[std::uniform_int_distribution<int>(0, 3)(rng)] + std::uniform_int_distribution<char32_t>(0, 60)(rng);
+  std::string utf8;
+  AppendUtf8(utf8, c);
+  return utf8;
+}
+
+std::string RandomUtf8Line(std::mt19937& rng) {
+  std::uniform_int_distribution<int> kind(0, 9);
+  const int k = kind(rng);
+  if (k == 0) return "";
+  std::string line = k == 1 ? RandomHeadingStart(rng, std::uniform_int_distribution<int>(1, 4)(rng)) : "";
+  const int pieces = std::uniform_int_distribution<int>(0, k == 9 ? 150 : 15)(rng);
+  for (int i = 0; i < pieces; ++i)
+    line += i % 3 == 0 ? RandomLetter(rng) : kUtf8Pieces[std::uniform_int_distribution<size_t>(0, std::size(kUtf8Pieces) - 1)(rng)];
+  return line;
+}
+
+// The same UTF-8 outline in every format: each document is well formed,
+// and OpenDocument and the page, which hold every character, end alike and
+// show the same words. (WordPerfect may end elsewhere: a character it makes
+// "?" takes one byte of a line's part where a carried one takes three.)
+TEST(RandomOutlines, Utf8OutlinesEndAlikeAndKeepTheirWordsInEveryFormat) {
+  std::mt19937 rng(20270105);
+  TempDir dir;
+  std::map<std::string, std::string> pages;  // by package name
+  for (int run = 0; run < 1500; ++run) {
+    std::string in = ".HEAD 1  " + RandomLetter(rng) + "\r\n";
+    const int lines = std::uniform_int_distribution<int>(0, 30)(rng);
+    for (int i = 0; i < lines; ++i) in += RandomUtf8Line(rng) + "\r\n";
+    ConversionSettings chosen;
+    RandomSettings(rng, chosen);
+    chosen.underlineOn = 0x2320;
+    chosen.underlineOff = 0x2321;
+    const auto settings = [&](ConversionSettings& s) { s = chosen; };
+    const ConversionResult page = ConvertInMemory(in, DocumentFormat::Html, settings, TextEncoding::Utf8);
+    for (const DocumentFormat format : kFormats) {
+      const ConversionResult r = ConvertInMemory(in, format, settings, TextEncoding::Utf8);
+      ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << "run " << run << ": " << r.console;
+      if (format == DocumentFormat::Odt) {
+        ASSERT_EQ(r.exitCode, page.exitCode) << "run " << run << " of\n" << Hex(in);
+        ASSERT_EQ(r.console, page.console) << "run " << run << " of\n" << Hex(in);
+      }
+      if (r.exitCode != 0) continue;
+      ASSERT_EQ(DocumentProblem(format, r.document), "") << "run " << run << " of\n" << Hex(in);
+      const std::string name = "run" + std::to_string(run);
+      if (format == DocumentFormat::Odt) WriteFile(dir / (name + ".odt"), r.document);
+      if (format == DocumentFormat::Html) pages[name] = r.document;
+    }
+  }
+  ASSERT_GT(pages.size(), 500u);
+  if (!CanWrite(DocumentFormat::Odt)) return;
+  EXPECT_EQ(PackagesProblems(dir.path), "");
+  for (const auto& [name, page] : pages) {
+    const ShownWords shown = PageWords(page);
+    const ShownWords packed = WordsOfContent(ReadFile(dir / (name + ".parts/content.xml")));
+    ASSERT_EQ(WordDifference(shown.text, packed.text) + WordDifference(shown.notes, packed.notes), "") << name;
+  }
 }
 
 std::string Joined(const std::vector<std::string>& items) {

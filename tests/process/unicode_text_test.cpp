@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,18 @@ struct TextCase {
   int wp5Replaced;  // characters that became "?" in 5.0, and in 4.2
   int wp42Replaced;
 };
+
+// x and 300 Chinese characters in one word, longer than a line's part: most
+// of them travel as carried sequences, which a cut must not split.
+std::string LongWord() {
+  std::string word = "x";
+  for (char32_t c = 0x4E00; c < 0x4E00 + 300; ++c) {
+    word += static_cast<char>(0xE0 | (c >> 12));
+    word += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    word += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return word;
+}
 
 // Letters whose code page 437 bytes are the outline program's marks; signs;
 // characters code page 437 lacks; a combining accent; underline characters.
@@ -60,20 +73,27 @@ const TextCase kCases[] = {
     {"underline characters given as characters", "a \xE2\x86\x92under\xE2\x86\x90 \xE2\x8C\xA0 b",
      {"--underline=\xE2\x86\x92,\xE2\x86\x90"}, "a under \xE2\x8C\xA0 b", "a under \xE2\x8C\xA0 b",
      "'a ' C3 0E C3 'under' C4 0E C4 20 C0 00 07 C0 ' b'", "'a ' 94 'under' 95 20 E1 F4 E1 ' b'", 0, 0},
+    {"a long word of characters past the free bytes", LongWord(), {}, "", "x" + std::string(300, '?'), "'x' 3F 3F 3F",
+     "'x' 3F 3F 3F", 300, 300},
 };
 
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
 // A byte-order mark in a case's text is put where an editor writes it,
 // before the first line.
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.what; }
+
 std::string Outline(const std::string& text) {
   if (text.rfind(kByteOrderMark, 0) == 0) return kByteOrderMark + Outline(text.substr(3));
   return ".HEAD 1  Head\r\n\r\n" + text + "\r\n";
 }
 
 // The text of markup as a reader sees it: the elements left out, the
-// character references that ZIRNO writes read back.
-std::string TextOf(const std::string& markup) {
+// blanks and character references that ZIRNO writes read back.
+std::string TextOf(std::string markup) {
+  // OpenDocument writes a blank that follows an element as an element.
+  for (std::size_t at = markup.find("<text:s/>"); at != std::string::npos; at = markup.find("<text:s/>", at))
+    markup.replace(at, 9, " ");
   std::string text;
   bool inTag = false;
   for (const char ch : markup) {

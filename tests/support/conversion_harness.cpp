@@ -10,7 +10,8 @@
 #include "run/conversion_run.h"
 #include "writer/make_writer.h"
 
-ConversionResult ConvertInMemory(std::string_view input, DocumentFormat format, const SettingsChange& change) {
+ConversionResult ConvertInMemory(std::string_view input, DocumentFormat format, const SettingsChange& change,
+                                 TextEncoding encoding) {
   ConversionResult result;
   ConversionSettings settings;
   if (change) change(settings);
@@ -18,6 +19,9 @@ ConversionResult ConvertInMemory(std::string_view input, DocumentFormat format, 
   ConsoleStartMemory(*console, "");
   TextInput in;
   OpenTextInputMemory(in, input);
+  TextDecoder decoder;
+  decoder.encoding = encoding;
+  if (encoding != TextEncoding::Cp437) in.decoder = &decoder;
   ByteFile out;
   UseMemoryFile(out, &result.document);
   auto writer = MakeWriter(format, out, *console, "IN.TXT");

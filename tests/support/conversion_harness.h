@@ -10,6 +10,7 @@
 
 #include "host/console.h"
 #include "host/files.h"
+#include "host/text_encoding.h"
 #include "settings/conversion_settings.h"
 #include "writer/make_writer.h"
 
@@ -23,7 +24,8 @@ using SettingsChange = std::function<void(ConversionSettings&)>;
 
 // Settings start from their defaults; change adjusts them before the run.
 // The exit code is 0 when the document was finished, else the stop's code.
-ConversionResult ConvertInMemory(std::string_view input, DocumentFormat format, const SettingsChange& change = {});
+ConversionResult ConvertInMemory(std::string_view input, DocumentFormat format, const SettingsChange& change = {},
+                                 TextEncoding encoding = TextEncoding::Cp437);
 // In the WordPerfect version that the settings name.
 ConversionResult ConvertInMemory(std::string_view input, const SettingsChange& change = {});
 
