@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,8 @@
 
 #include "measure.h"
 #include "outlines.h"
+#include "text/cp437_unicode.h"
+#include "writer/utf8.h"
 
 namespace {
 
@@ -117,6 +120,47 @@ void UnixFaceRows(const fs::path& dir) {
   fs::remove_all(dir);
 }
 
+// The code page 437 outline written again in UTF-8, each byte beyond ASCII
+// as its character: its marks become the letters they are in code page 437.
+bool WriteUtf8Twin(const std::string& cp437, const std::string& utf8) {
+  std::FILE* in = std::fopen(cp437.c_str(), "rb");
+  std::FILE* out = std::fopen(utf8.c_str(), "wb");
+  bool ok = in && out;
+  std::string block(1 << 16, '\0');
+  std::string text;
+  while (ok) {
+    const std::size_t n = std::fread(block.data(), 1, block.size(), in);
+    if (n == 0) break;
+    text.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto b = static_cast<std::uint8_t>(block[i]);
+      if (b < 0x80) text += static_cast<char>(b);
+      else AppendUtf8(text, Cp437Character(b));
+    }
+    ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  }
+  if (in) std::fclose(in);
+  if (out && std::fclose(out) != 0) ok = false;
+  return ok;
+}
+
+// A UTF-8 outline beside its code page 437 twin, in rounds together.
+void Utf8Rows(const fs::path& dir) {
+  fs::create_directories(dir);
+  const std::string cp437 = (dir / "cp437.txt").string();
+  if (!WriteOutline(cp437, Shape::Mixed, 100 * kMb) || !WriteUtf8Twin(cp437, (dir / "utf8.txt").string())) return;
+  for (const Format& f : {kWp42, kWp5, kOdt, kHtml}) {
+    const Command twin = {ZIRNO_BINARY, "-q", "--title=no", "--encoding=cp437", "cp437.txt", "-o", f.output};
+    const Command utf8 = {ZIRNO_BINARY, "-q", "--title=no", "--encoding=utf-8", "utf8.txt", "-o", f.output};
+    const std::vector<Timing> t = MeasureTogether({twin, utf8}, dir.string(), kRuns);
+    std::printf("| mixed outline in UTF-8 | 100 MB | %s | %s%s | | %.2f (against the code page 437 twin's %s) | | %.1f MB |\n",
+                f.name, Seconds(t[1].medianSeconds).c_str(), t[1].ok ? "" : " (failed)",
+                t[1].medianSeconds / t[0].medianSeconds, Seconds(t[0].medianSeconds).c_str(), t[1].peakMb);
+    std::fflush(stdout);
+  }
+  fs::remove_all(dir);
+}
+
 // The median time of a call that makes new documents in dir: the last
 // call's are removed first, so that replacing them does not count.
 double MedianOfNewDocuments(const Command& call, const fs::path& dir) {
@@ -205,6 +249,7 @@ int main() {
   ConversionRows(dir, Shape::LongFootnote, 1, wordPerfect);
   ConversionRows(dir, Shape::LongFootnote, 100, withPage);
   UnixFaceRows(dir);
+  Utf8Rows(base / "utf8");
   FolderRows(base);
   StartRows(base / "start");
   SideBySideRows(base / "side", 2);

@@ -32,13 +32,31 @@ bool ComposesAlone(char32_t c) {
   return utf8proc_normalize_utf32(one, n, kComposed) == 1 && static_cast<char32_t>(one[0]) == c;
 }
 
-bool StaysAlone(ComposedForm& f, char32_t c) {
+bool StaysAloneLookedUp(char32_t c) {
   const utf8proc_property_t* p = utf8proc_get_property(static_cast<utf8proc_int32_t>(c));
-  if (p->decomp_seqindex == kNoIndex || p->decomp_type != 0) return true;
-  if (c >= f.stableAlone.size()) return ComposesAlone(c);
-  std::uint8_t& known = f.stableAlone[c];
-  if (known == 0) known = ComposesAlone(c) ? 1 : 2;
-  return known == 1;
+  return p->decomp_seqindex == kNoIndex || p->decomp_type != 0 || ComposesAlone(c);
+}
+
+bool StartsLookedUp(char32_t c) {
+  if (c < 0x80) return true;
+  if (JoinsHangulSyllable(c) || DecomposesIntoMarks(c)) return false;
+  const utf8proc_property_t* p = utf8proc_get_property(static_cast<utf8proc_int32_t>(c));
+  return p->combining_class == 0 && (p->comb_index == kNoIndex || p->comb_index < kSecondOfPair);
+}
+
+constexpr std::uint8_t kKnown = 1;
+constexpr std::uint8_t kStarts = 2;
+constexpr std::uint8_t kStaysAlone = 4;
+
+std::uint8_t KnownOf(ComposedForm& f, char32_t c) {
+  std::uint8_t& known = f.known[c];
+  if (known == 0)
+    known = static_cast<std::uint8_t>(kKnown | (StartsLookedUp(c) ? kStarts : 0) | (StaysAloneLookedUp(c) ? kStaysAlone : 0));
+  return known;
+}
+
+bool StaysAlone(ComposedForm& f, char32_t c) {
+  return c < f.known.size() ? (KnownOf(f, c) & kStaysAlone) != 0 : StaysAloneLookedUp(c);
 }
 
 int CombiningClass(utf8proc_int32_t c) { return utf8proc_get_property(c)->combining_class; }
@@ -58,11 +76,8 @@ void OrderMarks(utf8proc_int32_t* all, utf8proc_ssize_t n) {
 
 }  // namespace
 
-bool StartsComposition(char32_t c) {
-  if (c < 0x80) return true;
-  if (JoinsHangulSyllable(c) || DecomposesIntoMarks(c)) return false;
-  const utf8proc_property_t* p = utf8proc_get_property(static_cast<utf8proc_int32_t>(c));
-  return p->combining_class == 0 && (p->comb_index == kNoIndex || p->comb_index < kSecondOfPair);
+bool StartsComposition(ComposedForm& f, char32_t c) {
+  return c < f.known.size() ? (KnownOf(f, c) & kStarts) != 0 : StartsLookedUp(c);
 }
 
 bool AsciiComposes(std::uint8_t c) { return utf8proc_get_property(c)->comb_index != kNoIndex; }

@@ -15,14 +15,14 @@ constexpr std::size_t kMaxHeldCharacters = 32;
 struct ComposedForm {
   std::array<char32_t, kMaxHeldCharacters> held{};
   std::size_t count = 0;
-  // Whether a character of two bytes of UTF-8 stays as it is alone: 0 not
-  // known yet, 1 it does, 2 it changes.
-  std::array<std::uint8_t, 0x800> stableAlone{};
+  // What is known of each character of up to two bytes of UTF-8, looked up
+  // once: kKnown, and kStarts and kStaysAlone where they hold.
+  std::array<std::uint8_t, 0x800> known{};
 };
 
 // Whether c begins a new piece of text: a character that composes with
 // nothing before it and is not moved in front of it.
-bool StartsComposition(char32_t c);
+bool StartsComposition(ComposedForm& f, char32_t c);
 // Whether an ASCII character may still take a combining mark after it.
 bool AsciiComposes(std::uint8_t c);
 

@@ -68,7 +68,7 @@ void Take(Utf8ToDocument& d, DocumentCodePage& page, char32_t c, Out& out) {
   d.atStart = false;
   if (first && c == kByteOrderMark) return;
   ComposedForm& f = d.composing;
-  if (StartsComposition(c) || f.count == f.held.size()) Release(d, page, out);
+  if (StartsComposition(f, c) || f.count == f.held.size()) Release(d, page, out);
   f.held[f.count++] = c;
 }
 

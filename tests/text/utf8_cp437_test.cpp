@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "text/utf8_cp437.h"
@@ -107,6 +110,28 @@ TEST(ReplacedText, AsciiPassedOnAsItStandsCountsItsLines) {
   TrackAscii(split, reinterpret_cast<const std::uint8_t*>("\nb"), 2);
   EXPECT_EQ(split.line, 2);
   EXPECT_EQ(split.column, 1);
+}
+
+// Runs of every length, cut anywhere, with CR LF pairs split between runs
+// and between sixteen-byte blocks, count lines as one character at a time does.
+TEST(ReplacedText, RunsCountLinesAsSingleCharactersDo) {
+  std::mt19937 rng(5);
+  const char letters[] = {'a', '\r', '\n', 'b', '\r', '\n', ' '};
+  for (int round = 0; round < 2000; ++round) {
+    std::string text(std::uniform_int_distribution<std::size_t>(0, 80)(rng), ' ');
+    for (char& c : text) c = letters[std::uniform_int_distribution<std::size_t>(0, std::size(letters) - 1)(rng)];
+    ReplacedText one;
+    for (const char c : text) TrackCharacter(one, static_cast<char32_t>(c));
+    ReplacedText runs;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t n = std::min(text.size() - at, std::uniform_int_distribution<std::size_t>(1, 40)(rng));
+      TrackAscii(runs, reinterpret_cast<const std::uint8_t*>(text.data() + at), n);
+      at += n;
+    }
+    ASSERT_EQ(runs.line, one.line) << text;
+    ASSERT_EQ(runs.column, one.column) << text;
+    ASSERT_EQ(runs.afterCr, one.afterCr) << text;
+  }
 }
 
 TEST(Utf8Check, SaysUtf8OnlyForValidTextWithAMultiByteCharacter) {
