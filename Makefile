@@ -40,8 +40,8 @@ test: deps build
 # every file the build compiles.
 names: build
 	@./scripts/install-tools.sh "make names" run-clang-tidy:clang-tidy
-	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet -header-filter='^$(CURDIR)/(src|tests|fuzz|bench)/' \
-	  '^$(CURDIR)/(src|tests|fuzz|bench)/' > $(BUILD)/names.log 2>&1 || { grep -E 'warning|error' $(BUILD)/names.log; exit 1; }
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet -header-filter='^$(CURDIR)/(src|tests|fuzz|bench|tools)/' \
+	  '^$(CURDIR)/(src|tests|fuzz|bench|tools)/' > $(BUILD)/names.log 2>&1 || { grep -E 'warning|error' $(BUILD)/names.log; exit 1; }
 
 # Without libwpd-tools the demo only skips showing the document's text;
 # without minizip it writes no OpenDocument.

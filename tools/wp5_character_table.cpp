@@ -70,8 +70,8 @@ bool Write(const char* path, const std::map<char32_t, Wp5Code>& codes) {
                "// src/writer/wp/wp5-characters.tsv.\n"
                "#pragma once\n\n"
                "#include <array>\n\n"
-               "#include \"writer/wp/wp5_characters.h\"\n\n"
-               "constexpr std::array<Wp5CharacterRow, %zu> kWp5TableCharacters = {{\n",
+               "#include \"writer/wp/character_pages.h\"\n#include \"writer/wp/wp5_codes.h\"\n\n"
+               "constexpr std::array<CharacterRow<Wp5Char>, %zu> kWp5TableCharacters = {{\n",
                codes.size());
   for (const auto& [c, code] : codes) {
     std::fprintf(f, "    {0x%05X, {%d, %d}},\n", static_cast<unsigned>(c), code.first, code.second);

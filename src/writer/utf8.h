@@ -33,7 +33,8 @@ inline std::size_t EncodeUtf8(char32_t c, char* out) {
 // surrogate, no C1 control character, no noncharacter (U+FFFE, U+FDD0 and
 // the like), which XML refuses or HTML reads as an error.
 constexpr bool HoldsAsText(char32_t c) {
-  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || (c >= 0x80 && c <= 0x9F)) return false;
+  if (c < 0xD800) return c < 0x80 || c > 0x9F;
+  if (c <= 0xDFFF || c > 0x10FFFF) return false;
   return (c < 0xFDD0 || c > 0xFDEF) && (c & 0xFFFE) != 0xFFFE;
 }
 

@@ -64,14 +64,14 @@ void Wp5Writer::FootnoteClose() {
 }
 
 void Wp5Writer::Character(char32_t c) {
-  const std::optional<Wp5Char> wp5 = Wp5CharacterOf(c);
-  if (!wp5) return WriteTransliteration(c);
-  const std::uint8_t code[] = {kWp5ExtendedChar, wp5->number, wp5->set, kWp5ExtendedChar};
+  const Wp5Char wp5 = Wp5CharacterOf(c);
+  if (wp5 == kNoWp5Char) return WriteTransliteration(c);
+  const std::uint8_t code[] = {kWp5ExtendedChar, wp5.number, wp5.set, kWp5ExtendedChar};
   Append(out_, code, sizeof code);
 }
 
 bool Wp5Writer::ShowsCharacter(char32_t c) const {
-  return Wp5CharacterOf(c).has_value() || TransliterationOf(c).has_value();
+  return Wp5CharacterOf(c) != kNoWp5Char || TransliterationOf(c).has_value();
 }
 
 void Wp5Writer::Hyphen() { Append(out_, kWp5HyphenCode); }
