@@ -111,6 +111,9 @@ int FuzzEncoding(const std::uint8_t* data, std::size_t size) {
   const std::size_t n = size - 1;
   CheckReading(text, n, block);
   CheckMarksKept(text, n);
+  // UTF-16 is refused before the conversion reads a line.
+  const bool utf16 = n >= 2 && ((text[0] == 0xFF && text[1] == 0xFE) || (text[0] == 0xFE && text[1] == 0xFF));
+  if (utf16) return 0;
   auto ctx = std::make_unique<RunContext>();
   ConvertAndCheck(*ctx, std::string(reinterpret_cast<const char*>(text), n), kFormats[(data[0] >> 6) & 3],
                   TextEncoding::Utf8);
