@@ -160,3 +160,28 @@ INSTANTIATE_TEST_SUITE_P(Rows, UnicodeText, testing::ValuesIn(kCases),
                          });
 
 }  // namespace
+
+namespace {
+
+// The configuration file names underline characters in UTF-8 as the command
+// line does, and each outline matches them in its own encoding: a UTF-8
+// outline by its characters, a code page 437 one by their bytes.
+TEST(UnicodeUnderline, ConfigurationCharactersMatchEachOutlineInItsEncoding) {
+  UnixFolder f;
+  f.Write("zirno.cnf", " 1 \xE2\x8C\xA0\r\n 2 \xE2\x86\x90\r\n");
+  f.Write("utf8.txt", ".HEAD 1  A\r\n\r\nan \xE2\x8C\xA0under\xE2\x86\x90 word \xC3\xA9\r\n");
+  f.Write("cp437.txt", ".HEAD 1  A\r\n\r\nan \xF4under\xF5 word \x82\r\n");
+  ASSERT_EQ(f.Run({"--to", "wp5", "utf8.txt"}).exitCode, 0);
+  ASSERT_EQ(f.Run({"--to", "wp5", "cp437.txt"}).exitCode, 0);
+  EXPECT_TRUE(Holds(ReadFile(f / "utf8.wp5"), Bytes("'an ' C3 0E C3 'under' C4 0E C4 ' word ' C0 29 01 C0")));
+  // ← has no code page 437 byte: a code page 437 outline cannot hold it, so
+  // its underlining runs on to the paragraph's end, as an unclosed one does.
+  EXPECT_TRUE(Holds(ReadFile(f / "cp437.wp5"), Bytes("'an ' C3 0E C3 'under' C0 01 07 C0 ' word ' C0 29 01 C0")));
+  // The DOS face reads the same file as code page 437 bytes, as it always
+  // did: both lines' first byte is 0xE2, the same underline character.
+  const ProcessResult dos = f.Run({"1", "cp437.txt", "dos.wp5", "/xR=50", "/TI=N", "/IH=N", "/ST=1"});
+  EXPECT_EQ(dos.exitCode, 3);
+  EXPECT_TRUE(Holds(dos.out, "Turn on and turn off underlining flags must be different")) << dos.out;
+}
+
+}  // namespace
