@@ -43,11 +43,10 @@ void ChooseSettings(ConversionSettings& s, std::uint8_t bits, std::uint8_t on, s
 
 }  // namespace
 
-int FuzzConversion(const std::uint8_t* data, std::size_t size) {
-  if (size < 3) return 0;
+std::string FuzzConversion(const std::uint8_t* data, std::size_t size) {
+  if (size < 3) return "too short for settings";
   auto ctx = std::make_unique<RunContext>();
   ChooseSettings(ctx->settings, data[0], data[1], data[2]);
-  ConvertAndCheck(*ctx, std::string(reinterpret_cast<const char*>(data + 3), size - 3),
-                  ChooseFormat(data, size));
-  return 0;
+  return ConvertAndCheck(*ctx, std::string(reinterpret_cast<const char*>(data + 3), size - 3),
+                         ChooseFormat(data, size));
 }

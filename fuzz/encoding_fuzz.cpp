@@ -29,8 +29,8 @@ std::string Decoded(const std::uint8_t* text, std::size_t size, std::size_t bloc
 
 }  // namespace
 
-int FuzzEncoding(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
+std::string FuzzEncoding(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return "empty";
   const std::size_t block = 1 + data[0] % 64;
   const std::uint8_t* text = data + 1;
   const std::size_t n = size - 1;
@@ -45,6 +45,6 @@ int FuzzEncoding(const std::uint8_t* data, std::size_t size) {
   if (std::all_of(text, text + n, [](std::uint8_t b) { return b < 0x80; }))
     FuzzCheck(all == std::string(reinterpret_cast<const char*>(text), n), "ASCII changed");
   auto ctx = std::make_unique<RunContext>();
-  ConvertAndCheck(*ctx, all);
-  return 0;
+  return std::to_string(all.size()) + " bytes, " + std::to_string(whole.replaced) + " replaced; " +
+         ConvertAndCheck(*ctx, all);
 }

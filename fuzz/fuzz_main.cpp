@@ -2,5 +2,6 @@
 #include "fuzz_targets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return ZIRNO_FUZZ_ENTRY(data, size);
+  ZIRNO_FUZZ_ENTRY(data, size);
+  return 0;
 }
