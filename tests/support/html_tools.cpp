@@ -42,6 +42,19 @@ std::string ChromiumScreenshot(const std::string& pagePath, const std::string& d
   return FileExists(png) ? png : std::string();
 }
 
+std::string ChromiumScreenshots(const std::vector<std::string>& pagePaths, const std::string& dir, int width,
+                                int height) {
+  const std::string frames = dir + "/screens.html";
+  std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>screens</title></head>"
+                     "<body style=\"margin:0\">\n";
+  for (const std::string& path : pagePaths)
+    page += "<iframe src=\"" + FileUrl(path) + "\" width=\"" + std::to_string(width) + "\" height=\"" +
+            std::to_string(height) + "\" scrolling=\"no\" style=\"display:block;border:0\"></iframe>\n";
+  WriteFile(frames, page + "</body></html>\n");
+  const int all = height * static_cast<int>(pagePaths.size());
+  return ChromiumScreenshot(frames, dir, width, all);
+}
+
 std::string ValidatorProblems(const std::vector<std::string>& pagePaths) {
   const std::string validator = std::string(ZIRNO_SOURCE_DIR) + "/tests/validator";
   std::vector<std::string> argv = {validator + "/node_modules/.bin/html-validate", "--config",

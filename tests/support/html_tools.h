@@ -14,6 +14,10 @@ std::map<std::string, std::string> ChromiumDoms(const std::vector<std::string>& 
 // A screenshot of the page's first screen, width by height pixels; empty
 // when Chromium drew none.
 std::string ChromiumScreenshot(const std::string& pagePath, const std::string& dir, int width, int height);
+// One screenshot of many pages from one start of Chromium: each page's first
+// screen in a frame of width by height, the frames one below the other.
+std::string ChromiumScreenshots(const std::vector<std::string>& pagePaths, const std::string& dir, int width,
+                                int height);
 
 // Every problem html-validate finds in the pages, with the tests' own
 // configuration; empty when there is none.
