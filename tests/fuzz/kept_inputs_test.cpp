@@ -27,7 +27,11 @@ TEST_P(KeptFuzzInput, GivesItsOutcome) {
   const auto expected = Outcomes().find(GetParam().path);
   ASSERT_NE(expected, Outcomes().end()) << "fuzz/outcomes.txt has no outcome for " << GetParam().path
                                         << " (build/kept_outcomes fuzz > fuzz/outcomes.txt records it)";
-  EXPECT_EQ(OutcomeOf(GetParam(), kFuzz), expected->second);
+  // A build without OpenDocument gives the 5.0 part of an OpenDocument
+  // outcome alone.
+  const std::string& outcome = expected->second;
+  EXPECT_EQ(OutcomeOf(GetParam(), kFuzz),
+            CanWrite(DocumentFormat::Odt) ? outcome : outcome.substr(0, outcome.find("; odt ")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, KeptFuzzInput, testing::ValuesIn(KeptInputs(kFuzz)), [](const auto& info) {

@@ -14,12 +14,13 @@
 #include "support/html_reader.h"
 #include "support/html_tools.h"
 #include "support/process_runner.h"
+#include "support/shared_render.h"
 #include "support/shown_words.h"
 #include "support/wpd_reader.h"
 
 namespace {
 
-class HtmlPages : public testing::TestWithParam<OutlineCase> {
+class HtmlPages : public SharedRender<HtmlPages, testing::TestWithParam<OutlineCase>> {
  protected:
   static void SetUpTestSuite() {
     dir_ = new TempDir;
@@ -27,8 +28,11 @@ class HtmlPages : public testing::TestWithParam<OutlineCase> {
     std::vector<std::string> pages;
     for (const auto& [name, c] : *cases_)
       if (!c.shared.empty()) pages.push_back(c.shared);
-    problems_ = new std::map<std::string, std::string>(ValidatorProblemsOfEach(pages));
-    doms_ = new std::map<std::string, std::string>(ChromiumDoms(pages, dir_->path));
+    problems_ = new std::map<std::string, std::string>;
+    doms_ = new std::map<std::string, std::string>;
+    if (!ToolsThere({HtmlValidateProgram(), "node", "chromium"})) return;
+    *problems_ = ValidatorProblemsOfEach(pages);
+    *doms_ = ChromiumDoms(pages, dir_->path);
   }
   static void TearDownTestSuite() {
     delete doms_;

@@ -10,6 +10,7 @@
 #include "support/html_tools.h"
 #include "support/png_image.h"
 #include "support/process_runner.h"
+#include "support/shared_render.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::string Page(const TempDir& dir, const std::vector<std::string>& options) {
 
 // The bands of text on each page's first screen: the title, then a heading a
 // band. Chromium draws both pages in one screenshot.
-class HtmlScreens : public testing::Test {
+class HtmlScreens : public SharedRender<HtmlScreens> {
  protected:
   static void SetUpTestSuite() {
     TempDir centredDir;
@@ -46,7 +47,7 @@ class HtmlScreens : public testing::Test {
     const std::string left = Page(leftDir, {"/CN=N"});
     centred_ = new std::vector<TextBand>;
     left_ = new std::vector<TextBand>;
-    if (centred.empty() || left.empty()) return;
+    if (centred.empty() || left.empty() || !ToolsThere({"chromium"})) return;
     const std::string png = ChromiumScreenshots({centred, left}, centredDir.path, kWidth, kHeight);
     if (png.empty()) return;
     const GreyImage both = ReadPng(png);

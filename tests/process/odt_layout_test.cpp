@@ -10,6 +10,7 @@
 
 #include "support/odt_reader.h"
 #include "support/process_runner.h"
+#include "support/shared_render.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ constexpr int kNoteLines[] = {1, 700};
 // The suite's documents, converted once; LibreOffice renders the first ones
 // with one start for each export and saves the styled one again as a flat
 // file with one more.
-class OdtLayout : public testing::Test {
+class OdtLayout : public SharedRender<OdtLayout> {
  protected:
   static void SetUpTestSuite() {
     dir_ = new TempDir;
@@ -73,14 +74,17 @@ class OdtLayout : public testing::Test {
     Add("formfeed", ".HEAD 1  h\r\n\r\n@L1\r\nFirsts on the first page.\r\n\f\r\nSeconds on the second page,\r\nthen\fThirds on "
                     "the third, " + std::string(kWrap) + " Thirde\r\n");
     for (int noteLines : kNoteLines) Add("note" + std::to_string(noteLines), LongFootnoteOutline(noteLines));
+    renders_ = new std::map<std::string, OfficeRender>;
+    saved_ = new std::string;
+    if (!ToolsThere({"soffice", "pdftotext"})) return;
     std::vector<std::string> rendered;
     for (const auto& [name, doc] : *docs_) rendered.push_back(doc->odt);
-    renders_ = new std::map<std::string, OfficeRender>(RenderAllWithOffice(rendered, dir_->path));
+    *renders_ = RenderAllWithOffice(rendered, dir_->path);
     Add("styled",
         ".HEAD 0   The Title\r\n\r\n.HEAD 1  Part\r\n\r\nBody with \xF4marks\xF5@** The note.\\ here.\r\n"
         ".HEAD 2  Sub\r\n\r\nMore body.\r\n",
         {"/TI=Y", "/CN=Y", "/IH=Y", "/IT=Y", "/ST=1"});
-    saved_ = new std::string(OfficeConvert(Doc("styled").odt, dir_->path, "fodt", "fodt"));
+    *saved_ = OfficeConvert(Doc("styled").odt, dir_->path, "fodt", "fodt");
   }
   static void TearDownTestSuite() {
     delete saved_;

@@ -11,6 +11,7 @@
 
 #include "support/odt_reader.h"
 #include "support/process_runner.h"
+#include "support/shared_render.h"
 #include "support/small_file_system.h"
 
 namespace {
@@ -41,11 +42,12 @@ const char* const kStoppedOutline =
     ".HEAD 1  Kept heading\r\n\r\nFirst paragraph kept.\r\n\r\nSecond paragraph kept.\r\n"
     "\r\nsee@** a @** b\r\nnever reached\r\n";
 
-class OdtRuns : public testing::Test {
+class OdtRuns : public SharedRender<OdtRuns> {
  protected:
   static void SetUpTestSuite() {
     long_ = new Rendered(LongFootnoteOutline());
     stopped_ = new Rendered(kStoppedOutline);
+    if (!ToolsThere({"soffice", "pdftotext"})) return;
     TempDir shared;
     WriteFile(shared / "long.odt", ReadFile(long_->dir / "OUT.ODT"));
     WriteFile(shared / "stopped.odt", ReadFile(stopped_->dir / "OUT.ODT"));
@@ -57,6 +59,8 @@ class OdtRuns : public testing::Test {
     delete stopped_;
     delete long_;
   }
+  // Only the cases that read the render need LibreOffice.
+  void SetUp() override {}
 
   struct Rendered {
     TempDir dir;
@@ -84,6 +88,7 @@ TEST_F(OdtRuns, AFootnoteTooLongForWordPerfectConverts) {
   // 700 lines of 99 letters, each ended by a blank, and the note's last words.
   EXPECT_EQ(XPathString(content, "string-length(//*[local-name()='note-body'])"), "70011");
   const OfficeRender& render = long_->render;
+  ASSERT_EQ(MissingTools(), "");
   ASSERT_TRUE(render.converted);
   EXPECT_NE(render.text.find("x1 and on"), std::string::npos) << render.text;
   EXPECT_NE(render.pdfText.find("end of note"), std::string::npos);
@@ -144,6 +149,7 @@ TEST_F(OdtRuns, AStoppedConversionLeavesADocumentWithWhatItConverted) {
   EXPECT_NE(AfterStart(r).find("Missing footnote delimiter at or before\nline 7"), std::string::npos) << r.out;
   EXPECT_EQ(PackageProblem(dir / "OUT.ODT"), "");
   const OfficeRender& render = stopped_->render;
+  ASSERT_EQ(MissingTools(), "");
   ASSERT_TRUE(render.converted);
   EXPECT_NE(render.text.find("I. Kept heading\n\nFirst paragraph kept.\n\nSecond paragraph kept.\n"),
             std::string::npos)

@@ -11,20 +11,23 @@
 #include "support/golden_cases.h"
 #include "support/odt_reader.h"
 #include "support/process_runner.h"
+#include "support/shared_render.h"
 #include "support/shown_words.h"
 #include "support/wpd_reader.h"
 
 namespace {
 
-class OdtWords : public testing::TestWithParam<OutlineCase> {
+class OdtWords : public SharedRender<OdtWords, testing::TestWithParam<OutlineCase>> {
  protected:
   static void SetUpTestSuite() {
     dir_ = new TempDir;
     cases_ = new std::map<std::string, ConvertedCase>(ConvertEveryCase("OUT.ODT", dir_->path, "odt"));
+    pdfs_ = new std::map<std::string, std::string>;
+    if (!ToolsThere({"soffice", "pdftotext"})) return;
     std::vector<std::string> documents;
     for (const auto& [name, c] : *cases_)
       if (!c.shared.empty()) documents.push_back(c.shared);
-    pdfs_ = new std::map<std::string, std::string>(OfficeConvertAll(documents, dir_->path, "pdf", "pdf"));
+    *pdfs_ = OfficeConvertAll(documents, dir_->path, "pdf", "pdf");
   }
   static void TearDownTestSuite() {
     delete pdfs_;

@@ -55,14 +55,19 @@ std::string ChromiumScreenshots(const std::vector<std::string>& pagePaths, const
   return ChromiumScreenshot(frames, dir, width, all);
 }
 
+std::string HtmlValidateProgram() {
+  return std::string(ZIRNO_SOURCE_DIR) + "/tests/validator/node_modules/.bin/html-validate";
+}
+
 std::string ValidatorProblems(const std::vector<std::string>& pagePaths) {
   const std::string validator = std::string(ZIRNO_SOURCE_DIR) + "/tests/validator";
-  std::vector<std::string> argv = {validator + "/node_modules/.bin/html-validate", "--config",
+  std::vector<std::string> argv = {HtmlValidateProgram(), "--config",
                                    validator + "/htmlvalidate.cjs", "--formatter", "text"};
   argv.insert(argv.end(), pagePaths.begin(), pagePaths.end());
   const ProcessResult r = RunTool(argv);
   if (r.exitCode == 0) return "";
-  return r.out.empty() ? "html-validate did not run (make deps installs it)" : r.out;
+  if (!r.out.empty()) return r.out;
+  return r.err.empty() ? "html-validate did not run (make deps installs it)" : r.err;
 }
 
 std::map<std::string, std::string> ValidatorProblemsOfEach(const std::vector<std::string>& pagePaths) {

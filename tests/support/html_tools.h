@@ -19,6 +19,9 @@ std::string ChromiumScreenshot(const std::string& pagePath, const std::string& d
 std::string ChromiumScreenshots(const std::vector<std::string>& pagePaths, const std::string& dir, int width,
                                 int height);
 
+// html-validate as make deps installs it.
+std::string HtmlValidateProgram();
+
 // Every problem html-validate finds in the pages, with the tests' own
 // configuration; empty when there is none.
 std::string ValidatorProblems(const std::vector<std::string>& pagePaths);
