@@ -2,7 +2,6 @@
 // the checks of settled settings and finished documents.
 #include "fuzz_support.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,14 +53,7 @@ std::string OutlineShowingSettings(const ConversionSettings& s) {
          ".HEAD 2  Second\r\n@L 1\r\nMore text.\r\n@E\r\n";
 }
 
-bool gFuzzFailureThrows = false;
-
-void FuzzFailure(std::string_view what) {
-  const std::string message = "fuzz rule broken: " + std::string(what);
-  if (gFuzzFailureThrows) throw FuzzRuleBroken(message);
-  std::fprintf(stderr, "%s\n", message.c_str());
-  std::abort();
-}
+void FuzzFailure(std::string_view what) { throw FuzzRuleBroken("fuzz rule broken: " + std::string(what)); }
 
 std::string OneLine(std::string_view text) {
   std::string line;
@@ -207,12 +199,19 @@ std::string FinishedProblem(DocumentFormat format, std::string_view document) {
 
 }  // namespace
 
+// OpenDocument is checked against 5.0: the 5.0 run's outcome comes first,
+// then the OpenDocument run's where the build has it.
 std::string ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format) {
-  if (!CanWrite(format)) format = DocumentFormat::Wp5;
+  if (format == DocumentFormat::Odt) {
+    const std::string wp5 = ConvertAndCheck(ctx, outline, DocumentFormat::Wp5);
+    if (!CanWrite(DocumentFormat::Odt)) return wp5;
+    const MemoryRun odt = Convert(ctx, outline, format);
+    FuzzCheck(odt.exitCode == 0 || odt.exitCode == 3, "the conversion ended otherwise than done or stopped");
+    return wp5 + "; odt " + EndOf(odt) + ", " + CheckAsWp5(ctx, outline, odt);
+  }
   const MemoryRun run = Convert(ctx, outline, format);
   FuzzCheck(run.exitCode == 0 || run.exitCode == 3, "the conversion ended otherwise than done or stopped");
   const std::string outcome = std::string(FormatWord(format)) + " " + EndOf(run);
-  if (format == DocumentFormat::Odt) return outcome + ", " + CheckAsWp5(ctx, outline, run);
   // A stopped page is completed with what was converted; a stopped
   // WordPerfect document keeps its codes up to the stop.
   if (run.exitCode != 0 && format != DocumentFormat::Html) return outcome;

@@ -13,14 +13,14 @@
 struct RunContext;
 struct ConversionSettings;
 
-// A broken rule, thrown in place of the abort where the kept inputs are
-// replayed, so that one input's failure is reported and the rest still run.
+// A broken rule. The fuzzer's entry aborts at it, so that the fuzzer keeps
+// the input; where the kept inputs are replayed it fails that input's case,
+// and the others still run.
 struct FuzzRuleBroken : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-extern bool gFuzzFailureThrows;
 
-// Writes what went wrong and aborts, so that the fuzzer keeps the input.
+// Throws FuzzRuleBroken with what went wrong.
 [[noreturn]] void FuzzFailure(std::string_view what);
 inline void FuzzCheck(bool ok, std::string_view what) {
   if (!ok) FuzzFailure(what);
@@ -65,9 +65,10 @@ std::string OutlineShowingSettings(const ConversionSettings& settings);
 // Returns the outcome: the format, how the run ended (with the stop's last
 // line) and what the document was found to be.
 std::string ConvertAndCheck(RunContext& ctx, const std::string& outline);
-// The same into the format given, where the build has it: a finished
-// WordPerfect document must be well formed, and so must a page however its
-// run ends, unless it stopped before its first line; an OpenDocument run
-// must end as the 5.0 run of the outline ends, with the same console, and
-// leave a whole package.
+// The same into the format given: a finished WordPerfect document must be
+// well formed, and so must a page however its run ends, unless it stopped
+// before its first line; for OpenDocument the outline is converted to 5.0
+// too, and where the build has OpenDocument its run must end as the 5.0 run
+// ends, with the same console, and leave a whole package. The outcome of
+// OpenDocument is the 5.0 run's, then "; odt " and its own.
 std::string ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format);

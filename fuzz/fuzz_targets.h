@@ -1,7 +1,8 @@
 // The fuzz targets' entry functions: one input in, and out what it gave, in
-// a line that the kept inputs' outcomes hold; an abort for a run that breaks
-// a rule. Each libFuzzer program calls one of them; the tests replay the kept
-// inputs through them and compare what each gives with its outcome.
+// a line that the kept inputs' outcomes hold; FuzzRuleBroken thrown for a
+// run that breaks a rule. Each libFuzzer program calls one of them; the
+// tests replay the kept inputs through them and compare what each gives
+// with its outcome.
 #pragma once
 
 #include <cstddef>

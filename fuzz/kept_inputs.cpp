@@ -46,7 +46,6 @@ std::vector<KeptInput> KeptInputs(const std::string& fuzzFolder) {
 
 std::string OutcomeOf(const KeptInput& input, const std::string& fuzzFolder) {
   const std::string bytes = ReadBytes(fuzzFolder + "/" + input.path);
-  gFuzzFailureThrows = true;
   return input.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 

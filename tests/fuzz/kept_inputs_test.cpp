@@ -48,11 +48,4 @@ TEST(KeptFuzzOutcomes, NameOnlyInputsThatAreKept) {
   EXPECT_FALSE(Outcomes().empty());
 }
 
-// The replay reports a broken rule as a failure of its input's case, where
-// the fuzzer aborts.
-TEST(KeptFuzzOutcomes, ABrokenRuleIsThrownWhereInputsAreReplayed) {
-  gFuzzFailureThrows = true;
-  EXPECT_THROW(FuzzFailure("a rule"), FuzzRuleBroken);
-}
-
 }  // namespace
