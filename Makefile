@@ -1,6 +1,7 @@
 # make demo: build the program alone and convert the example outlines.
 # make test: build everything and run every test (installs GoogleTest and the
 # tools the tests use when they are missing and this is root).
+# make check: build everything and run the fast core of the tests alone.
 # make install PREFIX=P: the program, its bash completion and the manual page below P.
 # make picture: the README's pictures, drawn again from today's output.
 # make names: the naming rule, checked by clang-tidy.
@@ -8,7 +9,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all libraries program build test demo install picture bench fuzz names clean deps
+.PHONY: all libraries program build test check demo install picture bench fuzz names clean deps build-deps
 
 all: program
 
@@ -25,16 +26,28 @@ build: libraries
 libraries:
 	@./scripts/install-tools.sh "building zirno" /usr/include/utf8proc.h:libutf8proc-dev
 
-deps:
-	@./scripts/install-tools.sh "make test" /usr/include/gtest/gtest.h:libgtest-dev wpd2raw:libwpd-tools \
-	  tmux:tmux groff:groff-base man:man-db soffice:libreoffice-writer-nogui pdftotext:poppler-utils \
-	  unzip:unzip xmllint:libxml2-utils /usr/include/minizip/zip.h:libminizip-dev /usr/include/zlib.h:zlib1g-dev \
-	  chromium:chromium /usr/include/png.h:libpng-dev node:nodejs npm:npm
+# What the tests are built with: without it nothing runs.
+build-deps:
+	@./scripts/install-tools.sh "the tests" /usr/include/gtest/gtest.h:libgtest-dev \
+	  /usr/include/minizip/zip.h:libminizip-dev /usr/include/zlib.h:zlib1g-dev /usr/include/png.h:libpng-dev
+
+# The tools the tests run. One that cannot be had is named here and fails
+# only the tests that use it, each with a message that names it.
+deps: build-deps
+	@./scripts/install-tools.sh "make test" wpd2raw:libwpd-tools tmux:tmux groff:groff-base man:man-db \
+	  soffice:libreoffice-writer-nogui pdftotext:poppler-utils unzip:unzip xmllint:libxml2-utils \
+	  chromium:chromium node:nodejs npm:npm || echo "make test: going on without them; their tests fail" >&2
 	@[ -x tests/validator/node_modules/.bin/html-validate ] || \
-	  npm ci --prefix tests/validator --no-audit --no-fund --loglevel=error
+	  npm ci --prefix tests/validator --no-audit --no-fund --loglevel=error || \
+	  echo "make test: html-validate could not be installed; the tests of pages that use it fail" >&2
 
 test: deps build
 	./scripts/run-tests.sh $(BUILD) $(JOBS)
+
+# The fast core: in-process tests, golden documents, the fault matrix and the
+# kept fuzz inputs, without LibreOffice, Chromium or html-validate.
+check: build-deps build
+	./scripts/run-tests.sh $(BUILD) $(JOBS) -L '^check$$'
 
 # The naming rule of the README's layout section, checked by clang-tidy over
 # every file the build compiles.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,19 +137,27 @@ std::vector<std::string> LibreOfficeText(const std::vector<std::string>& documen
   return texts;
 }
 
+// Both versions' documents open in one start of LibreOffice, copied under
+// names that differ.
 TEST(ExamplesReader, LibreOfficeOpensEveryExampleInBothVersions) {
+  TempDir shared;
+  std::vector<std::string> documents;
+  std::vector<std::string> traces;
+  std::vector<const char*> lastWords;
   for (const char* version : {"/xR=42", "/xR=50"}) {
-    std::vector<std::unique_ptr<Example>> examples;
-    std::vector<std::string> documents;
     for (const ExampleEnd& c : kExamples) {
-      examples.push_back(std::make_unique<Example>(c.name, version));
-      documents.push_back(examples.back()->document);
+      const Example example(c.name, version);
+      const std::string extension = example.document.substr(example.document.rfind('.'));
+      documents.push_back(shared / (std::string(c.name) + "-" + (version + 4) + extension));
+      WriteFile(documents.back(), ReadFile(example.document));
+      traces.push_back(std::string(c.name) + " " + version);
+      lastWords.push_back(c.lastWords);
     }
-    const std::vector<std::string> texts = LibreOfficeText(documents);
-    for (size_t i = 0; i < texts.size(); ++i) {
-      SCOPED_TRACE(std::string(kExamples[i].name) + " " + version);
-      EXPECT_NE(texts[i].find(kExamples[i].lastWords), std::string::npos) << texts[i];
-    }
+  }
+  const std::vector<std::string> texts = LibreOfficeText(documents);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(traces[i]);
+    EXPECT_NE(texts[i].find(lastWords[i]), std::string::npos) << texts[i];
   }
 }
 

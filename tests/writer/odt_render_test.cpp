@@ -12,6 +12,7 @@
 
 #include "support/odt_driver.h"
 #include "support/odt_reader.h"
+#include "support/shared_render.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ const std::vector<HeadingCase> kHeadings = {
 
 std::string Marker(const char* kind, std::size_t n) { return std::string(kind) + std::to_string(n); }
 
-class OdtOutlineRender : public testing::Test {
+class OdtOutlineRender : public SharedRender<OdtOutlineRender> {
  protected:
   static void SetUpTestSuite() {
     run_ = WriteOdt([](DocumentWriter& w) {
@@ -96,7 +97,8 @@ class OdtOutlineRender : public testing::Test {
              w.Indent();
              WriteLines(w, {"Leads indented after the footnote that begins it", kWrap, "Leade"});
            }).release();
-    render_ = new OfficeRender(RenderWithOffice(run_->path, run_->dir.path));
+    render_ = new OfficeRender;
+    if (ToolsThere({"soffice", "pdftotext"})) *render_ = RenderWithOffice(run_->path, run_->dir.path);
   }
   static void TearDownTestSuite() {
     delete render_;
