@@ -245,3 +245,20 @@ TEST(OdtFullDisk, AFileThatTakesNothingFailsAtBegin) {
 }
 
 }  // namespace
+
+// The outline style labels each level as the page does: the first heading
+// of each level, spelt by the style's number format between its prefix and
+// suffix.
+TEST(OdtPackage, OutlineStyleLabelsEachLevelByTheOutlinesRule) {
+  auto run = WriteOdt([](DocumentWriter& w) { WriteHeading(w, 0, "Overview"); });
+  const std::string styles = PackagePart(run->path, "styles.xml");
+  const char* const firstLabels[] = {"I.", "A.", "1.", "a.", "(1)", "(a)", "i)", "a)", "(i)", "(i)"};
+  for (int level = 1; level <= 10; ++level) {
+    const std::string at = "//*[local-name()='outline-level-style'][@*[local-name()='level']='" +
+                           std::to_string(level) + "']/@*[local-name()='num-";
+    const std::string label =
+        XPathString(styles, "string(" + at + "prefix'])") + XPathString(styles, "string(" + at + "format'])") +
+        XPathString(styles, "string(" + at + "suffix'])");
+    EXPECT_EQ(label, firstLabels[level - 1]) << "level " << level;
+  }
+}

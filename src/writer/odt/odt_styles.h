@@ -14,7 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "writer/odt/xml_writer.h"
+#include "writer/xml_writer.h"
+#include "writer/outline_numbers.h"
 
 // What the package's "mimetype" part and its manifest call it.
 constexpr const char* kOdtMediaType = "application/vnd.oasis.opendocument.text";
@@ -43,6 +44,7 @@ struct CharacterLook {
 };
 
 constexpr int kOutlineLevels = 10;
+static_assert(kOutlineLevels <= kLabelledLevels, "every outline level has a label of its own");
 
 struct OdtStyles {
   std::map<ParagraphShape, std::string> paragraphs;

@@ -58,7 +58,7 @@ void OpenParagraph(XmlWriter& x, bool around, std::size_t at, std::size_t depth,
   }
 }
 
-void WriteWholePart(OdtPackage& p, const char* name, const std::string& bytes) {
+void WriteWholePart(ZipPackage& p, const char* name, const std::string& bytes) {
   BeginPart(p, name, true);
   WritePart(p, bytes);
   EndPart(p);

@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "writer/document_writer.h"
-#include "writer/odt/odt_package.h"
-#include "writer/odt/odt_spool.h"
+#include "writer/zip_package.h"
+#include "writer/package_spool.h"
 #include "writer/odt/odt_styles.h"
 #include "writer/script_state.h"
-#include "writer/odt/xml_writer.h"
+#include "writer/xml_writer.h"
 #include "writer/paragraph_codes.h"
 
 struct ByteFile;
@@ -118,8 +118,8 @@ class OdtWriter final : public DocumentWriter {
 
   ByteFile& file_;
   Console& console_;
-  OdtPackage package_;
-  OdtSpool spool_;
+  ZipPackage package_;
+  PackageSpool spool_;
   OdtStyles styles_;
   XmlWriter xml_;
   OdtFlow main_;
