@@ -128,10 +128,11 @@ std::string FormatLine(const FormatRow& f) {
   for (std::string_view extension : f.extensions)
     if (!extension.empty()) line += "." + std::string(extension) + " ";
   line.resize(kFormatColumns[1], ' ');
-  line += f.help;
-  if (!CanWrite(f.format)) return line + ": not in this build (it needs " + std::string(f.buildPackage) + ")\n";
-  if (!f.dosExtension.empty()) return line + " (DOS face: OUTPUT ending in ." + std::string(f.dosExtension) + ")\n";
-  return line + " (DOS face: " + std::string(f.dosChoice) + ")\n";
+  line += std::string(f.help) + " (DOS face: ";
+  line += f.dosExtension.empty() ? std::string(f.dosChoice) : "OUTPUT ending in ." + std::string(f.dosExtension);
+  if (CanWrite(f.format)) return line + ")\n";
+  return line + "),\n" + std::string(kFormatColumns[1], ' ') + "not in this build (it needs " +
+         std::string(f.buildPackage) + ")\n";
 }
 
 }  // namespace

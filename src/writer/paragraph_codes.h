@@ -5,6 +5,8 @@
 // margins are fixed, and each of them is a tab owed before the next text.
 #pragma once
 
+#include <compare>
+
 struct ParagraphCodes {
   int position = 0;  // where the first line has got to, in tab stops
   int left = 0;
@@ -54,3 +56,37 @@ inline void NumberCode(ParagraphCodes& p, int level) {
 // The first line's start against the left margin: where its number or a
 // footnote that begins it stands.
 inline int FirstLineIndent(const ParagraphCodes& p) { return p.markAt >= 0 ? p.markAt - p.left : 0; }
+
+// What a flow carries on from paragraph to paragraph, as the codes that set
+// it last left it: the line spacing, centring and block protection.
+struct ParagraphCarry {
+  int spacing = 1;
+  bool centred = false;
+  bool keepTogether = false;
+};
+
+// Begins the flow's next paragraph: its character look and its carry go on,
+// everything else begins afresh.
+template <class Flow>
+void BeginNextParagraph(Flow& f) {
+  Flow next;
+  next.look = f.look;
+  static_cast<ParagraphCarry&>(next) = f;
+  f = next;
+}
+
+// Where a paragraph stands and how its lines are set, in tab stops from the
+// margins, as every format with paragraph elements places them.
+struct ParagraphPlace {
+  int left = 0;
+  int right = 0;
+  int firstLine = 0;  // where the first line starts, from the left margin
+  int spacing = 1;    // lines: 1 or 2
+  bool centred = false;
+  bool keepTogether = false;
+  auto operator<=>(const ParagraphPlace&) const = default;
+};
+
+inline ParagraphPlace PlaceOf(const ParagraphCodes& p, const ParagraphCarry& carry) {
+  return {p.left, p.right, FirstLineIndent(p), carry.spacing, carry.centred, carry.keepTogether};
+}

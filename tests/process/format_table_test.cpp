@@ -25,7 +25,7 @@ TEST(FormatTable, TheHelpHasALineForEachFormat) {
   int formatLines = 0;
   std::istringstream lines(help.substr(help.find("\nFormats:") + 1));
   for (std::string line; std::getline(lines, line) && line != "";) {
-    if (line.rfind("  ", 0) == 0) ++formatLines;
+    if (line.size() > 2 && line.rfind("  ", 0) == 0 && line[2] != ' ') ++formatLines;
   }
   EXPECT_EQ(formatLines, static_cast<int>(Formats().size()));
   for (const FormatRow& row : Formats()) {

@@ -49,7 +49,8 @@ TEST(UnbuiltFormat, TheUsageSaysAnOdtOutputIsRefused) {
   if (kOdtAvailable) GTEST_SKIP() << "this build writes OpenDocument";
   const ProcessResult r = RunZirno({"--help"});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_NE(r.out.find("\n  odt    .odt        OpenDocument text: not in this build (it needs libminizip-dev)\n"),
+  EXPECT_NE(r.out.find("\n  odt    .odt        OpenDocument text (DOS face: OUTPUT ending in .ODT),\n"
+                       "                     not in this build (it needs libminizip-dev)\n"),
             std::string::npos)
       << r.out;
 }

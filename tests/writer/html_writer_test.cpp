@@ -492,3 +492,32 @@ TEST(HtmlText, EveryPlaceOfEveryLengthIsEscaped) {
 }
 
 }  // namespace
+
+namespace {
+
+// Spacing, centring and protection go on from paragraph to paragraph until
+// they are switched off; the next paragraph after that has none of them.
+TEST(HtmlPlaces, SpacingCentringAndProtectionGoOnToTheNextParagraph) {
+  const std::string page = WritePage([](DocumentWriter& w) {
+    w.Text("Title");
+    w.HardReturn();
+    w.HardReturn();
+    w.Spacing(2);
+    w.CenterOn();
+    w.ProtectOn();
+    w.Text("one");
+    w.HardReturn();
+    w.Text("two");
+    w.HardReturn();
+    w.CenterOff();
+    w.ProtectOff();
+    w.Spacing(1);
+    w.Text("three");
+    w.HardReturn();
+  });
+  EXPECT_NE(Body(page).find("<p class=\"d c k\">one</p>\n<p class=\"d c k\">two</p>\n<p>three</p>\n"),
+            std::string::npos)
+      << Body(page);
+}
+
+}  // namespace

@@ -262,3 +262,31 @@ TEST(OdtPackage, OutlineStyleLabelsEachLevelByTheOutlinesRule) {
     EXPECT_EQ(label, firstLabels[level - 1]) << "level " << level;
   }
 }
+
+namespace {
+
+// A page break inside a protected, double-spaced, centred paragraph: the
+// paragraph after it keeps all three.
+TEST(OdtPackage, AParagraphAfterAPageBreakKeepsSpacingCentringAndProtection) {
+  auto run = WriteOdt([](DocumentWriter& w) {
+    w.Spacing(2);
+    w.CenterOn();
+    w.ProtectOn();
+    w.Text("one\ftwo");
+    w.HardReturn();
+  });
+  const std::string content = PackagePart(run->path, "content.xml");
+  const std::string main = "/*/*[local-name()='body']/*[local-name()='text']/*[local-name()='p']";
+  ASSERT_EQ(XPathString(content, "count(" + main + ")"), "2");
+  for (const char* paragraph : {"1", "2"}) {
+    SCOPED_TRACE(paragraph);
+    const std::string style = XPathString(content, main + "[" + paragraph + "]/@*[local-name()='style-name']");
+    const std::string properties = "//*[local-name()='style'][@*[local-name()='name']='" + style +
+                                   "']/*[local-name()='paragraph-properties']/@*[local-name()='";
+    EXPECT_EQ(XPathString(content, "string(" + properties + "keep-together'])"), "always");
+    EXPECT_EQ(XPathString(content, "string(" + properties + "line-height'])"), "200%");
+    EXPECT_EQ(XPathString(content, "string(" + properties + "text-align'])"), "center");
+  }
+}
+
+}  // namespace

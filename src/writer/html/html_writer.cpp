@@ -32,16 +32,11 @@ constexpr std::string_view kItemEnd = "</li>\n";
 constexpr std::array<std::string_view, 5> kHeadingEnds = {"</h2>\n", "</h3>\n", "</h4>\n", "</h5>\n", "</h6>\n"};
 constexpr int kDeepestHeadingElement = 6;
 
-// Looks, spacing, centring and protection go on from paragraph to paragraph;
-// everything else begins afresh.
+// The next paragraph goes where the flow's markup goes.
 void ResetParagraph(HtmlFlow& f) {
-  HtmlFlow next;
-  next.out = f.out;
-  next.look = f.look;
-  next.spacing = f.spacing;
-  next.centred = f.centred;
-  next.keepTogether = f.keepTogether;
-  f = next;
+  Markup* out = f.out;
+  BeginNextParagraph(f);
+  f.out = out;
 }
 
 // A name as UTF-8: a host name that is UTF-8 stays as it is, and a DOS
@@ -108,13 +103,7 @@ void HtmlWriter::LeftRightIndent() {
 }
 
 void HtmlWriter::WriteStartTag(HtmlFlow& f) {
-  ParagraphPlace place;
-  place.left = f.left;
-  place.right = f.right;
-  place.firstLine = FirstLineIndent(f);
-  place.spacing = f.spacing;
-  place.centred = f.centred;
-  place.keepTogether = f.keepTogether;
+  const ParagraphPlace place = PlaceOf(f, f);
   // A footnote at the start stands where the first line starts; the text
   // after it goes on at the indent, as after a number.
   const bool noteBeforeIndent = f.heldMarks > 0 && f.level < 0 && f.left > f.markAt;

@@ -24,12 +24,9 @@ struct Console;
 
 // The flow of text in main text or in the open footnote: its paragraph and
 // what its text looks like. Positions count 0.5 in tab stops.
-struct HtmlFlow : ParagraphCodes {
+struct HtmlFlow : ParagraphCodes, ParagraphCarry {
   Markup* out = nullptr;  // where its markup goes
   std::uint8_t look = 0;
-  int spacing = 1;
-  bool centred = false;
-  bool keepTogether = false;
 
   int heldMarks = 0;  // footnotes that begin the paragraph: their marks follow its start tag
   NumberedHeading heading;

@@ -26,17 +26,6 @@ constexpr char32_t kSectionSign = 0x00A7;
 constexpr char32_t kParagraphSign = 0x00B6;
 constexpr char kFormFeed = '\x0C';
 
-// Looks, spacing, centring and protection go on from paragraph to paragraph;
-// everything else begins afresh.
-void ResetParagraph(OdtFlow& f) {
-  OdtFlow next;
-  next.look = f.look;
-  next.spacing = f.spacing;
-  next.centred = f.centred;
-  next.keepTogether = f.keepTogether;
-  f = next;
-}
-
 // Bytes that stand for themselves in the text; a blank is one of them.
 bool PlainByte(unsigned char c) { return c >= 0x20 && c < 0x7F; }
 
@@ -106,13 +95,8 @@ void OdtWriter::Spacing(int lines) { Flow().spacing = lines >= 2 ? 2 : 1; }
 
 ParagraphShape OdtWriter::ShapeOf(const OdtFlow& f) const {
   ParagraphShape shape;
+  static_cast<ParagraphPlace&>(shape) = PlaceOf(f, f);
   shape.outlineLevel = f.level >= 0 ? f.level + 1 : 0;
-  shape.left = f.left;
-  shape.right = f.right;
-  shape.firstLine = FirstLineIndent(f);
-  shape.spacing = f.spacing;
-  shape.centred = f.centred;
-  shape.keepTogether = f.keepTogether;
   shape.footnote = &f == &note_;
   shape.breakBefore = f.breakBefore;
   return shape;
@@ -299,7 +283,7 @@ void OdtWriter::EndParagraph(OdtFlow& f) {
   if (!f.written) WriteStartTag(f);
   if (f.spanOpen) XmlClose(xml_);
   XmlClose(xml_);
-  ResetParagraph(f);
+  BeginNextParagraph(f);
   FlushIfFull();
 }
 

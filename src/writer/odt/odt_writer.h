@@ -21,11 +21,8 @@ struct Console;
 
 // The flow of text in main text or in the open footnote: its paragraph and
 // what its text looks like. Positions count 0.5 in tab stops.
-struct OdtFlow : ParagraphCodes {
+struct OdtFlow : ParagraphCodes, ParagraphCarry {
   CharacterLook look;
-  int spacing = 1;
-  bool centred = false;
-  bool keepTogether = false;
 
   bool heldNote = false;  // a footnote begins the paragraph
   bool breakBefore = false;  // a form feed: the paragraph begins a page

@@ -10,33 +10,18 @@
 
 class Wp5Writer final : public WpWriter {
  public:
-  using WpWriter::WpWriter;
+  Wp5Writer(ByteFile& file, Console& console);
 
   void Begin() override;
   int MaxLevel() const override { return 8; }
   void ParagraphNumber(int level, Numbering numbering) override;
-  void Tab() override;
-  void Indent() override;
-  void LeftRightIndent() override;
-  void IndentEnd() override;
   void Spacing(int lines) override;
-  void CenterOn() override;
-  void CenterOff() override;
-  void ProtectOn() override;
-  void ProtectOff() override;
   void FootnoteOpen() override;
   void FootnoteClose() override;
   std::string_view FootnoteTooLong() const override;
   void Character(std::uint8_t cp437) override;
-  void Hyphen() override;
-  void SoftHyphen() override;
-  void HardSpace() override;
   void SignCharacter(Sign sign) override;
-  void AttributeOn(Attribute attribute) override;
-  void AttributeOff(Attribute attribute) override;
   void Script(ScriptMark mark) override;
-  void SoftReturn() override;
-  void HardReturn() override;
   void ShowFinishNotice() override {}
 
  private:
