@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "writer/paragraph_codes.h"
+#include "writer/paragraph_place.h"
 
 // Positions count tab stops of 0.5 in from the text's left edge, as the
 // WordPerfect codes place them.

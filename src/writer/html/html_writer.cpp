@@ -73,33 +73,26 @@ void HtmlWriter::Begin() {
   begun_ = true;
 }
 
-void HtmlWriter::ParagraphNumber(int level, Numbering) {
-  HtmlFlow& f = Flow();
-  if (InHeader(f)) EndHeader();
-  if (f.written) {
-    // A heading is a paragraph of its own; the tabs owed lead up to its number.
-    int tabs = f.pendingTabs;
-    EndParagraph(f);
-    f.position = tabs;
-  }
-  NumberCode(f, level);
-  f.heading = CountHeading(numbers_, level);
-}
-
 // A tab owed ends the quick way for text until it is written.
-void HtmlWriter::Tab() {
+void HtmlWriter::HeadingBegin(const HeadingStart& heading) {
   HtmlFlow& f = Flow();
-  if (TabCode(f)) f.ready = false;
+  if (heading.protect) f.keepTogether = true;
+  const bool owed = PlaceHeading(f, heading, [&] {
+    if (InHeader(f)) EndHeader();
+    if (f.written) {
+      // The tabs owed lead up to the number.
+      const int tabs = f.pendingTabs;
+      EndParagraph(f);
+      f.position = tabs;
+    }
+    f.heading = CountHeading(numbers_, heading.level);
+  });
+  if (owed) f.ready = false;
 }
 
-void HtmlWriter::Indent() {
+void HtmlWriter::ParagraphBegin(const ParagraphLook& look) {
   HtmlFlow& f = Flow();
-  if (IndentCode(f)) f.ready = false;
-}
-
-void HtmlWriter::LeftRightIndent() {
-  HtmlFlow& f = Flow();
-  if (LeftRightIndentCode(f)) f.ready = false;
+  if (PlaceParagraph(f, look)) f.ready = false;
 }
 
 void HtmlWriter::WriteStartTag(HtmlFlow& f) {
@@ -284,7 +277,7 @@ void HtmlWriter::Script(ScriptMark mark) {
 
 // The words of two lines flow on with one blank between them, but a word
 // broken at a soft hyphen goes on whole; the title keeps its lines.
-void HtmlWriter::SoftReturn() {
+void HtmlWriter::LineBreak() {
   HtmlFlow& f = Flow();
   if (!f.written || !f.hasText) return;
   BeforeText(f);
@@ -299,7 +292,7 @@ void HtmlWriter::SoftReturn() {
 }
 
 // An empty line ends the title; it is kept, as every empty line is.
-void HtmlWriter::HardReturn() {
+void HtmlWriter::ParagraphBreak() {
   HtmlFlow& f = Flow();
   if (InHeader(f)) {
     if (f.written || f.heldMarks > 0) {
@@ -345,7 +338,7 @@ void HtmlWriter::CloseNoteParagraph() {
   noteCloseOwed_ = {};
 }
 
-void HtmlWriter::FootnoteOpen() {
+void HtmlWriter::FootnoteBegin() {
   if (InFootnote()) return;
   HtmlFlow& m = main_;
   ++footnotes_;
@@ -372,7 +365,7 @@ void HtmlWriter::FootnoteOpen() {
 }
 
 // The link back to the mark ends the note's last paragraph, or makes one.
-void HtmlWriter::FootnoteClose() {
+void HtmlWriter::FootnoteEnd() {
   if (!InFootnote()) return;
   if (note_.written) EndParagraph(note_);
   Markup& out = notes_;
@@ -474,7 +467,7 @@ void HtmlWriter::Complete() {
 }
 
 void HtmlWriter::CloseMain() {
-  FootnoteClose();
+  FootnoteEnd();
   EndHeader();
   if (main_.written || main_.heldMarks > 0) EndParagraph(main_);
   page_ += "</main>\n";

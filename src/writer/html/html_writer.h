@@ -16,7 +16,7 @@
 #include "writer/html/html_numbers.h"
 #include "writer/html/html_page.h"
 #include "writer/output_buffer.h"
-#include "writer/paragraph_codes.h"
+#include "writer/paragraph_place.h"
 #include "writer/script_state.h"
 
 struct ByteFile;
@@ -24,7 +24,7 @@ struct Console;
 
 // The flow of text in main text or in the open footnote: its paragraph and
 // what its text looks like. Positions count 0.5 in tab stops.
-struct HtmlFlow : ParagraphCodes, ParagraphCarry {
+struct HtmlFlow : ParagraphStops, ParagraphCarry {
   Markup* out = nullptr;  // where its markup goes
   std::uint8_t look = 0;
 
@@ -58,19 +58,16 @@ class HtmlWriter final : public DocumentWriter {
   void Begin() override;
   int MaxLevel() const override { return 8; }
 
-  void ParagraphNumber(int level, Numbering numbering) override;
-  void Tab() override;
-  void Indent() override;
-  void LeftRightIndent() override;
-  void IndentEnd() override {}
-  void Spacing(int lines) override { Flow().spacing = lines >= 2 ? 2 : 1; }
-  void CenterOn() override { Flow().centred = true; }
-  void CenterOff() override { Flow().centred = false; }
-  void ProtectOn() override { Flow().keepTogether = true; }
-  void ProtectOff() override { Flow().keepTogether = false; }
+  void HeadingBegin(const HeadingStart& heading) override;
+  void HeadingEnd() override { Flow().keepTogether = false; }
+  void ParagraphBegin(const ParagraphLook& look) override;
+  void ParagraphEnd() override {}
+  void CentredLineBegin() override { Flow().centred = true; }
+  void CentredLineEnd() override { Flow().centred = false; }
+  void LineSpacing(int lines) override { Flow().spacing = lines >= 2 ? 2 : 1; }
 
-  void FootnoteOpen() override;
-  void FootnoteClose() override;
+  void FootnoteBegin() override;
+  void FootnoteEnd() override;
   std::string_view FootnoteTooLong() const override { return {}; }
 
   void Text(std::string_view bytes) override;
@@ -82,18 +79,26 @@ class HtmlWriter final : public DocumentWriter {
   void AttributeOn(Attribute attribute) override;
   void AttributeOff(Attribute attribute) override;
   void Script(ScriptMark mark) override;
-  void SoftReturn() override;
-  void HardReturn() override;
+  void LineBreak() override;
+  void ParagraphBreak() override;
+  // A page has no pages to break: the form feed goes where text would, and
+  // is dropped there as every control byte is.
+  void PageBreak() override { Text("\x0C"); }
 
-  // A stopped run completes the page with all it gathered, so a paragraph's
-  // end decides nothing; the page is handed on by size alone.
-  void ParagraphBoundary() override {}
+  // A stopped run completes the page with all it gathered, so a keep point
+  // decides nothing; the page is handed on by size alone.
+  void KeepPoint() override {}
 
   // Finish completes the page; a write that fails ends the run with its
   // failure number, as every write does. At a stop or a failure the page is
   // completed as far as the file takes it, and nothing is thrown: the run's
   // end is decided already.
-  void Finish() override { Complete(); }
+  // A heading still open at the normal end is no longer kept together, as
+  // the WordPerfect documents switch its protection off.
+  void Finish() override {
+    main_.keepTogether = false;
+    Complete();
+  }
   void Stopped() override { CompleteQuietly(); }
   void Failed() override { CompleteQuietly(); }
   // A browser shows whatever part of a page reached the disk.

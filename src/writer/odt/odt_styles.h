@@ -17,7 +17,7 @@
 
 #include "writer/xml_writer.h"
 #include "writer/outline_numbers.h"
-#include "writer/paragraph_codes.h"
+#include "writer/paragraph_place.h"
 
 // What the package's "mimetype" part and its manifest call it.
 constexpr const char* kOdtMediaType = "application/vnd.oasis.opendocument.text";

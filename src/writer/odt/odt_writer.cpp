@@ -24,7 +24,6 @@ constexpr char32_t kNoBreakSpace = 0x00A0;
 constexpr char32_t kSoftHyphen = 0x00AD;
 constexpr char32_t kSectionSign = 0x00A7;
 constexpr char32_t kParagraphSign = 0x00B6;
-constexpr char kFormFeed = '\x0C';
 
 // Bytes that stand for themselves in the text; a blank is one of them.
 bool PlainByte(unsigned char c) { return c >= 0x20 && c < 0x7F; }
@@ -74,24 +73,19 @@ void OdtWriter::Begin() {
   XmlOpen(xml_, "office:text");
 }
 
-void OdtWriter::ParagraphNumber(int level, Numbering) {
+void OdtWriter::HeadingBegin(const HeadingStart& heading) {
   OdtFlow& f = Flow();
-  if (f.written || f.reserved >= 0) {
-    // A heading is a paragraph of its own; the tabs owed lead up to its number.
-    int tabs = f.pendingTabs;
+  if (heading.protect) f.keepTogether = true;
+  PlaceHeading(f, heading, [&] {
+    if (!f.written && f.reserved < 0) return;
+    // The tabs owed lead up to the number.
+    const int tabs = f.pendingTabs;
     EndParagraph(f);
     f.position = tabs;
-  }
-  NumberCode(f, level);
+  });
 }
 
-void OdtWriter::Tab() { TabCode(Flow()); }
-
-void OdtWriter::Indent() { IndentCode(Flow()); }
-
-void OdtWriter::LeftRightIndent() { LeftRightIndentCode(Flow()); }
-
-void OdtWriter::Spacing(int lines) { Flow().spacing = lines >= 2 ? 2 : 1; }
+void OdtWriter::LineSpacing(int lines) { Flow().spacing = lines >= 2 ? 2 : 1; }
 
 ParagraphShape OdtWriter::ShapeOf(const OdtFlow& f) const {
   ParagraphShape shape;
@@ -188,15 +182,7 @@ void OdtWriter::PageBreak(OdtFlow& f) {
   f.breakBefore = true;
 }
 
-void OdtWriter::Text(std::string_view bytes) {
-  OdtFlow& f = Flow();
-  for (std::size_t feed; (feed = bytes.find(kFormFeed)) != std::string_view::npos;) {
-    WritePlain(f, bytes.substr(0, feed));
-    PageBreak(f);
-    bytes.remove_prefix(feed + 1);
-  }
-  WritePlain(f, bytes);
-}
+void OdtWriter::Text(std::string_view bytes) { WritePlain(Flow(), bytes); }
 
 // Control bytes other than the tab have no place in the text and are dropped.
 void OdtWriter::WritePlain(OdtFlow& f, std::string_view bytes) {
@@ -270,14 +256,12 @@ void OdtWriter::Script(ScriptMark mark) {
 
 // The words of two lines flow on with one blank between them; a line that
 // ends at a soft hyphen goes on in the same word.
-void OdtWriter::SoftReturn() {
+void OdtWriter::LineBreak() {
   OdtFlow& f = Flow();
   if (!f.written || !f.hasText || f.softHyphenLast) return;
   BeforeText(f);
   if (!f.blankLast) WriteBlank(f);
 }
-
-void OdtWriter::HardReturn() { EndParagraph(Flow()); }
 
 void OdtWriter::EndParagraph(OdtFlow& f) {
   if (!f.written) WriteStartTag(f);
@@ -287,7 +271,7 @@ void OdtWriter::EndParagraph(OdtFlow& f) {
   FlushIfFull();
 }
 
-void OdtWriter::FootnoteOpen() {
+void OdtWriter::FootnoteBegin() {
   if (inFootnote_) return;
   OdtFlow& m = main_;
   if (m.written) {
@@ -313,7 +297,7 @@ void OdtWriter::FootnoteOpen() {
   inFootnote_ = true;
 }
 
-void OdtWriter::FootnoteClose() {
+void OdtWriter::FootnoteEnd() {
   if (!inFootnote_) return;
   if (note_.written || !noteHasParagraph_) EndParagraph(note_);
   XmlClose(xml_);
@@ -356,7 +340,7 @@ void OdtWriter::Complete() {
   // A run that ends before its conversion begins leaves no package at all.
   if (completed_ || !begun_) return;
   completed_ = true;
-  FootnoteClose();
+  FootnoteEnd();
   if (main_.written || main_.heldNote) EndParagraph(main_);
   XmlCloseAll(xml_);
   xml_.out += kContentTail;

@@ -14,14 +14,14 @@
 #include "writer/odt/odt_styles.h"
 #include "writer/script_state.h"
 #include "writer/xml_writer.h"
-#include "writer/paragraph_codes.h"
+#include "writer/paragraph_place.h"
 
 struct ByteFile;
 struct Console;
 
 // The flow of text in main text or in the open footnote: its paragraph and
 // what its text looks like. Positions count 0.5 in tab stops.
-struct OdtFlow : ParagraphCodes, ParagraphCarry {
+struct OdtFlow : ParagraphStops, ParagraphCarry {
   CharacterLook look;
 
   bool heldNote = false;  // a footnote begins the paragraph
@@ -50,19 +50,16 @@ class OdtWriter final : public DocumentWriter {
   void Begin() override;
   int MaxLevel() const override { return 8; }
 
-  void ParagraphNumber(int level, Numbering numbering) override;
-  void Tab() override;
-  void Indent() override;
-  void LeftRightIndent() override;
-  void IndentEnd() override {}
-  void Spacing(int lines) override;
-  void CenterOn() override { Flow().centred = true; }
-  void CenterOff() override { Flow().centred = false; }
-  void ProtectOn() override { Flow().keepTogether = true; }
-  void ProtectOff() override { Flow().keepTogether = false; }
+  void HeadingBegin(const HeadingStart& heading) override;
+  void HeadingEnd() override { Flow().keepTogether = false; }
+  void ParagraphBegin(const ParagraphLook& look) override { PlaceParagraph(Flow(), look); }
+  void ParagraphEnd() override {}
+  void CentredLineBegin() override { Flow().centred = true; }
+  void CentredLineEnd() override { Flow().centred = false; }
+  void LineSpacing(int lines) override;
 
-  void FootnoteOpen() override;
-  void FootnoteClose() override;
+  void FootnoteBegin() override;
+  void FootnoteEnd() override;
   std::string_view FootnoteTooLong() const override { return {}; }
 
   void Text(std::string_view bytes) override;
@@ -74,18 +71,24 @@ class OdtWriter final : public DocumentWriter {
   void AttributeOn(Attribute attribute) override;
   void AttributeOff(Attribute attribute) override;
   void Script(ScriptMark mark) override;
-  void SoftReturn() override;
-  void HardReturn() override;
+  void LineBreak() override;
+  void ParagraphBreak() override { EndParagraph(Flow()); }
+  void PageBreak() override { PageBreak(Flow()); }
 
-  // A stopped run completes the package with all it gathered, so a paragraph's
-  // end decides nothing; the XML is handed on by size alone.
-  void ParagraphBoundary() override {}
+  // A stopped run completes the package with all it gathered, so a keep
+  // point decides nothing; the XML is handed on by size alone.
+  void KeepPoint() override {}
 
   // Finish and Stopped complete the package with all it gathered; a write
   // that fails ends the run with its failure number, as every write does. A
   // failure writes nothing more: a package cut short has no directory, and
   // no reader opens it.
-  void Finish() override { Complete(); }
+  // A heading still open at the normal end is no longer kept together, as
+  // the WordPerfect documents switch its protection off.
+  void Finish() override {
+    main_.keepTogether = false;
+    Complete();
+  }
   void Stopped() override { Complete(); }
   void Failed() override { DiscardPackage(package_); }
   bool CutShortOpens() const override { return false; }

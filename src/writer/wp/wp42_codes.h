@@ -13,6 +13,8 @@ constexpr std::uint8_t kWp42HardReturn = 0x0A;
 constexpr std::uint8_t kWp42SoftReturn = 0x0D;
 constexpr std::uint8_t kWp42Tab = 0x09;
 constexpr std::uint8_t kWp42CenterEnd = 0x83;
+// A hard page break: the outline's own form feed byte.
+constexpr std::uint8_t kWp42HardPage = 0x0C;
 
 // Spacing and centring.
 constexpr std::array<std::uint8_t, 4> kWp42SpacingCode = {0xC1, 0x00, 0x00, 0xC1};
@@ -77,4 +79,5 @@ constexpr WpFixedCodes kWp42FixedCodes = {
     .boldOff = WpByte(kWp42BoldOff),
     .softReturn = WpByte(kWp42SoftReturn),
     .hardReturn = WpByte(kWp42HardReturn),
+    .hardPage = WpByte(kWp42HardPage),
 };

@@ -1,5 +1,5 @@
-// The WordPerfect 4.2 document: the interface's calls as 4.2 codes, through
-// the output buffer.
+// The WordPerfect 4.2 document: the codes of its own, through the output
+// buffer, beneath the placement both versions share.
 #pragma once
 
 #include "writer/wp/wp_writer.h"
@@ -10,13 +10,15 @@ class Wp42Writer final : public WpWriter {
 
   void Begin() override;
   int MaxLevel() const override { return 6; }
-  void ParagraphNumber(int level, Numbering numbering) override;
-  void Spacing(int lines) override;
-  void FootnoteOpen() override;
-  void FootnoteClose() override;
   std::string_view FootnoteTooLong() const override { return {}; }
   void Character(std::uint8_t cp437) override;
   void SignCharacter(Sign sign) override;
   void Script(ScriptMark mark) override;
   void ShowFinishNotice() override;
+
+ protected:
+  void ParagraphNumber(int level, Numbering numbering) override;
+  void Spacing(int lines) override;
+  void FootnoteOpen() override;
+  void FootnoteClose() override;
 };

@@ -23,6 +23,8 @@ inline void PutWp5Word(std::uint8_t* at, std::size_t value) {
 constexpr std::uint8_t kWp5HardReturn = 0x0A;
 constexpr std::uint8_t kWp5SoftReturn = 0x0D;
 constexpr std::uint8_t kWp5CenterEnd = 0x83;
+// A hard page break: the outline's own form feed byte.
+constexpr std::uint8_t kWp5HardPage = 0x0C;
 
 // Tabs and centring: one code, the centre with its second byte E0.
 constexpr std::array<std::uint8_t, 9> kWp5TabCode = {0xC1, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC1};
@@ -106,6 +108,7 @@ constexpr WpFixedCodes kWp5FixedCodes = {
     .boldOff = kWp5BoldOff,
     .softReturn = WpByte(kWp5SoftReturn),
     .hardReturn = WpByte(kWp5HardReturn),
+    .hardPage = WpByte(kWp5HardPage),
 };
 
 // The WordPerfect 5.0 character (set, number) of each code-page 437 byte

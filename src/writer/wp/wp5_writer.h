@@ -1,5 +1,5 @@
-// The WordPerfect 5.0 document: the prefix, the interface's calls as 5.0
-// codes through the output buffer, each footnote one packet held in the
+// The WordPerfect 5.0 document: the prefix, the 5.0 codes of its own through
+// the output buffer, each footnote one packet held in the
 // buffer until its size is known, and the state of sub- and superscripts.
 #pragma once
 
@@ -14,15 +14,17 @@ class Wp5Writer final : public WpWriter {
 
   void Begin() override;
   int MaxLevel() const override { return 8; }
-  void ParagraphNumber(int level, Numbering numbering) override;
-  void Spacing(int lines) override;
-  void FootnoteOpen() override;
-  void FootnoteClose() override;
   std::string_view FootnoteTooLong() const override;
   void Character(std::uint8_t cp437) override;
   void SignCharacter(Sign sign) override;
   void Script(ScriptMark mark) override;
   void ShowFinishNotice() override {}
+
+ protected:
+  void ParagraphNumber(int level, Numbering numbering) override;
+  void Spacing(int lines) override;
+  void FootnoteOpen() override;
+  void FootnoteClose() override;
 
  private:
   // The size the open footnote's packet has once its end is appended now.

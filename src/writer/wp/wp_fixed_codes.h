@@ -15,5 +15,5 @@ struct WpFixedCodes {
   WpCode centerOn, centerOff, protectOn, protectOff;
   WpCode hyphen, softHyphen, hardSpace;
   WpCode underlineOn, underlineOff, boldOn, boldOff;
-  WpCode softReturn, hardReturn;
+  WpCode softReturn, hardReturn, hardPage;
 };

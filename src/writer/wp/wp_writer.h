@@ -1,8 +1,9 @@
-// What both WordPerfect versions do alike: the output buffer and the console
-// they write through, plain text, the codes that carry no value (from the
-// version's own table), and the blocks a paragraph's end, the normal end, a
-// stop and a failure leave in the file. The codes that carry a value stay
-// with each version's writer.
+// What both WordPerfect versions do alike: the outline's events placed as
+// the codes of a paragraph (tabs, a number, indents, their end, block
+// protection, centring and spacing), the codes that carry no value (from the
+// version's own table), plain text, and the blocks a paragraph's end, the
+// normal end, a stop and a failure leave in the file. The codes that carry
+// a value stay with each version's writer.
 #pragma once
 
 #include <array>
@@ -15,20 +16,44 @@
 #include "writer/output_buffer.h"
 #include "writer/wp/wp_fixed_codes.h"
 
+// What the codes of a flow's open paragraph still owe at its end.
+struct WpFlowPlacement {
+  // Its text is indented to its heading: the indent's end follows it.
+  bool textIndented = false;
+  // Its block indent's codes began it ("@L0" wrote none): an indent end is
+  // owed, also after a heading's end, which leaves it owed.
+  bool indentPending = false;
+};
+
+struct WpPlacement {
+  WpFlowPlacement mainText;
+  WpFlowPlacement footnote;
+  bool inFootnote = false;
+  // Block protection was switched on for the open heading: only then does
+  // its end switch it off, so that protect codes always come in pairs.
+  bool protectionOpen = false;
+  WpFlowPlacement& Current() { return inFootnote ? footnote : mainText; }
+};
+
 class WpWriter : public DocumentWriter {
  public:
   WpWriter(ByteFile& file, Console& console, const WpFixedCodes& codes) : console_(console), codes_(codes) {
     out_.file = &file;
   }
 
-  void Tab() override { Put(codes_.tab); }
-  void Indent() override { Put(codes_.indent); }
-  void LeftRightIndent() override { Put(codes_.leftRightIndent); }
-  void IndentEnd() override { Put(codes_.indentEnd); }
-  void CenterOn() override { Put(codes_.centerOn); }
-  void CenterOff() override { Put(codes_.centerOff); }
-  void ProtectOn() override { Put(codes_.protectOn); }
-  void ProtectOff() override { Put(codes_.protectOff); }
+  void HeadingBegin(const HeadingStart& heading) override;
+  void HeadingEnd() override;
+  void ParagraphBegin(const ParagraphLook& look) override;
+  void ParagraphEnd() override;
+  void CentredLineBegin() override { Put(codes_.centerOn); }
+  void CentredLineEnd() override { Put(codes_.centerOff); }
+  void LineSpacing(int lines) override { Spacing(lines); }
+  void FootnoteBegin() override;
+  void FootnoteEnd() override;
+
+  void Text(std::string_view bytes) override {
+    Append(out_, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  }
   void Hyphen() override { Put(codes_.hyphen); }
   void SoftHyphen() override { Put(codes_.softHyphen); }
   void HardSpace() override { Put(codes_.hardSpace); }
@@ -38,19 +63,23 @@ class WpWriter : public DocumentWriter {
   void AttributeOff(Attribute attribute) override {
     Put(attribute == Attribute::Underline ? codes_.underlineOff : codes_.boldOff);
   }
-  void SoftReturn() override { Put(codes_.softReturn); }
-  void HardReturn() override { Put(codes_.hardReturn); }
+  void LineBreak() override { Put(codes_.softReturn); }
+  void ParagraphBreak() override { Put(codes_.hardReturn); }
+  void PageBreak() override { Put(codes_.hardPage); }
 
-  void Text(std::string_view bytes) override {
-    Append(out_, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-  }
-  void ParagraphBoundary() override { FlushAtParagraphEnd(out_); }
-  void Finish() override { WritePending(out_); }
+  void KeepPoint() override { FlushAtParagraphEnd(out_); }
+  void Finish() override;
   void Stopped() override { WriteGiven(out_); }
   void Failed() override;
   bool CutShortOpens() const override { return true; }
 
  protected:
+  // The version's codes that carry a value.
+  virtual void ParagraphNumber(int level, Numbering numbering) = 0;
+  virtual void Spacing(int lines) = 0;
+  virtual void FootnoteOpen() = 0;
+  virtual void FootnoteClose() = 0;
+
   // Both versions mark a fixed paragraph number by the high bit of its level.
   static std::uint8_t NumberLevelByte(int level, Numbering numbering) {
     return static_cast<std::uint8_t>(level + (numbering == Numbering::Fixed ? 0x80 : 0));
@@ -68,5 +97,8 @@ class WpWriter : public DocumentWriter {
   Console& console_;
 
  private:
+  void Tabs(int n);
+
   const WpFixedCodes& codes_;
+  WpPlacement placement_;
 };
