@@ -84,8 +84,8 @@ bool PlaceHeading(ParagraphStops& p, const HeadingStart& heading, BeginHeading b
 // footnote that begins it stands.
 inline int FirstLineIndent(const ParagraphStops& p) { return p.markAt >= 0 ? p.markAt - p.left : 0; }
 
-// What a flow carries on from paragraph to paragraph, as the codes that set
-// it last left it: the line spacing, centring and block protection.
+// What a flow carries on from paragraph to paragraph, as the events that
+// set it last left it: the line spacing, centring and block protection.
 struct ParagraphCarry {
   int spacing = 1;
   bool centred = false;

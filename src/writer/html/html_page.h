@@ -7,8 +7,8 @@
 
 #include "writer/paragraph_place.h"
 
-// Positions count tab stops of 0.5 in from the text's left edge, as the
-// WordPerfect codes place them.
+// Positions count tab stops of 0.5 in from the text's left edge
+// (writer/paragraph_place.h).
 
 // The style sheet has a class for each margin up to this many stops (10 in,
 // wider than a letter page's text); a wider one takes the widest.

@@ -1,4 +1,4 @@
-// Turns the conversion's calls into the page: a header with the title,
+// Turns the outline's events into the page: a header with the title,
 // headings and paragraphs with classes for their place, look elements for
 // the marks, footnote marks that link to a list of the notes at the end.
 // Main text streams out; the notes wait in a spill file until the end.

@@ -1,4 +1,4 @@
-// The HTML writer: the conversion's calls in, one self-contained UTF-8 page
+// The HTML writer: the outline's events in, one self-contained UTF-8 page
 // out through the host's output file, laid out as WordPerfect 5.0 lays out
 // the same outline. The title stands in a header, headings and paragraphs in
 // the main part, and the footnotes in one numbered list at the end.
@@ -183,7 +183,7 @@ class HtmlWriter final : public DocumentWriter {
   SpillFile spill_;
   HtmlFlow main_;
   HtmlFlow note_;
-  // The flow that the conversion's calls write to: main text or the note.
+  // The flow that the outline's events write to: main text or the note.
   HtmlFlow* flow_ = &main_;
   int footnotes_ = 0;
   // The note's last paragraph is closed only at the next one or at the

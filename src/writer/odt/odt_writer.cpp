@@ -1,4 +1,4 @@
-// Turns the conversion's calls into OpenDocument text: paragraphs and
+// Turns the outline's events into OpenDocument text: paragraphs and
 // headings with a style for their shape, spans for the character looks,
 // footnotes in place, the text compressed into the spool as it comes; at the
 // end content.xml gets its styles and then the spooled text.
@@ -17,7 +17,7 @@ namespace {
 // paragraph of any length passes through bounded memory.
 constexpr std::size_t kFlushSize = 64 * 1024;
 // How much of a footnote that begins a paragraph is held back while the
-// codes after it may still shape that paragraph.
+// look after it may still shape that paragraph.
 constexpr std::size_t kHoldLimit = 64 * 1024;
 
 constexpr char32_t kNoBreakSpace = 0x00A0;
@@ -114,8 +114,8 @@ void OdtWriter::WriteStartTag(OdtFlow& f) {
 }
 
 // A footnote that begins main text's paragraph has grown too long to hold
-// back: the start tag goes in before it under a style whose shape the codes
-// after the footnote give, when the paragraph's text begins.
+// back: the start tag goes in before it under a style whose shape the look
+// after the footnote gives, when the paragraph's text begins.
 void OdtWriter::ReserveStartTag(OdtFlow& f) {
   const std::size_t reserved = ReserveParagraphStyle(styles_);
   OpenParagraph(xml_, true, heldAt_, heldDepth_, ShapeOf(f), ReservedStyleName(styles_, reserved));

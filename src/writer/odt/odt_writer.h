@@ -1,4 +1,4 @@
-// The OpenDocument text writer: the conversion's calls in, an .odt package
+// The OpenDocument text writer: the outline's events in, an .odt package
 // out through the host's output file, laid out as WordPerfect 5.0 lays out
 // the same outline. The text is spooled as it comes; the package is written
 // at the end, when the styles that the text uses are known.
@@ -26,7 +26,7 @@ struct OdtFlow : ParagraphStops, ParagraphCarry {
 
   bool heldNote = false;  // a footnote begins the paragraph
   bool breakBefore = false;  // a form feed: the paragraph begins a page
-  // The start tag went out before the codes that shape the paragraph came,
+  // The start tag went out before the look that shapes the paragraph came,
   // under this reserved style: a footnote that begins it grew too long to
   // hold back. -1 for none.
   int reserved = -1;
@@ -129,7 +129,7 @@ class OdtWriter final : public DocumentWriter {
   std::int64_t footnotes_ = 0;
   ScriptState script_ = ScriptState::Normal;
   // Where main text's paragraph will start when a footnote begins it: the
-  // footnote is held until the codes after it have shaped that paragraph.
+  // footnote is held until the look after it has shaped that paragraph.
   std::size_t heldAt_ = 0;
   std::size_t heldDepth_ = 0;
   bool begun_ = false;
