@@ -18,7 +18,7 @@ bool InRange(const UnixRequest& r) {
   const ConversionSettings& s = r.settings;
   const auto spacing = [](int v) { return v == 1 || v == 2; };
   bool knownFormat = r.format == nullptr;
-  for (const FormatName& f : kFormatNames) knownFormat = knownFormat || r.format == &f;
+  for (const FormatRow& f : Formats()) knownFormat = knownFormat || r.format == &f;
   return knownFormat && r.jobs >= 0 && spacing(s.textSpacing) && spacing(s.headingSpacing) &&
          !s.versionGiven && !s.versionInConfigFile;
 }

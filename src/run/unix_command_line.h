@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/text_encoding.h"
-#include "run/format_names.h"
+#include "writer/document_formats.h"
 #include "settings/conversion_settings.h"
 
 struct UnixRequest {
@@ -16,7 +16,7 @@ struct UnixRequest {
   std::string output;
   bool hasOutputDir = false;
   std::string outputDir;
-  const FormatName* format = nullptr;  // --to
+  const FormatRow* format = nullptr;  // --to
   bool hasConfigFile = false;
   std::string configFile;
   int jobs = 0;  // 0: one per processor

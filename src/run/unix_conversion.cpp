@@ -12,7 +12,7 @@
 #include "host/error_stream.h"
 #include "host/run_end.h"
 #include "host/unix_files.h"
-#include "run/format_names.h"
+#include "writer/document_formats.h"
 #include "run/unix_messages.h"
 
 namespace {
@@ -68,7 +68,7 @@ void ReportReplaced(const FileRun& r) {
   const std::string count = std::to_string(d.replaced) + (d.replaced == 1 ? " character" : " characters");
   const std::string why = r.decoder.encoding == TextEncoding::Utf8Marks
                               ? " without a code page 437 byte"
-                              : " that " + std::string(FormatRow(r.format).title) + " cannot show";
+                              : " that " + std::string(RowOf(r.format).title) + " cannot show";
   ReportWarning(r.messages, d.firstLine, count + why + ", or not UTF-8, became \"?\"; the first stands here",
                 d.firstColumn);
 }

@@ -112,5 +112,5 @@ std::string DocumentNameFor(const std::string& input, DocumentFormat format) {
   const std::string base = extension.empty() && !(input.size() > 0 && input.back() == '.')
                                ? input
                                : input.substr(0, input.size() - extension.size() - 1);
-  return base + "." + std::string(FormatRow(format).extensions[0]);
+  return base + "." + std::string(RowOf(format).extensions[0]);
 }

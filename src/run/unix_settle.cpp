@@ -76,7 +76,7 @@ bool ChooseFormat(const UnixRequest& r, const ConversionSettings& s, DocumentFor
   if (r.format) {
     format = r.format->format;
   } else if (r.hasOutput && r.output != "-") {
-    const FormatName* named = FormatOfExtension(ExtensionOf(r.output));
+    const FormatRow* named = FormatOfExtension(ExtensionOf(r.output));
     if (!named) {
       error = "the extension of " + r.output + " names no format (" + ExtensionList() + "); give --to";
       return false;
@@ -88,8 +88,8 @@ bool ChooseFormat(const UnixRequest& r, const ConversionSettings& s, DocumentFor
     format = CanWrite(DocumentFormat::Odt) ? DocumentFormat::Odt : DocumentFormat::Wp5;
   }
   if (CanWrite(format)) return true;
-  error = std::string("this zirno was built without ") + std::string(FormatRow(format).title) + " output; install " +
-          PackageFor(format) + " and build it again, or give --to wp5";
+  error = std::string("this zirno was built without ") + std::string(RowOf(format).title) + " output; install " +
+          std::string(PackageFor(format)) + " and build it again, or give --to wp5";
   return false;
 }
 

@@ -10,6 +10,7 @@
 #include "support/process_runner.h"
 #include "support/wpd_reader.h"
 #include "writer/odt_available.h"
+#include "writer/make_writer.h"
 
 namespace {
 
@@ -165,7 +166,9 @@ TEST(ExamplesReader, LibreOfficeOpensEveryExampleInBothVersions) {
 // drawn from, of an OpenDocument file's parts as unzip reads them;
 // scripts/render-picture.sh draws it again.
 TEST(ExamplesReader, ThePicturesAreOfWhatTheProgramWritesToday) {
-  const std::map<std::string, std::string> versions = {{".wp5", "/xR=50"}, {".wp", "/xR=42"}, {".odt", ""}, {".htm", ""}};
+  // Each format's document by its first extension, asked for as the DOS face asks.
+  std::map<std::string, const FormatRow*> formats;
+  for (const FormatRow& row : Formats()) formats["." + std::string(row.extensions[0])] = &row;
   std::istringstream sums(ReadFile(std::string(ZIRNO_SOURCE_DIR) + "/doc/pictures.sha256"));
   std::string sum, name;
   int pictures = 0;
@@ -173,9 +176,9 @@ TEST(ExamplesReader, ThePicturesAreOfWhatTheProgramWritesToday) {
     SCOPED_TRACE(name);
     ++pictures;
     const std::string extension = name.substr(name.rfind('.'));
-    if (extension == ".odt" && !kOdtAvailable) continue;
-    ASSERT_EQ(versions.count(extension), 1u);
-    Example e(name.substr(0, name.rfind('.')), versions.at(extension), extension);
+    ASSERT_EQ(formats.count(extension), 1u);
+    if (!CanWrite(formats.at(extension)->format)) continue;
+    Example e(name.substr(0, name.rfind('.')), std::string(formats.at(extension)->dosChoice), extension);
     const std::string current =
         RunTool({"sh", "-c", extension == ".odt" ? "unzip -p \"$0\" | sha256sum" : "sha256sum <\"$0\"", e.document})
             .out;

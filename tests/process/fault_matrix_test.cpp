@@ -17,6 +17,7 @@
 
 #include "support/conversion_harness.h"
 #include "support/fault_shim.h"
+#include "support/format_cases.h"
 #include "support/html_reader.h"
 #include "support/process_runner.h"
 #include "support/pco_file.h"
@@ -94,35 +95,24 @@ std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& lis
 // Each format and run mode 2, over a new output and over an existing one.
 const std::vector<Scenario>& Scenarios() {
   static const std::vector<Scenario> kScenarios = [] {
-    const std::vector<Scenario> jobs = {
-        {"Wp42", {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1"}, {{"in.txt", Outline()}}, "OUT.WP", true, false,
-         {"opendir", "readdir"}, {"opendir", "readdir"}, {}},
-        // The configuration file is read after the output is opened.
-        {"Wp5",
-         {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"},
-         {{"in.txt", Outline()}, {"zirno.cnf", " P Y\r\n"}},
-         "OUT.WP",
-         true,
-         false,
-         {},
-         {},
-         {}},
-#ifdef ZIRNO_HAVE_ODT
-        {"OpenDocument",
-         {"1", "IN.TXT", "OUT.ODT", "/TI=N", "/IH=N", "/ST=1"},
-         {{"in.txt", Outline()}},
-         "OUT.ODT",
-         false,
-         false,
-         {"opendir", "readdir"},
-         {"opendir", "readdir"},
-         {}},
-#endif
-        {"Page", {"1", "IN.TXT", "OUT.HTM", "/TI=N", "/IH=N", "/ST=1"}, {{"in.txt", NotesOutline()}}, "OUT.HTM", true, true,
-         {"opendir", "readdir"}, {"opendir", "readdir"}, {}},
-        {"PcoCopy", {"2", "SMALL.PCO", "COPY.PCO"}, {{"small.pco", Pco()}}, "COPY.PCO", false, false,
-         {"opendir", "readdir"}, {}, {}},
-    };
+    // The configuration file is read after the output is opened. A page
+    // gets footnotes enough that its notes wait in the spill file.
+    std::vector<Scenario> jobs;
+    for (const FormatCase& f : WrittenFormats({"/TI=N", "/IH=N", "/ST=1"})) {
+      const bool page = f.row->format == DocumentFormat::Html;
+      Scenario job{f.name, {"1", "IN.TXT", f.dosOutput}, {{"in.txt", page ? NotesOutline() : Outline()}}, f.dosOutput,
+                   false, false, {}, {}, {}};
+      job.args.insert(job.args.end(), f.dosOptions.begin(), f.dosOptions.end());
+      job.files.push_back({"zirno.cnf", " P Y\r\n"});
+      job.cutShortOpens = MemoryWriter(f.row->format).writer->CutShortOpens();
+      job.page = page;
+      // Over a new output, a package's or a page's run also lists the
+      // output's folder.
+      if (page || f.row->format == DocumentFormat::Odt) job.callsNew = {"opendir", "readdir"};
+      jobs.push_back(job);
+    }
+    jobs.push_back({"PcoCopy", {"2", "SMALL.PCO", "COPY.PCO"}, {{"small.pco", Pco()}}, "COPY.PCO", false, false,
+                    {"opendir", "readdir"}, {}, {}});
     std::vector<Scenario> all;
     for (const Scenario& job : jobs) {
       all.push_back(job);

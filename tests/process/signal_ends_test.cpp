@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/format_cases.h"
 #include "support/process_runner.h"
 
 namespace {
@@ -78,21 +79,13 @@ ProcessResult SignalAfter(RunningZirno& run, std::chrono::microseconds delay, in
   return r;
 }
 
-struct Format {
-  const char* name;
-  const char* output;
-  const char* file;
-  std::vector<std::string> extra;
-};
-
-void PrintTo(const Format& f, std::ostream* os) { *os << f.name; }
-
-class RandomMoments : public testing::TestWithParam<Format> {};
+class RandomMoments : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
-  const Format& f = GetParam();
-  std::vector<std::string> args = {"1", "IN.TXT", f.output};
-  args.insert(args.end(), f.extra.begin(), f.extra.end());
+  const FormatCase& c = GetParam();
+  const std::string& file = c.dosOutput;
+  std::vector<std::string> args = {"1", "IN.TXT", c.dosOutput};
+  args.insert(args.end(), c.dosOptions.begin(), c.dosOptions.end());
   TempDir dir;
   WriteFile(dir / "in.txt", LargeOutline());
   ZirnoSetup setup;
@@ -105,8 +98,8 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
     ASSERT_EQ(RunZirnoWith(args, setup).exitCode, 0);
     length = std::min(length, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
   }
-  const std::string document = ReadFile(dir / f.file);
-  WriteFile(dir / f.file, kOld);
+  const std::string document = ReadFile(dir / file);
+  WriteFile(dir / file, kOld);
   const std::set<std::string> before = FolderEntries(dir.path);
 
   std::random_device seed;
@@ -126,18 +119,18 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
     // A run quicker this time than the first may have finished, or put its
     // document in place just before the signal came: the document is then
     // the whole new one.
-    if (r.exitCode == 0 || ReadFile(dir / f.file) == document) {
-      EXPECT_TRUE(ReadFile(dir / f.file) == document) << "the document is not the whole one";
+    if (r.exitCode == 0 || ReadFile(dir / file) == document) {
+      EXPECT_TRUE(ReadFile(dir / file) == document) << "the document is not the whole one";
       EXPECT_EQ(FolderEntries(dir.path), before);
-      WriteFile(dir / f.file, kOld);
+      WriteFile(dir / file, kOld);
       continue;
     }
-    ExpectSignalEnd(r, sig, dir, f.file, before);
+    ExpectSignalEnd(r, sig, dir, file, before);
   }
 
   RunningZirno killed = StartZirno(args, setup);
   const ProcessResult r = SignalAfter(killed, length / 2, SIGKILL);
-  const std::string left = ReadFile(dir / f.file);
+  const std::string left = ReadFile(dir / file);
   EXPECT_TRUE(left == kOld || left == document) << "SIGKILL left a document neither old nor whole";
 
   // A new document has no name until it is whole: SIGKILL leaves nothing.
@@ -150,15 +143,8 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, RandomMoments,
-                         testing::Values(Format{"Wp42", "OUT.WP", "OUT.WP", kLayout},
-                                         Format{"Wp5", "OUT.WP", "OUT.WP", With(kLayout, "/xR=50")}
-#ifdef ZIRNO_HAVE_ODT
-                                         ,
-                                         Format{"Odt", "OUT.ODT", "OUT.ODT", kLayout}
-#endif
-                                         ),
-                         [](const testing::TestParamInfo<Format>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, RandomMoments, testing::ValuesIn(WrittenFormats(kLayout)),
+                         [](const testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
 
 // Where a run waits for something that never comes.
 enum class Wait { FifoWithNoWriter, EndlessConfigurationFile, Question };

@@ -45,8 +45,8 @@ TEST(UnbuiltFormat, TheFactoryMakesNoWriterForIt) {
 TEST(UnbuiltFormat, TheUsageSaysAnOdtOutputIsRefused) {
   const ProcessResult r = RunZirno({"--help"});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_NE(r.out.find("(option /xR=50); an\nOUTPUT ending in .ODT is refused: this build has no OpenDocument "
-                       "(libminizip-dev).\nAn OUTPUT ending in .HTM gets a web page."),
+  EXPECT_NE(r.out.find("\n  odt    .odt        OpenDocument text (DOS face: OUTPUT ending in .ODT),\n"
+                       "                     not in this build (it needs libminizip-dev)\n"),
             std::string::npos)
       << r.out;
 }

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/format_cases.h"
 #include "support/fault_shim.h"
 #include "support/unix_folder.h"
 #include "writer/odt_available.h"
@@ -102,12 +103,13 @@ TEST(UnixWriting, CtrlCAndSigtermInTheMiddleLeaveTheOldDocumentsAndNoFile) {
 }
 
 TEST(UnixWriting, AFullDiskLeavesTheOldDocumentAndNoFile) {
-  for (const char* format : {"wp5", "odt"}) {
-    if (std::string(format) == "odt" && !kOdtAvailable) continue;
+  for (const FormatCase& c : WrittenFormats()) {
+    const std::string format(c.row->name);
+    const std::string extension(c.row->extensions[0]);
     SCOPED_TRACE(format);
     UnixFolder f;
     f.Write("notes.txt", LargeOutline());
-    f.Write(std::string("notes.") + format, kOld);
+    f.Write("notes." + extension, kOld);
     const std::set<std::string> before = Entries(f.dir.path);
     Fault full;
     full.call = "write";
@@ -118,9 +120,9 @@ TEST(UnixWriting, AFullDiskLeavesTheOldDocumentAndNoFile) {
     setup.captureErrors = true;
     setup.env["XDG_CONFIG_HOME"] = f / ".config";
     const ProcessResult r = RunZirnoWith({"--to", format, "notes.txt"}, setup);
-    EXPECT_EQ(r.err, std::string("zirno: notes.") + format + ": the disk is full, or the file-size limit was reached\n");
+    EXPECT_EQ(r.err, "zirno: notes." + extension + ": the disk is full, or the file-size limit was reached\n");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(ReadFile(f / (std::string("notes.") + format)), kOld);
+    EXPECT_EQ(ReadFile(f / ("notes." + extension)), kOld);
     EXPECT_EQ(Entries(f.dir.path), before);
   }
 }

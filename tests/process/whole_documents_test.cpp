@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/format_cases.h"
 #include "support/fault_shim.h"
 #include "support/pco_file.h"
 #include "support/process_runner.h"
@@ -54,22 +55,14 @@ std::vector<std::string> Conversion(const char* output, std::vector<std::string>
 
 std::vector<EndCase> EndCases() {
   const std::string pco = PcoFile(400, 0x90, 0x180, 'p');
-  struct Format {
-    std::string name;
-    const char* output;
-    std::vector<std::string> extra;
-  };
-  std::vector<Format> formats = {{"Wp42", "OUT.WP", kLayout}, {"Wp5", "OUT.WP", With(kLayout, "/xR=50")}};
-#ifdef ZIRNO_HAVE_ODT
-  formats.push_back({"Odt", "OUT.ODT", kLayout});
-#endif
   std::vector<EndCase> cases;
-  for (const Format& f : formats) {
-    cases.push_back({f.name + "Done", Conversion(f.output, f.extra), Outline(40), -1, 0, true});
-    cases.push_back({f.name + "StoppedOnBadInput", Conversion(f.output, f.extra), kStoppingOutline, -1, 3, true});
-    cases.push_back({f.name + "RefusedBeforeItBegan", Conversion(f.output, With(f.extra, "/QQ=1")), Outline(40), -1, 3,
-                     false});
-    cases.push_back({f.name + "FailedAtTheFileSizeLimit", Conversion(f.output, f.extra), Outline(2000), 4096, 101,
+  for (const FormatCase& f : WrittenFormats(kLayout)) {
+    const char* output = f.dosOutput.c_str();
+    cases.push_back({f.name + "Done", Conversion(output, f.dosOptions), Outline(40), -1, 0, true});
+    cases.push_back({f.name + "StoppedOnBadInput", Conversion(output, f.dosOptions), kStoppingOutline, -1, 3, true});
+    cases.push_back({f.name + "RefusedBeforeItBegan", Conversion(output, With(f.dosOptions, "/QQ=1")), Outline(40), -1,
+                     3, false});
+    cases.push_back({f.name + "FailedAtTheFileSizeLimit", Conversion(output, f.dosOptions), Outline(2000), 4096, 101,
                      false});
   }
   cases.push_back({"PcoDone", {"2", "IN.PCO", "OUT.PCO"}, pco, -1, 0, true});

@@ -1,6 +1,6 @@
-// Compresses the document's text with zlib as it comes, in memory and then in
+// Compresses a part's text with zlib as it comes, in memory and then in
 // a scratch file, and hands it on once it is whole.
-#include "writer/odt/odt_spool.h"
+#include "writer/package_spool.h"
 
 #include <zlib.h>
 
@@ -35,7 +35,7 @@ void Deflate(z_stream& z, std::string_view in, int flush, std::string& out) {
 
 // Moves what memory keeps to the scratch file, opened at the first time. A
 // failure on the way leaves the spool broken.
-void Spill(OdtSpool& s) {
+void Spill(PackageSpool& s) {
   s.broken = true;
   if (!s.scratch.open) OpenScratchFile(s.scratch);
   WriteBlock(s.scratch, s.kept.data(), s.kept.size());
@@ -51,14 +51,14 @@ void EndStream::operator()(z_stream_s* z) const {
   delete z;
 }
 
-void OpenSpool(OdtSpool& s) {
+void OpenSpool(PackageSpool& s) {
   CloseSpool(s);
   auto z = std::make_unique<z_stream>();
   StartDeflate(*z);
   s.stream.reset(z.release());
 }
 
-void SpoolText(OdtSpool& s, std::string_view text) {
+void SpoolText(PackageSpool& s, std::string_view text) {
   if (!s.stream || s.finished || s.broken || text.empty()) return;
   s.crc = static_cast<std::uint32_t>(crc32_z(s.crc, reinterpret_cast<const Bytef*>(text.data()), text.size()));
   s.size += text.size();
@@ -68,13 +68,13 @@ void SpoolText(OdtSpool& s, std::string_view text) {
   if (s.kept.size() >= kKeptInMemory) Spill(s);
 }
 
-void FinishSpool(OdtSpool& s) {
+void FinishSpool(PackageSpool& s) {
   if (!s.stream || s.finished || s.broken) return;
   Deflate(*s.stream, {}, Z_FINISH, s.kept);
   s.finished = true;
 }
 
-void ReadSpool(OdtSpool& s, const std::function<void(std::string_view)>& take) {
+void ReadSpool(PackageSpool& s, const std::function<void(std::string_view)>& take) {
   if (s.spilled > 0) {
     s.broken = true;
     SeekByteFile(s.scratch, 0);
@@ -90,9 +90,9 @@ void ReadSpool(OdtSpool& s, const std::function<void(std::string_view)>& take) {
   take(s.kept);
 }
 
-void CloseSpool(OdtSpool& s) {
+void CloseSpool(PackageSpool& s) {
   CloseByteFileQuietly(s.scratch);
-  s = OdtSpool{};
+  s = PackageSpool{};
 }
 
 std::string CompressHead(std::string_view text) {
@@ -106,7 +106,7 @@ std::string CompressHead(std::string_view text) {
   return out;
 }
 
-std::uint32_t CombinedCrc(std::string_view head, const OdtSpool& s) {
+std::uint32_t CombinedCrc(std::string_view head, const PackageSpool& s) {
   const uLong headCrc = crc32_z(0, reinterpret_cast<const Bytef*>(head.data()), head.size());
   return static_cast<std::uint32_t>(crc32_combine64(headCrc, s.crc, static_cast<z_off64_t>(s.size)));
 }
