@@ -68,7 +68,7 @@ HtmlWriter::HtmlWriter(ByteFile& file, Console& console, std::string_view outlin
   note_.out = &notes_;
   // Beside a document that takes its place when whole; a device or a pipe
   // written through itself has no folder of its own for the notes.
-  if (file.way == OutputWay::Replace) spill_.folder = FolderOf(file.target);
+  if (file.way == OutputWay::Replace) spill_.folderFd = file.folder;
 }
 
 HtmlWriter::~HtmlWriter() { CloseSpill(spill_); }
