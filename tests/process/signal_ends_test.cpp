@@ -1,5 +1,6 @@
 // Ctrl-C, SIGTERM and SIGHUP through the program as a shell sends them: at
-// random moments of a large conversion in every format, while the input is a
+// random moments of a large conversion in every format, over a document
+// written through (one with a second name) too, while the input is a
 // FIFO that no one writes, while an endless configuration file is read, and
 // at a question. Each ends the run at once with "^C" and 255, or by the
 // signal itself; an old document stays byte for byte and no file is left.
@@ -83,7 +84,12 @@ struct Format {
   const char* output;
   const char* file;
   std::vector<std::string> extra;
+  // The old document has a second name, so that it is written through: made
+  // whole aside and copied in.
+  bool secondName = false;
 };
+
+constexpr char kSecondName[] = "second.nam";
 
 void PrintTo(const Format& f, std::ostream* os) { *os << f.name; }
 
@@ -107,6 +113,9 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
   }
   const std::string document = ReadFile(dir / f.file);
   WriteFile(dir / f.file, kOld);
+  if (f.secondName) {
+    ASSERT_EQ(link((dir / f.file).c_str(), (dir / kSecondName).c_str()), 0);
+  }
   const std::set<std::string> before = FolderEntries(dir.path);
 
   std::random_device seed;
@@ -133,6 +142,9 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
       continue;
     }
     ExpectSignalEnd(r, sig, dir, f.file, before);
+    if (f.secondName) {
+      EXPECT_TRUE(ReadFile(dir / kSecondName) == ReadFile(dir / f.file)) << "the names differ";
+    }
   }
 
   RunningZirno killed = StartZirno(args, setup);
@@ -152,10 +164,12 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, RandomMoments,
                          testing::Values(Format{"Wp42", "OUT.WP", "OUT.WP", kLayout},
-                                         Format{"Wp5", "OUT.WP", "OUT.WP", With(kLayout, "/xR=50")}
+                                         Format{"Wp5", "OUT.WP", "OUT.WP", With(kLayout, "/xR=50")},
+                                         Format{"Wp5WrittenThrough", "OUT.WP", "OUT.WP", With(kLayout, "/xR=50"), true}
 #ifdef ZIRNO_HAVE_ODT
                                          ,
-                                         Format{"Odt", "OUT.ODT", "OUT.ODT", kLayout}
+                                         Format{"Odt", "OUT.ODT", "OUT.ODT", kLayout},
+                                         Format{"OdtWrittenThrough", "OUT.ODT", "OUT.ODT", kLayout, true}
 #endif
                                          ),
                          [](const testing::TestParamInfo<Format>& info) { return std::string(info.param.name); });
