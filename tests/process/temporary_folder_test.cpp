@@ -56,27 +56,27 @@ void PrintTo(const TemporaryCase& c, std::ostream* os) { *os << c.name; }
 
 class BrokenTemporaryFolder : public testing::TestWithParam<TemporaryCase> {
  protected:
-  UnixFolder f;
-  std::string tmp = f / "tmp";
-  bool mounted = false;
+  UnixFolder f_;
+  std::string tmp_ = f_ / "tmp";
+  bool mounted_ = false;
 
   // Makes the temporary folder fail as the case has it; false to skip.
   bool Break(const TemporaryCase& c) {
-    if (c.broken == Broken::LinkLoop) return symlink("tmp", tmp.c_str()) == 0;
+    if (c.broken == Broken::LinkLoop) return symlink("tmp", tmp_.c_str()) == 0;
     if (c.broken == Broken::Missing) return true;
     if (geteuid() != 0) return false;
-    f.Write("tmp/x", "");
+    f_.Write("tmp/x", "");
     const char* options = c.broken == Broken::Full ? "size=16k" : "size=1m";
     const unsigned long flags = c.broken == Broken::ReadOnlyMount ? MS_RDONLY : 0;
-    mounted = mount("tmpfs", tmp.c_str(), "tmpfs", flags, options) == 0;
-    return mounted;
+    mounted_ = mount("tmpfs", tmp_.c_str(), "tmpfs", flags, options) == 0;
+    return mounted_;
   }
   void TearDown() override {
-    if (mounted) umount(tmp.c_str());
+    if (mounted_) umount(tmp_.c_str());
   }
   ProcessResult Run(const std::vector<std::string>& args) {
-    ZirnoSetup setup = f.Setup();
-    setup.env["TMPDIR"] = tmp;
+    ZirnoSetup setup = f_.Setup();
+    setup.env["TMPDIR"] = tmp_;
     return RunZirnoWith(args, setup);
   }
 };
@@ -91,11 +91,11 @@ std::string Expected(const TemporaryCase& c, const std::string& tmp, const std::
 TEST_P(BrokenTemporaryFolder, ADocumentForStandardOutput) {
   const TemporaryCase& c = GetParam();
   if (!Break(c)) GTEST_SKIP() << "mounting a file system needs root";
-  f.Write("in.txt", LargeOutline());
+  f_.Write("in.txt", LargeOutline());
   const ProcessResult r = Run({"in.txt", "--to", "wp5", "-o", "-"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, Expected(c, tmp, "standard output"));
+  EXPECT_EQ(r.err, Expected(c, tmp_, "standard output"));
 }
 
 // The old document has a second name: it is made whole in the temporary
@@ -103,13 +103,13 @@ TEST_P(BrokenTemporaryFolder, ADocumentForStandardOutput) {
 TEST_P(BrokenTemporaryFolder, ADocumentWrittenThrough) {
   const TemporaryCase& c = GetParam();
   if (!Break(c)) GTEST_SKIP() << "mounting a file system needs root";
-  f.Write("in.txt", LargeOutline());
-  f.Write("doc.wp5", kOld);
-  ASSERT_EQ(link((f / "doc.wp5").c_str(), (f / "second.wp5").c_str()), 0);
+  f_.Write("in.txt", LargeOutline());
+  f_.Write("doc.wp5", kOld);
+  ASSERT_EQ(link((f_ / "doc.wp5").c_str(), (f_ / "second.wp5").c_str()), 0);
   const ProcessResult r = Run({"in.txt", "-o", "doc.wp5"});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, Expected(c, tmp, "doc.wp5"));
-  EXPECT_EQ(ReadFile(f / "doc.wp5"), kOld);
+  EXPECT_EQ(r.err, Expected(c, tmp_, "doc.wp5"));
+  EXPECT_EQ(ReadFile(f_ / "doc.wp5"), kOld);
 }
 
 INSTANTIATE_TEST_SUITE_P(
