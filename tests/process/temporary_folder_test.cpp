@@ -176,6 +176,8 @@ TEST(NamelessDocuments, NeedNoProc) {
   const std::string outline = LargeOutline();
   ZirnoSetup setup = f.Setup();
   setup.program = "/usr/bin/unshare";
+  // The leak checker of a sanitizer build reads /proc.
+  setup.env["ASAN_OPTIONS"] = "detect_leaks=0";
   const std::vector<std::string> hidden = {"--mount", "--propagation", "private", "/bin/sh", "-c",
                                            "mount -t tmpfs none /proc && exec \"$0\" \"$@\"", ZIRNO_BINARY,
                                            "-", "--to", "wp5", "-o", "doc.wp5"};
