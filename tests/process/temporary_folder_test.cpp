@@ -172,12 +172,13 @@ TEST(NamelessDocuments, WithoutAnyWayToLinkThemAreCopiedAtTheEnd) {
 // SIGKILL in its middle leaves nothing.
 TEST(NamelessDocuments, NeedNoProc) {
   if (geteuid() != 0) GTEST_SKIP() << "hiding /proc needs root";
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers read their options and check for leaks through /proc";
+#endif
   UnixFolder f;
   const std::string outline = LargeOutline();
   ZirnoSetup setup = f.Setup();
   setup.program = "/usr/bin/unshare";
-  // The leak checker of a sanitizer build reads /proc.
-  setup.env["ASAN_OPTIONS"] = "detect_leaks=0";
   const std::vector<std::string> hidden = {"--mount", "--propagation", "private", "/bin/sh", "-c",
                                            "mount -t tmpfs none /proc && exec \"$0\" \"$@\"", ZIRNO_BINARY,
                                            "-", "--to", "wp5", "-o", "doc.wp5"};
