@@ -144,12 +144,13 @@ bool OpenAsHostOpens(ByteFile& f, const OutputTarget& target, OutputProblem& pro
 
 bool OpenTarget(ByteFile& f, const OutputTarget& target, OutputProblem& problem) {
   f.target = target.path;
+  if (target.exists && S_ISDIR(target.st.st_mode)) return Refuse(problem, EISDIR);
   if (target.hostOpens) return OpenAsHostOpens(f, target, problem);
   f.folder = OpenRetrying(FolderOf(target.path).c_str(), O_PATH | O_DIRECTORY);
   if (f.folder < 0) return Refuse(problem, errno);
   if (!target.exists) return OpenNew(f, problem);
   if (S_ISREG(target.st.st_mode)) return OpenReplacing(f, target.st, problem);
-  // A device or a FIFO; a folder refuses this.
+  // A device or a FIFO.
   const int fd = RetryInterrupted([&] { return ::openat(f.folder, TargetName(f).c_str(), O_WRONLY | kOutputFlags); });
   if (fd < 0) return Refuse(problem, errno);
   return OpenThrough(f, fd, problem);

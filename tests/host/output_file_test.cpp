@@ -1,7 +1,7 @@
 // Documents written whole, on real folders, links, devices and FIFOs: a new
 // or replaced document appears only once committed, every other end leaves
-// the target as it was, links stay links, and what is no regular file is
-// written through itself.
+// the target as it was, links stay links, and what is no regular file gets
+// the whole document copied in at the end.
 #include "host/output_file.h"
 
 #include <fcntl.h>
