@@ -2,14 +2,20 @@
 // link), one in a folder where the user may make no file, one on a disk too
 // full for the new document. The document is made whole first and copied in
 // only once room for it is reserved: every name shows the new document, or
-// the old one byte for byte, never a part.
+// the old one byte for byte, never a part; and a run waits for the lock of
+// another that copies into the same file, so that two never mix.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "support/other_user.h"
 #include "support/small_file_system.h"
@@ -60,6 +66,25 @@ TEST(WriteThrough, ADocumentWithASecondNameKeepsBoth) {
     EXPECT_TRUE(ReadFile(f / "second name") == written);
     EXPECT_EQ(FolderEntries(f.dir.path), (std::set<std::string>{"in.txt", doc, fresh, "second name"}));
   }
+}
+
+// A run that copies into a document waits for one that holds it: here the
+// test holds it, and the old document stays whole until it lets go.
+TEST(WriteThrough, TheCopyWaitsForTheDocumentsLock) {
+  UnixFolder f;
+  f.Write("in.txt", OutlineOf(300));
+  f.Write("doc.wp5", kOld);
+  ASSERT_EQ(link((f / "doc.wp5").c_str(), (f / "second name").c_str()), 0);
+  const int held = open((f / "doc.wp5").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  RunningZirno run = StartZirno({"in.txt", "-o", "doc.wp5"}, f.Setup());
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(waitpid(run.pid, nullptr, WNOHANG), 0) << "the run did not wait";
+  EXPECT_EQ(ReadFile(f / "doc.wp5"), kOld);
+  close(held);
+  const ProcessResult r = WaitForZirno(run);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(IsWp5(ReadFile(f / "doc.wp5")));
 }
 
 // A folder of another user's that the user may not write: an existing
