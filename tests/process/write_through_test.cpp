@@ -6,6 +6,7 @@
 // another that copies into the same file, so that two never mix.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -77,10 +78,18 @@ TEST(WriteThrough, TheCopyWaitsForTheDocumentsLock) {
   ASSERT_EQ(link((f / "doc.wp5").c_str(), (f / "second name").c_str()), 0);
   const int held = open((f / "doc.wp5").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(flock(held, LOCK_EX), 0);
+  // A signal while the run waits ends it at once, and the copy never begins.
+  RunningZirno signalled = StartZirno({"in.txt", "-o", "doc.wp5"}, f.Setup());
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  kill(signalled.pid, SIGTERM);
+  EXPECT_EQ(WaitForZirno(signalled).exitCode, 128 + SIGTERM);
+  EXPECT_EQ(ReadFile(f / "doc.wp5"), kOld);
+
   RunningZirno run = StartZirno({"in.txt", "-o", "doc.wp5"}, f.Setup());
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(waitpid(run.pid, nullptr, WNOHANG), 0) << "the run did not wait";
   EXPECT_EQ(ReadFile(f / "doc.wp5"), kOld);
+  EXPECT_EQ(FolderEntries(f.dir.path), (std::set<std::string>{"in.txt", "doc.wp5", "second name"}));
   close(held);
   const ProcessResult r = WaitForZirno(run);
   EXPECT_EQ(r.exitCode, 0) << r.err;
