@@ -25,7 +25,8 @@ deps:
 	@./scripts/install-tools.sh "make test" /usr/include/gtest/gtest.h:libgtest-dev wpd2raw:libwpd-tools \
 	  tmux:tmux groff:groff-base man:man-db soffice:libreoffice-writer-nogui pdftotext:poppler-utils \
 	  unzip:unzip xmllint:libxml2-utils /usr/include/minizip/zip.h:libminizip-dev /usr/include/zlib.h:zlib1g-dev \
-	  chromium:chromium /usr/include/png.h:libpng-dev node:nodejs npm:npm
+	  chromium:chromium /usr/include/png.h:libpng-dev node:nodejs npm:npm setpriv:util-linux unshare:util-linux \
+	  useradd:passwd
 	@[ -x tests/validator/node_modules/.bin/html-validate ] || \
 	  npm ci --prefix tests/validator --no-audit --no-fund --loglevel=error
 
