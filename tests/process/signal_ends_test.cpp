@@ -1,5 +1,6 @@
 // Ctrl-C, SIGTERM and SIGHUP through the program as a shell sends them: at
-// random moments of a large conversion in every format, while the input is a
+// random moments of a large conversion in every format, over a document
+// written through (one with a second name) too, while the input is a
 // FIFO that no one writes, while an endless configuration file is read, and
 // at a question. Each ends the run at once with "^C" and 255, or by the
 // signal itself; an old document stays byte for byte and no file is left.
@@ -79,10 +80,30 @@ ProcessResult SignalAfter(RunningZirno& run, std::chrono::microseconds delay, in
   return r;
 }
 
-class RandomMoments : public testing::TestWithParam<FormatCase> {};
+// A format of the table, over an old document with one name or with a
+// second one, which makes the run write through: whole aside, copied in.
+struct Moments {
+  FormatCase format;
+  bool secondName = false;
+};
+
+constexpr char kSecondName[] = "second.nam";
+
+void PrintTo(const Moments& m, std::ostream* os) { *os << m.format.name << (m.secondName ? "WrittenThrough" : ""); }
+
+std::vector<Moments> EveryMoments() {
+  std::vector<Moments> all;
+  for (const FormatCase& f : WrittenFormats(kLayout)) {
+    all.push_back({f, false});
+    all.push_back({f, true});
+  }
+  return all;
+}
+
+class RandomMoments : public testing::TestWithParam<Moments> {};
 
 TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
-  const FormatCase& c = GetParam();
+  const FormatCase& c = GetParam().format;
   const std::string& file = c.dosOutput;
   std::vector<std::string> args = {"1", "IN.TXT", c.dosOutput};
   args.insert(args.end(), c.dosOptions.begin(), c.dosOptions.end());
@@ -100,6 +121,9 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
   }
   const std::string document = ReadFile(dir / file);
   WriteFile(dir / file, kOld);
+  if (GetParam().secondName) {
+    ASSERT_EQ(link((dir / file).c_str(), (dir / kSecondName).c_str()), 0);
+  }
   const std::set<std::string> before = FolderEntries(dir.path);
 
   std::random_device seed;
@@ -126,6 +150,9 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
       continue;
     }
     ExpectSignalEnd(r, sig, dir, file, before);
+    if (GetParam().secondName) {
+      EXPECT_TRUE(ReadFile(dir / kSecondName) == ReadFile(dir / file)) << "the names differ";
+    }
   }
 
   RunningZirno killed = StartZirno(args, setup);
@@ -143,8 +170,10 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, RandomMoments, testing::ValuesIn(WrittenFormats(kLayout)),
-                         [](const testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Formats, RandomMoments, testing::ValuesIn(EveryMoments()),
+                         [](const testing::TestParamInfo<Moments>& info) {
+                           return info.param.format.name + (info.param.secondName ? "WrittenThrough" : "");
+                         });
 
 // Where a run waits for something that never comes.
 enum class Wait { FifoWithNoWriter, EndlessConfigurationFile, Question };

@@ -1,5 +1,6 @@
 // How the Unix face writes, through the program as a process: Ctrl-C and
 // SIGTERM in the middle of a conversion, alone and with files side by side,
+// over documents written through too, SIGKILL of a parent of workers,
 // a full disk through the fault library, a linked output, a read-only input.
 // An old document stays byte for byte and no temporary file is left.
 #include <gtest/gtest.h>
@@ -61,6 +62,8 @@ struct SignalCase {
   int exitCode;
   const char* format;
   int files;
+  // Each old document has a second name: it is written through.
+  bool secondNames = false;
 };
 
 // Reads made slow keep each run in its middle when the signal comes.
@@ -68,6 +71,7 @@ TEST(UnixWriting, CtrlCAndSigtermInTheMiddleLeaveTheOldDocumentsAndNoFile) {
   const SignalCase cases[] = {
       {SIGINT, 130, "wp5", 1},  {SIGTERM, 143, "wp42", 1}, {SIGTERM, 143, "odt", 1},
       {SIGINT, 130, "wp5", 4},  {SIGTERM, 143, "wp5", 4},
+      {SIGINT, 130, "wp5", 1, true}, {SIGTERM, 143, "odt", 4, true},
   };
   for (const SignalCase& c : cases) {
     if (std::string(c.format) == "odt" && !kOdtAvailable) continue;
@@ -80,6 +84,9 @@ TEST(UnixWriting, CtrlCAndSigtermInTheMiddleLeaveTheOldDocumentsAndNoFile) {
       const std::string name = "large " + std::to_string(i);
       f.Write(name + ".txt", LargeOutline());
       f.Write(name + "." + extension, kOld);
+      if (c.secondNames) {
+        ASSERT_EQ(link((f / (name + "." + extension)).c_str(), (f / (name + ".second")).c_str()), 0);
+      }
       args.push_back(name + ".txt");
     }
     const std::set<std::string> before = Entries(f.dir.path);
@@ -96,10 +103,40 @@ TEST(UnixWriting, CtrlCAndSigtermInTheMiddleLeaveTheOldDocumentsAndNoFile) {
     EXPECT_LT(Clock::now() - sent, std::chrono::seconds(3));
     EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
     EXPECT_EQ(r.out, "");
-    for (int i = 0; i < c.files; ++i) EXPECT_EQ(ReadFile(f / ("large " + std::to_string(i) + "." + extension)), kOld);
+    for (int i = 0; i < c.files; ++i) {
+      EXPECT_EQ(ReadFile(f / ("large " + std::to_string(i) + "." + extension)), kOld);
+      if (c.secondNames) {
+        EXPECT_EQ(ReadFile(f / ("large " + std::to_string(i) + ".second")), kOld);
+      }
+    }
     EXPECT_EQ(Entries(f.dir.path), before);
     EXPECT_TRUE(NoRunLeft(f.dir.path, ZIRNO_PRELOADABLE_BINARY));
   }
+}
+
+// SIGKILL gives the parent no chance to end its workers: they end with it by
+// themselves, take no further job and leave no file.
+TEST(UnixWriting, WorkersEndWhenTheirParentIsKilled) {
+  UnixFolder f;
+  std::vector<std::string> args = {"--to", "wp5", "--jobs", "2", "-q"};
+  for (int i = 0; i < 6; ++i) {
+    const std::string name = "large " + std::to_string(i) + ".txt";
+    f.Write(name, LargeOutline());
+    args.push_back(name);
+  }
+  const std::set<std::string> before = Entries(f.dir.path);
+  Fault slow;
+  slow.slowMs = 40;
+  ZirnoSetup setup = FaultSetup(slow, f.dir.path, f.dir.path);
+  setup.env["XDG_CONFIG_HOME"] = f / ".config";
+  RunningZirno run = StartZirno(args, setup);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  kill(run.pid, SIGKILL);
+  EXPECT_EQ(WaitForZirno(run).exitCode, 128 + SIGKILL);
+  for (int i = 0; i < 300 && !NoRunLeft(f.dir.path, ZIRNO_PRELOADABLE_BINARY); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(NoRunLeft(f.dir.path, ZIRNO_PRELOADABLE_BINARY)) << "a worker outlived its parent";
+  EXPECT_EQ(Entries(f.dir.path), before);
 }
 
 TEST(UnixWriting, AFullDiskLeavesTheOldDocumentAndNoFile) {

@@ -132,8 +132,9 @@ TEST_P(LinkedOutput, ALinkToAFullDeviceStays) {
 INSTANTIATE_TEST_SUITE_P(Ends, LinkedOutput, testing::ValuesIn(EndCases()),
                          [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
-// Both runs start together and overlap; whichever takes the name last, the
-// document is all of one of them.
+// Both runs start together and overlap; whichever takes the name last, or
+// copies into a document with a second name last, the document is all of one
+// of them.
 TEST(TwoRunsAtOnce, LeaveOneOfTheirTwoDocumentsWhole) {
   const std::string outlines[2] = {Outline(30000), Outline(20000) + "\r\nThe other outline.\r\n"};
   struct Format {
@@ -161,6 +162,12 @@ TEST(TwoRunsAtOnce, LeaveOneOfTheirTwoDocumentsWhole) {
       ASSERT_EQ(run(job).exitCode, 0);
       whole[job] = ReadFile(dir / f.file);
     }
+    // Every other round the document has a second name: both runs copy
+    // into the one file.
+    const bool linked = round % 2 == 1;
+    if (linked) {
+      ASSERT_EQ(link((dir / f.file).c_str(), (dir / "SECOND.NAM").c_str()), 0);
+    }
     ProcessResult results[2];
     std::thread second([&] { results[1] = run(1); });
     results[0] = run(0);
@@ -169,7 +176,12 @@ TEST(TwoRunsAtOnce, LeaveOneOfTheirTwoDocumentsWhole) {
     EXPECT_EQ(results[1].exitCode, 0) << results[1].out;
     const std::string left = ReadFile(dir / f.file);
     EXPECT_TRUE(left == whole[0] || left == whole[1]) << left.size() << " bytes";
-    EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{"a.txt", "b.txt", f.file}));
+    std::set<std::string> names = {"a.txt", "b.txt", f.file};
+    if (linked) {
+      names.insert("SECOND.NAM");
+      EXPECT_TRUE(ReadFile(dir / "SECOND.NAM") == left) << "the names differ";
+    }
+    EXPECT_EQ(FolderEntries(dir.path), names);
   }
 }
 

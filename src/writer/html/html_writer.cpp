@@ -61,9 +61,9 @@ HtmlWriter::HtmlWriter(ByteFile& file, Console& console, std::string_view outlin
   out_.file = &file;
   main_.out = &page_;
   note_.out = &notes_;
-  // Beside a document that takes its place when whole; a device or a pipe
-  // written through itself has no folder of its own for the notes.
-  if (file.way == OutputWay::Replace) spill_.folder = FolderOf(file.target);
+  // Beside a document that takes its place when whole; one written through
+  // is made in the temporary folder, and its notes with it.
+  if (file.way == OutputWay::Replace) spill_.folderFd = file.folder;
 }
 
 HtmlWriter::~HtmlWriter() { CloseSpill(spill_); }
