@@ -59,7 +59,7 @@ ssize_t ReadTextBlock(TextInput& in) {
     if (in.memoryPos >= in.memory.size()) in.ended = true;
   } else if (in.bufferPos >= in.bufferLen) {
     ssize_t n = ReadTextBlock(in);
-    if (n < 0) FailRun(FailureNumber(errno, kReadFault));
+    if (n < 0) FailRunOnHostError(errno, kReadFault);
     in.bufferPos = 0;
     in.bufferLen = static_cast<std::size_t>(n);
     if (n == 0) in.ended = true;
@@ -195,7 +195,7 @@ bool TextAfterEndMark(TextInput& in) {
   for (;;) {
     if (AnyText(in.buffer + in.bufferPos, in.bufferLen - in.bufferPos)) return true;
     ssize_t n = ReadTextBlock(in);
-    if (n < 0) FailRun(FailureNumber(errno, kReadFault));
+    if (n < 0) FailRunOnHostError(errno, kReadFault);
     in.bufferPos = 0;
     in.bufferLen = static_cast<std::size_t>(n);
     if (n == 0) return false;
@@ -233,7 +233,7 @@ void UseMemoryFile(ByteFile& f, std::string* data) {
 std::int64_t ByteFileSize(ByteFile& f) {
   if (f.fd < 0) return f.memory ? static_cast<std::int64_t>(f.memory->size()) : 0;
   struct stat st;
-  if (FstatRetrying(f.fd, st) != 0) FailRun(FailureNumber(errno, kGeneralFailure));
+  if (FstatRetrying(f.fd, st) != 0) FailRunOnHostError(errno, kGeneralFailure);
   return st.st_size;
 }
 
@@ -249,7 +249,7 @@ void ReadBlock(ByteFile& f, void* data, std::size_t n) {
   }
   while (n > 0) {
     ssize_t got = RetryInterrupted([&] { return ::read(f.fd, dst, n); });
-    if (got < 0) FailRun(FailureNumber(errno, kReadFault));
+    if (got < 0) FailRunOnHostError(errno, kReadFault);
     if (got == 0) FailRun(kShortRead);
     dst += got;
     n -= static_cast<std::size_t>(got);
@@ -268,7 +268,7 @@ void WriteBlock(ByteFile& f, const void* data, std::size_t n) {
   }
   for (std::size_t done = 0; done < n;) {
     ssize_t put = RetryInterrupted([&] { return ::write(f.fd, src + done, n - done); });
-    if (put < 0) FailRun(FailureNumber(errno, kWriteFault));
+    if (put < 0) FailRunOnHostError(errno, kWriteFault);
     if (put == 0) FailRun(kShortWrite);
     done += static_cast<std::size_t>(put);
     f.written += static_cast<std::size_t>(put);
@@ -279,7 +279,7 @@ void CloseByteFile(ByteFile& f) {
   int fd = f.fd;
   f = ByteFile{};
   // Some file systems report a lost write only when the file is closed.
-  if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) FailRun(FailureNumber(errno, kWriteFault));
+  if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) FailRunOnHostError(errno, kWriteFault);
 }
 
 void CloseByteFileQuietly(ByteFile& f) {
@@ -290,7 +290,7 @@ void CloseByteFileQuietly(ByteFile& f) {
 std::int64_t ByteFilePosition(ByteFile& f) {
   if (f.fd < 0) return static_cast<std::int64_t>(f.memoryPos);
   off_t at = ::lseek(f.fd, 0, SEEK_CUR);
-  if (at < 0) FailRun(FailureNumber(errno, kGeneralFailure));
+  if (at < 0) FailRunOnHostError(errno, kGeneralFailure);
   return at;
 }
 
@@ -300,7 +300,7 @@ void SeekByteFile(ByteFile& f, std::int64_t position) {
     f.memoryPos = static_cast<std::size_t>(position);
     return;
   }
-  if (::lseek(f.fd, static_cast<off_t>(position), SEEK_SET) < 0) FailRun(FailureNumber(errno, kGeneralFailure));
+  if (::lseek(f.fd, static_cast<off_t>(position), SEEK_SET) < 0) FailRunOnHostError(errno, kGeneralFailure);
 }
 
 void OpenScratchFile(ByteFile& f) {
@@ -322,7 +322,7 @@ bool Probe(const Drives& drives, std::string_view dosName, int flags, struct sta
     ::close(fd);
     FailRun(number);
   }
-  if (::close(fd) != 0 && errno != EINTR) FailRun(FailureNumber(errno, kGeneralFailure));
+  if (::close(fd) != 0 && errno != EINTR) FailRunOnHostError(errno, kGeneralFailure);
   return true;
 }
 

@@ -268,10 +268,10 @@ void BeginOutput(ByteFile& f) {
   f.begun = true;
   if (f.way != OutputWay::Through) return;
   struct stat st;
-  if (FstatRetrying(f.fd, st) != 0) FailRun(FailureNumber(errno, kGeneralFailure));
+  if (FstatRetrying(f.fd, st) != 0) FailRunOnHostError(errno, kGeneralFailure);
   // A device or a pipe has nothing to empty.
   if (S_ISREG(st.st_mode) && RetryInterrupted([&] { return ::ftruncate(f.fd, 0); }) != 0)
-    FailRun(FailureNumber(errno, kWriteFault));
+    FailRunOnHostError(errno, kWriteFault);
 }
 
 namespace {
@@ -279,9 +279,8 @@ namespace {
 // A failure to place the document ends the run with its number, and the
 // target stays as it was.
 [[noreturn]] void FailCommit(ByteFile& f, int hostErrno) {
-  const int failure = FailureNumber(hostErrno, kWriteFault);
   AbandonOutput(f);
-  FailRun(failure);
+  FailRunOnHostError(hostErrno, kWriteFault);
 }
 
 // The nameless file gets its name while it is open, so a lost write that
@@ -298,9 +297,9 @@ void CommitNameless(ByteFile& f) {
   const int fd = f.fd;
   f = ByteFile{};
   if (::close(fd) != 0 && errno != EINTR) {
-    const int failure = FailureNumber(errno, kWriteFault);
+    const int closeErrno = errno;
     ::unlink(target.c_str());
-    FailRun(failure);
+    FailRunOnHostError(closeErrno, kWriteFault);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "host/console.h"
+#include "host/failures.h"
 
 enum class EndKind : std::uint8_t {
   Done,
@@ -25,6 +26,9 @@ struct RunEnd {
   // The stop pauses five seconds so that its message can be read, once the
   // document is settled.
   bool pauses = false;
+  // For a failure: the host's error number behind it, 0 when it had none
+  // (a short transfer, memory). The Unix face tells the host's words for it.
+  int hostErrno = 0;
 };
 
 [[noreturn]] inline void EndRun(int exitCode, EndKind kind) { throw RunEnd{exitCode, kind}; }
@@ -32,6 +36,12 @@ struct RunEnd {
 // A failure with a DOS-style number (2 file not found, 5 access denied, 101
 // disk full, ...), reported by the exit handler.
 [[noreturn]] inline void FailRun(int failureNumber) { EndRun(failureNumber, EndKind::Failed); }
+
+// A failure of a host call: its DOS number from the host's error number, or
+// otherwise, with the host's number kept for the Unix face's message.
+[[noreturn]] inline void FailRunOnHostError(int hostErrno, int otherwise) {
+  throw RunEnd{FailureNumber(hostErrno, otherwise), EndKind::Failed, false, hostErrno};
+}
 
 // The orderly stop after the caller's message: three bells and a line end,
 // exit code 3, and the pause of five seconds after the document is settled.

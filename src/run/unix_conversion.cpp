@@ -48,11 +48,11 @@ void ReportAboutOutput(const FileRun& r, const UnixFile& file, const std::string
 
 // A failure is told of the file it struck: writes the document, the rest
 // the outline.
-void ReportFailure(FileRun& r, const UnixFile& file, int failureNumber) {
-  const bool writing = failureNumber == kWriteFault || failureNumber == kShortWrite;
+void ReportFailure(FileRun& r, const UnixFile& file, const RunEnd& end) {
+  const bool writing = end.exitCode == kWriteFault || end.exitCode == kShortWrite;
   UnixMessages about = r.messages;
   if (writing) about.file = file.shownOutput;
-  ReportError(about, 0, FailureText(failureNumber));
+  ReportError(about, 0, FailureText(end));
 }
 
 // Characters that became "?" on the way from UTF-8, in one warning.
@@ -82,11 +82,11 @@ bool Convert(FileRun& r, const UnixFile& file) {
     done = Keep(r, file);
   } catch (const RunEnd& end) {
     // A stop has told its message already.
-    if (end.kind == EndKind::Failed) ReportFailure(r, file, end.exitCode);
+    if (end.kind == EndKind::Failed) ReportFailure(r, file, end);
   } catch (const std::bad_alloc&) {
-    ReportFailure(r, file, kOutOfMemory);
+    ReportFailure(r, file, RunEnd{kOutOfMemory, EndKind::Failed});
   } catch (const std::exception&) {
-    ReportFailure(r, file, kGeneralFailure);
+    ReportFailure(r, file, RunEnd{kGeneralFailure, EndKind::Failed});
   }
   r.messages.currentLine = nullptr;
   if (!done) DropDocument(r.out, file.output);

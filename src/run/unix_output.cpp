@@ -2,7 +2,11 @@
 // output files, and for standard output, through a spool.
 #include "run/unix_output.h"
 
+#include <cerrno>
+
+#include "host/error_stream.h"
 #include "host/output_file.h"
+#include "host/signals.h"
 #include "host/unix_files.h"
 #include "run/unix_messages.h"
 
@@ -14,7 +18,13 @@ std::string OpenDocument(ByteFile& out, const DocumentTarget& target) {
 
 std::string KeepDocument(ByteFile& out, const DocumentTarget& target) {
   int error = 0;
-  if (target.standardOutput) return CopySpoolToStandardOutput(out, error) ? "" : ErrorText(error);
+  if (target.standardOutput) {
+    if (CopySpoolToStandardOutput(out, error)) return {};
+    if (error != EPIPE) return ErrorText(error);
+    // A filter whose reader has gone: the spool has no name to leave behind.
+    ProgressEnd();
+    EndByBrokenPipe();
+  }
   CommitOutput(out);
   return {};
 }
