@@ -90,14 +90,6 @@ const FaceOption* FindLong(std::string_view name) {
   return nullptr;
 }
 
-// Every long option's name: the face's own, then the settings'.
-std::vector<std::string> LongOptionNames() {
-  std::vector<std::string> names;
-  for (const FaceOption& o : kOptions) names.emplace_back(o.longName);
-  for (std::string& name : SettingOptionNames()) names.push_back(std::move(name));
-  return names;
-}
-
 // The option a name stands for: itself, or the one option it begins, as
 // getopt_long reads it. A beginning of several is refused with their names.
 bool ResolveLongName(std::string_view name, std::string& resolved, std::string& error) {
@@ -210,6 +202,13 @@ struct Reader {
 };
 
 }  // namespace
+
+std::vector<std::string> LongOptionNames() {
+  std::vector<std::string> names;
+  for (const FaceOption& o : kOptions) names.emplace_back(o.longName);
+  for (std::string& name : SettingOptionNames()) names.push_back(std::move(name));
+  return names;
+}
 
 bool ReadUnixCommandLine(const std::vector<std::string>& args, UnixRequest& request, std::string& error) {
   Reader reader{args, 0, request, error};

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: zirno [OPTION]... FILE...         convert outlines
+constexpr const char* kUsage = R"(Usage: zirno [OPTION]... FILE...            convert outlines
        zirno --pco IN.PCO -o OUT.PCO        copy a .PCO file, its codes changed
        zirno                                the DOS face: menu and questions
        zirno 1 INPUT OUTPUT [/OPTION]...    the DOS face: convert an outline
@@ -67,19 +67,18 @@ converted; 2 a command line or configuration that cannot be followed, and
 nothing written.
 
 The DOS face. Run mode 1 writes WordPerfect 4.2 (the default) or 5.0
-(option /xR=50); an
+(option /xR=50). Names are DOS names: an optional drive letter and colon,
+folders, a base of at most 8 and an extension of at most 3 characters, any
+case, "/" read as "\"; a name completed from the current directory holds at
+most 64 characters. An existing OUTPUT named on the command line is
+replaced. An OUTPUT ending in .HTM gets a web page; one ending in .ODT
 )";
 
 // Where the build cannot write OpenDocument, the usage says so instead.
-constexpr const char* kOdtBuilt = "OUTPUT ending in .ODT gets an OpenDocument text document.";
-constexpr const char* kOdtUnbuilt = "OUTPUT ending in .ODT is refused: this build has no OpenDocument (";
+constexpr const char* kOdtBuilt = "gets an OpenDocument text document.";
+constexpr const char* kOdtUnbuilt = "is refused: this build has no OpenDocument (";
 
 constexpr const char* kUsageRest = R"(
-An OUTPUT ending in .HTM gets a web page. Names are DOS names: an optional
-drive letter and colon, folders, a base of at most 8 and an extension of at
-most 3 characters, any case, "/" read as "\"; a name completed from the
-current directory holds at most 64 characters. An existing OUTPUT named on
-the command line is replaced.
 
 Options, one parameter each, in either case: a switch character, a
 sub-letter, the key letter, a separator, the value (/IH=Y, -ih:y).

@@ -49,8 +49,8 @@ TEST(UnbuiltFormat, TheUsageSaysAnOdtOutputIsRefused) {
   if (kOdtAvailable) GTEST_SKIP() << "this build writes OpenDocument";
   const ProcessResult r = RunZirno({"--help"});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_NE(r.out.find("(option /xR=50); an\nOUTPUT ending in .ODT is refused: this build has no OpenDocument "
-                       "(libminizip-dev).\nAn OUTPUT ending in .HTM gets a web page."),
+  EXPECT_NE(r.out.find("An OUTPUT ending in .HTM gets a web page; one ending in .ODT\nis refused: this build has no "
+                       "OpenDocument (libminizip-dev).\n\nOptions"),
             std::string::npos)
       << r.out;
 }

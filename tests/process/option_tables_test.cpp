@@ -1,0 +1,101 @@
+// The help, the manual page and the completion held to the formats and the
+// long options as the program itself reads them: none names an option or a
+// format the program lacks, and none leaves one out.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "run/format_names.h"
+#include "run/unix_command_line.h"
+#include "support/help_options.h"
+#include "support/process_runner.h"
+
+namespace {
+
+// What the texts are held to, taken from the program's own tables.
+struct ProgramTables {
+  std::vector<std::string> formats;  // the words --to takes, in their order
+  std::set<std::string> longOptions;
+};
+
+ProgramTables TablesOfTheProgram() {
+  ProgramTables tables;
+  for (const FormatName& f : kFormatNames) tables.formats.emplace_back(f.name);
+  for (const std::string& name : LongOptionNames()) tables.longOptions.insert(name);
+  return tables;
+}
+
+std::string Joined(const std::vector<std::string>& words, const std::string& between, const std::string& last) {
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i) text += (i == 0 ? "" : i + 1 == words.size() ? last : between) + words[i];
+  return text;
+}
+
+// Each "--name" of a text, "--[no-]name" as both forms; a name that ends in
+// a dash ("--no-" alone) is a word about the options, not one of them.
+std::set<std::string> OptionsNamedIn(const std::string& text) {
+  std::set<std::string> names;
+  for (const NamedOption& option : LongOptionsOf(text)) {
+    if (option.name.back() == '-') continue;
+    names.insert(option.name);
+    if (option.noForm) names.insert("no-" + option.name);
+  }
+  return names;
+}
+
+// The manual page's source as plain text: its hyphens as hyphens, its font
+// changes gone.
+std::string ManualText() {
+  std::string source = ReadFile(std::string(ZIRNO_SOURCE_DIR) + "/doc/zirno.1");
+  source = std::regex_replace(source, std::regex(R"(\\-)"), "-");
+  return std::regex_replace(source, std::regex(R"(\\f[BIRP])"), "");
+}
+
+std::string Completed(const std::string& typed) {
+  return RunTool({"bash", "-c",
+                  "source \"$0\"; read -ra COMP_WORDS <<< \"$1\"; [[ $1 == *' ' ]] && COMP_WORDS+=(''); "
+                  "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _zirno; printf '%s\\n' \"${COMPREPLY[@]}\"",
+                  std::string(ZIRNO_SOURCE_DIR) + "/scripts/zirno-completion.bash", typed})
+      .out;
+}
+
+std::set<std::string> Lines(const std::string& text) {
+  std::set<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+    lines.insert(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::set<std::string> Dashed(const std::set<std::string>& names) {
+  std::set<std::string> dashed;
+  for (const std::string& name : names) dashed.insert("--" + name);
+  return dashed;
+}
+
+TEST(OptionTables, TheHelpNamesEveryLongOptionAndFormatAndNoOther) {
+  const ProgramTables tables = TablesOfTheProgram();
+  const std::string help = RunZirno({"--help"}).out;
+  EXPECT_EQ(OptionsNamedIn(help), tables.longOptions);
+  EXPECT_NE(help.find("--to=FORMAT       " + Joined(tables.formats, ", ", " or ")), std::string::npos) << help;
+}
+
+TEST(OptionTables, TheManualNamesEveryLongOptionAndFormatAndNoOther) {
+  const ProgramTables tables = TablesOfTheProgram();
+  const std::string manual = ManualText();
+  EXPECT_EQ(OptionsNamedIn(manual), tables.longOptions);
+  EXPECT_NE(manual.find("--to = " + Joined(tables.formats, " | ", " | ")), std::string::npos);
+}
+
+TEST(OptionTables, TheCompletionOffersEveryLongOptionAndFormatAndNoOther) {
+  const ProgramTables tables = TablesOfTheProgram();
+  EXPECT_EQ(Lines(Completed("zirno --")), Dashed(tables.longOptions));
+  EXPECT_EQ(Lines(Completed("zirno --to ")), std::set<std::string>(tables.formats.begin(), tables.formats.end()));
+}
+
+}  // namespace
