@@ -3,6 +3,7 @@
 // format the program lacks, and none leaves one out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -78,6 +79,24 @@ std::set<std::string> Dashed(const std::set<std::string>& names) {
   return dashed;
 }
 
+// The options a text names that the program has not: each name is an
+// option, or a beginning of one that the text shows as a shortening.
+std::set<std::string> Unknown(const std::set<std::string>& named, const std::set<std::string>& options) {
+  std::set<std::string> unknown;
+  for (const std::string& name : named) {
+    const auto begins = [&name](const std::string& option) { return option.rfind(name, 0) == 0; };
+    if (std::none_of(options.begin(), options.end(), begins)) unknown.insert(name);
+  }
+  return unknown;
+}
+
+std::set<std::string> Missing(const std::set<std::string>& named, const std::set<std::string>& options) {
+  std::set<std::string> missing;
+  for (const std::string& option : options)
+    if (!named.count(option)) missing.insert(option);
+  return missing;
+}
+
 TEST(OptionTables, TheHelpNamesEveryLongOptionAndFormatAndNoOther) {
   const ProgramTables tables = TablesOfTheProgram();
   const std::string help = RunZirno({"--help"}).out;
@@ -88,7 +107,9 @@ TEST(OptionTables, TheHelpNamesEveryLongOptionAndFormatAndNoOther) {
 TEST(OptionTables, TheManualNamesEveryLongOptionAndFormatAndNoOther) {
   const ProgramTables tables = TablesOfTheProgram();
   const std::string manual = ManualText();
-  EXPECT_EQ(OptionsNamedIn(manual), tables.longOptions);
+  const std::set<std::string> named = OptionsNamedIn(manual);
+  EXPECT_EQ(Unknown(named, tables.longOptions), std::set<std::string>{});
+  EXPECT_EQ(Missing(named, tables.longOptions), std::set<std::string>{});
   EXPECT_NE(manual.find("--to = " + Joined(tables.formats, " | ", " | ")), std::string::npos);
 }
 
