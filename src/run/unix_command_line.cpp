@@ -111,8 +111,10 @@ bool ResolveLongName(std::string_view name, std::string& resolved, std::string& 
       return true;
     }
   }
-  error = "unknown option '--" + std::string(name) + "'";
-  if (begun.empty()) return false;
+  if (begun.empty()) {
+    error = "unknown option '--" + std::string(name) + "'";
+    return false;
+  }
   error = "option '--" + std::string(name) + "' is ambiguous:";
   for (std::size_t i = 0; i < begun.size(); ++i)
     error += (i == 0 ? " --" : i + 1 == begun.size() ? " or --" : ", --") + begun[i];
