@@ -34,7 +34,7 @@ it was. No question is asked.
 
 // Where the build cannot write OpenDocument, the help says what it does instead.
 constexpr const char* kDefaultBuilt = "odt";
-constexpr const char* kDefaultUnbuilt = "wp5 (this build has\n                        no OpenDocument)";
+constexpr const char* kDefaultUnbuilt = "wp5\n                        (this build has no OpenDocument)";
 
 constexpr const char* kUnixRest = R"(
   -j, --jobs=N          convert N files at once (default: one per processor)

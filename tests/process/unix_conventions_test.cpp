@@ -16,6 +16,7 @@
 
 #include "support/tmux_pane.h"
 #include "support/unix_folder.h"
+#include "writer/odt_available.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ TEST(UnixConventions, KeywordValuesAreReadInAnyCaseAndPathsAndCharactersKeepThei
       {{"--to=htm", "notes.txt"}, 0, "", {"notes.htm"}},
       {{"--to=HTM", "notes.txt"}, 0, "", {"notes.htm"}},
       {{"--to=wp", "-q", "notes.txt"}, 0, "", {"notes.wp"}},
-      {{"--to=ODT", "--encoding=UTF-8", "--title=Yes", "--numbering=FIXED", "--text-spacing=1", "notes.txt"},
-       0, "", {"notes.odt"}},
+      {{"--to=Wp5", "--encoding=UTF-8", "--title=Yes", "--numbering=FIXED", "--text-spacing=1", "notes.txt"},
+       0, "", {"notes.wp5"}},
       {{"--encoding=CP437", "--title=AUTO", "--to=wp5", "notes.txt"}, 0, "", {"notes.wp5"}},
       {{"-o", "Minutes.WP5", "notes.txt"}, 0, "", {"Minutes.WP5"}},
       // a and A are two characters, so the two underline characters differ.
@@ -102,6 +103,9 @@ TEST(UnixConventions, KeywordValuesAreReadInAnyCaseAndPathsAndCharactersKeepThei
        {}},
   };
   RunCases(cases, [](const UnixFolder& f) { f.Write("notes.txt"); });
+  if (kOdtAvailable) RunCases({{{"--to=ODT", "notes.txt"}, 0, "", {"notes.odt"}}}, [](const UnixFolder& f) {
+    f.Write("notes.txt");
+  });
 }
 
 // Hard and symbolic links are names of one outline; each gets its document.
