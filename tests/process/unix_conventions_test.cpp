@@ -228,29 +228,29 @@ class ConfigurationPlaces : public ::testing::Test {
   void SetUp() override {
     if (geteuid() != 0 || RunTool({"sh", "-c", "command -v setpriv"}).exitCode != 0)
       GTEST_SKIP() << "needs root and setpriv";
-    chmod(f.dir.path.c_str(), 0777);
-    f.Write("notes.txt");
-    chmod((f / "notes.txt").c_str(), 0644);
-    std::filesystem::create_directories(home.path + "/.config/zirno");
+    chmod(folder_.dir.path.c_str(), 0777);
+    folder_.Write("notes.txt");
+    chmod((folder_ / "notes.txt").c_str(), 0644);
+    std::filesystem::create_directories(home_.path + "/.config/zirno");
     // A temporary folder closed to others leaves nobody nothing to run in.
     if (AsNobody("--version").out != "ZIRNO 2.0\nexit 0\n") GTEST_SKIP() << "the test's folder is closed to nobody";
   }
 
   // zirno run as nobody, with HOME set and XDG_CONFIG_HOME not.
   ProcessResult AsNobody(const std::string& args) const {
-    const std::string script = "cd " + Quoted(f.dir.path) + " && env -i PATH=/usr/bin:/bin HOME=" +
-                               Quoted(home.path) + " setpriv --reuid=65534 --regid=65534 --clear-groups " +
+    const std::string script = "cd " + Quoted(folder_.dir.path) + " && env -i PATH=/usr/bin:/bin HOME=" +
+                               Quoted(home_.path) + " setpriv --reuid=65534 --regid=65534 --clear-groups " +
                                Quoted(ZIRNO_BINARY) + " " + args + " 2>&1; echo \"exit $?\"";
     ProcessResult r = RunTool({"sh", "-c", script});
     return r;
   }
 
-  UnixFolder f;
-  TempDir home;
+  UnixFolder folder_;
+  TempDir home_;
 };
 
 TEST_F(ConfigurationPlaces, ADefaultPlaceThatCannotBeSearchedHoldsNoFileAndAnUnreadableFileIsAnError) {
-  const std::string file = home.path + "/.config/zirno/zirno.cnf";
+  const std::string file = home_.path + "/.config/zirno/zirno.cnf";
   WriteFile(file, "IH Y\r\n");
   chmod(file.c_str(), 0600);
   struct Case {
@@ -270,14 +270,14 @@ TEST_F(ConfigurationPlaces, ADefaultPlaceThatCannotBeSearchedHoldsNoFileAndAnUnr
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    chmod(home.path.c_str(), c.homeMode);
-    chmod((home.path + "/.config").c_str(), 0755);
-    chmod((home.path + "/.config/zirno").c_str(), 0755);
-    std::filesystem::remove(f / "notes.wp5");
+    chmod(home_.path.c_str(), c.homeMode);
+    chmod((home_.path + "/.config").c_str(), 0755);
+    chmod((home_.path + "/.config/zirno").c_str(), 0755);
+    std::filesystem::remove(folder_ / "notes.wp5");
     EXPECT_EQ(AsNobody(c.args).out, c.out);
-    EXPECT_EQ(FileExists(f / "notes.wp5"), c.out == "exit 0\n");
+    EXPECT_EQ(FileExists(folder_ / "notes.wp5"), c.out == "exit 0\n");
   }
-  chmod(home.path.c_str(), 0700);
+  chmod(home_.path.c_str(), 0700);
 }
 
 }  // namespace
