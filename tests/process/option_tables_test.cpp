@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,9 +49,20 @@ std::set<std::string> OptionsNamedIn(const std::string& text) {
 // The manual page's source as plain text: its hyphens as hyphens, its font
 // changes gone.
 std::string ManualText() {
-  std::string source = ReadFile(std::string(ZIRNO_SOURCE_DIR) + "/doc/zirno.1");
-  source = std::regex_replace(source, std::regex(R"(\\-)"), "-");
-  return std::regex_replace(source, std::regex(R"(\\f[BIRP])"), "");
+  const std::string source = ReadFile(std::string(ZIRNO_SOURCE_DIR) + "/doc/zirno.1");
+  std::string text;
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    const bool escape = source[i] == '\\' && i + 1 < source.size();
+    if (escape && source[i + 1] == '-') {
+      text += '-';
+      ++i;
+    } else if (escape && source[i + 1] == 'f' && i + 2 < source.size()) {
+      i += 2;
+    } else {
+      text += source[i];
+    }
+  }
+  return text;
 }
 
 std::string Completed(const std::string& typed) {
