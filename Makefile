@@ -2,14 +2,17 @@
 # make test: build everything and run every test (installs GoogleTest and the
 # tools the tests use when they are missing and this is root).
 # make check: build everything and run the fast core of the tests alone.
-# make install PREFIX=P: the program, its bash completion and the manual page below P.
+# make install PREFIX=P: the program, stripped, its bash completion and the manual page below P.
+# make deb: the same as a Debian package, build-release/zirno_VERSION_ARCH.deb.
 # make picture: the README's pictures, drawn again from today's output.
 # make names: the naming rule, checked by clang-tidy.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# make install and make deb build the program for release, in a folder of their own.
+RELEASE ?= build-release
 
-.PHONY: all libraries program build test check demo install picture bench fuzz names clean deps build-deps
+.PHONY: all libraries program release build test check demo install deb picture bench fuzz names clean deps build-deps
 
 all: program
 
@@ -65,8 +68,16 @@ demo:
 	@./scripts/install-tools.sh "showing the document's text" wpd2text:libwpd-tools || true
 	@./scripts/demo.sh $(BUILD)
 
-install: program
-	cmake --install $(BUILD) --prefix $(PREFIX)
+release: libraries
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DZIRNO_TESTS=OFF $(CMAKE_EXTRA) >/dev/null
+	cmake --build $(RELEASE) -j $(JOBS) --target zirno
+
+install: release
+	cmake --install $(RELEASE) --prefix $(PREFIX) --strip
+
+deb: release
+	cd $(RELEASE) && cpack -G DEB >/dev/null
+	@ls $(RELEASE)/zirno_*.deb
 
 picture: demo
 	@./scripts/install-tools.sh "make picture" soffice:libreoffice-writer-nogui pdftoppm:poppler-utils unzip:unzip \
@@ -100,4 +111,4 @@ fuzz:
 	if [ -n "$$failed" ]; then echo "findings in:$$failed (see build-fuzz/fuzz-TARGET.log)"; exit 1; fi
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(RELEASE)

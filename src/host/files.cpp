@@ -69,7 +69,7 @@ ssize_t ReadTextBlock(TextInput& in) {
     if (in.memoryPos >= in.memory.size()) in.ended = true;
   } else if (in.bufferPos >= in.bufferLen) {
     ssize_t n = ReadTextBlock(in);
-    if (n < 0) FailRun(FailureNumber(errno, kReadFault));
+    if (n < 0) FailRunOnHostError(errno, kReadFault);
     in.bufferPos = 0;
     in.bufferLen = static_cast<std::size_t>(n);
     if (n == 0) in.ended = true;
@@ -205,7 +205,7 @@ bool TextAfterEndMark(TextInput& in) {
   for (;;) {
     if (AnyText(in.buffer + in.bufferPos, in.bufferLen - in.bufferPos)) return true;
     ssize_t n = ReadTextBlock(in);
-    if (n < 0) FailRun(FailureNumber(errno, kReadFault));
+    if (n < 0) FailRunOnHostError(errno, kReadFault);
     in.bufferPos = 0;
     in.bufferLen = static_cast<std::size_t>(n);
     if (n == 0) return false;
@@ -243,7 +243,7 @@ void UseMemoryFile(ByteFile& f, std::string* data) {
 std::int64_t ByteFileSize(ByteFile& f) {
   if (f.fd < 0) return f.memory ? static_cast<std::int64_t>(f.memory->size()) : 0;
   struct stat st;
-  if (FstatRetrying(f.fd, st) != 0) FailRun(FailureNumber(errno, kGeneralFailure));
+  if (FstatRetrying(f.fd, st) != 0) FailRunOnHostError(errno, kGeneralFailure);
   return st.st_size;
 }
 
@@ -345,7 +345,7 @@ bool Probe(const Drives& drives, std::string_view dosName, int flags, struct sta
     ::close(fd);
     FailRun(number);
   }
-  if (::close(fd) != 0 && errno != EINTR) FailRun(FailureNumber(errno, kGeneralFailure));
+  if (::close(fd) != 0 && errno != EINTR) FailRunOnHostError(errno, kGeneralFailure);
   return true;
 }
 

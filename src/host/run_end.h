@@ -41,6 +41,12 @@ struct RunEnd {
   throw RunEnd{failureNumber, EndKind::Failed, false, at, hostError};
 }
 
+// A failure of a host call: its DOS number from the host's error number, or
+// otherwise, with the host's number kept for the Unix face's message.
+[[noreturn]] inline void FailRunOnHostError(int hostErrno, int otherwise) {
+  throw RunEnd{FailureNumber(hostErrno, otherwise), EndKind::Failed, false, FailedAt::Unsaid, hostErrno};
+}
+
 // The orderly stop after the caller's message: three bells and a line end,
 // exit code 3, and the pause of five seconds after the document is settled.
 [[noreturn]] void Abort(Console& con);

@@ -18,7 +18,7 @@ namespace {
 
 // Every signal whose default action ends the process and that a user, a
 // shell or a time limit sends. SIGPIPE and SIGXFSZ are ignored instead: a
-// write then fails, and the run reports it.
+// write then fails, and the run reports it or ends as a filter would.
 constexpr int kEndingSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGABRT, SIGALRM,
                                   SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF};
 
@@ -51,7 +51,7 @@ void EndChildren(int sig) {
     if (pid > 0) ::waitpid(pid, nullptr, 0);
 }
 
-void OnEndingSignal(int sig) {
+[[noreturn]] void OnEndingSignal(int sig) {
   EndChildren(sig);
   for (Unfinished& u : gUnfinished)
     if (u.used) ::unlinkat(u.folderFd, u.name, 0);
@@ -77,6 +77,13 @@ void InstallSignalEnds(InterruptEnd interrupt) {
   // One handler at a time: a second signal waits for the first one's end.
   sa.sa_mask = EndingSignalSet();
   for (int sig : kEndingSignals) sigaction(sig, &sa, nullptr);
+}
+
+void EndByBrokenPipe() {
+  // The handler's own mask: no other signal's end runs into this one.
+  const sigset_t ending = EndingSignalSet();
+  sigprocmask(SIG_BLOCK, &ending, nullptr);
+  OnEndingSignal(SIGPIPE);
 }
 
 void NoteUnfinishedFile(int folderFd, const std::string& name) {

@@ -18,6 +18,10 @@ enum class InterruptEnd { DosBreak, BySignal };
 // Once, at the start of the program's process; never for runs in-process.
 void InstallSignalEnds(InterruptEnd interrupt);
 
+// A filter whose reader has gone ends as one: quietly, by SIGPIPE itself,
+// its temporary files removed as at any signal's end.
+[[noreturn]] void EndByBrokenPipe();
+
 // The temporary files a signal's end removes, from the moment they are made
 // until they are renamed or removed: a name in the folder open as folderFd
 // (AT_FDCWD: a path), so that a folder moved meanwhile is no obstacle. Both

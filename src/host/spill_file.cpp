@@ -17,12 +17,12 @@
 namespace {
 
 void ReadBackFile(SpillFile& s, const std::function<void(std::string_view)>& to) {
-  if (::lseek(s.fd, 0, SEEK_SET) < 0) FailRun(FailureNumber(errno, kReadFault));
+  if (::lseek(s.fd, 0, SEEK_SET) < 0) FailRunOnHostError(errno, kReadFault);
   std::string block(kSpillBlock, '\0');
   for (std::uint64_t left = s.inFile; left > 0;) {
     const std::size_t want = left < kSpillBlock ? static_cast<std::size_t>(left) : kSpillBlock;
     ssize_t got = RetryInterrupted([&] { return ::read(s.fd, block.data(), want); });
-    if (got < 0) FailRun(FailureNumber(errno, kReadFault));
+    if (got < 0) FailRunOnHostError(errno, kReadFault);
     if (got == 0) FailRun(kShortRead);
     left -= static_cast<std::uint64_t>(got);
     to(std::string_view(block.data(), static_cast<std::size_t>(got)));

@@ -32,6 +32,10 @@ struct UnixRequest {
   ConversionSettings settings;
 };
 
+// Every long option's name, without its dashes: the face's own, then the
+// settings', "no-" forms included.
+std::vector<std::string> LongOptionNames();
+
 // Reads the arguments (the program's name left out) into request; false with
 // the reason in error when they cannot be followed. Reading stops at --help
 // or --version.

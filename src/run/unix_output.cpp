@@ -2,9 +2,13 @@
 // output files, and for standard output, through a spool.
 #include "run/unix_output.h"
 
+#include <cerrno>
+
+#include "host/error_stream.h"
 #include "host/nameless_file.h"
 #include "host/output_file.h"
 #include "host/process_start.h"
+#include "host/signals.h"
 #include "host/unix_files.h"
 #include "run/unix_messages.h"
 
@@ -38,7 +42,13 @@ std::string OpenDocument(ByteFile& out, const DocumentTarget& target) {
 
 std::string KeepDocument(ByteFile& out, const DocumentTarget& target) {
   int error = 0;
-  if (target.standardOutput) return CopySpoolToStandardOutput(out, error) ? "" : ErrorText(error);
+  if (target.standardOutput) {
+    if (CopySpoolToStandardOutput(out, error)) return {};
+    if (error != EPIPE) return ErrorText(error);
+    // A filter whose reader has gone: the spool has no name to leave behind.
+    ProgressEnd();
+    EndByBrokenPipe();
+  }
   CommitOutput(out);
   return {};
 }
@@ -50,7 +60,7 @@ bool FailureStrikesDocument(const RunEnd& end) {
 
 std::string DocumentFailureText(const RunEnd& end) {
   if (end.at == FailedAt::TemporaryFolder) return InTemporaryFolder(end.hostError);
-  return FailureText(end.exitCode);
+  return FailureText(end);
 }
 
 void DropDocument(ByteFile& out, const DocumentTarget& target) {

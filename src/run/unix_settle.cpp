@@ -52,9 +52,16 @@ bool ReadLines(const ConfigFile& file, TextInput& in, bool quiet, ConversionSett
     ReadConfigLines(in, con, s, lineNumber);
     return true;
   } catch (const RunEnd& end) {
-    if (end.kind == EndKind::Failed) ReportError(messages, lineNumber, "cannot read: " + FailureText(end.exitCode));
+    if (end.kind == EndKind::Failed) ReportError(messages, lineNumber, "cannot read: " + FailureText(end));
     return false;
   }
+}
+
+// A default place that is not there, or whose folders this user cannot
+// search, holds no file; one that is there but cannot be read is an error.
+bool NoFileThere(const std::string& path, int openError) {
+  if (openError == ENOENT || openError == ENOTDIR) return true;
+  return openError == EACCES && FactsOf(path).error == EACCES;
 }
 
 bool ReadConfiguration(const UnixRequest& r, ConversionSettings& s) {
@@ -63,7 +70,7 @@ bool ReadConfiguration(const UnixRequest& r, ConversionSettings& s) {
   auto in = std::make_unique<TextInput>();
   int error = 0;
   if (!OpenTextInputPath(*in, file->path, error)) {
-    if (!file->named && (error == ENOENT || error == ENOTDIR)) return true;
+    if (!file->named && NoFileThere(file->path, error)) return true;
     WriteErrorLine(UnixMessage(file->path, 0, "cannot read the configuration file: " + ErrorText(error)));
     return false;
   }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: zirno [OPTION]... FILE...         convert outlines
+constexpr const char* kUsage = R"(Usage: zirno [OPTION]... FILE...            convert outlines
        zirno --pco IN.PCO -o OUT.PCO        copy a .PCO file, its codes changed
        zirno                                the DOS face: menu and questions
        zirno 1 INPUT OUTPUT [/OPTION]...    the DOS face: convert an outline
@@ -33,13 +33,14 @@ it was. No question is asked.
 
 // Where the build cannot write OpenDocument, the help says what it does instead.
 constexpr const char* kDefaultBuilt = "odt";
-constexpr const char* kDefaultUnbuilt = "wp5 (this build has no\n                        OpenDocument)";
+constexpr const char* kDefaultUnbuilt = "wp5\n                        (this build has no OpenDocument)";
 
 constexpr const char* kUnixRest = R"(
   -j, --jobs=N          convert N files at once (default: one per processor)
-      --encoding=ENC    cp437, utf-8 or auto (the default: UTF-8 when the
-                        file begins with a byte-order mark, or is valid UTF-8
-                        with characters beyond ASCII; else code page 437)
+      --encoding=ENC    auto, the default: UTF-8 when the file begins with a
+                        byte-order mark, or is valid UTF-8 with characters
+                        beyond ASCII, else code page 437; utf-8; utf-8-marks
+                        (code page 437 saved as UTF-8, its marks kept); cp437
       --config=FILE     the configuration file, instead of ./zirno.cnf or
                         $XDG_CONFIG_HOME/zirno/zirno.cnf
   -q, --quiet           no warnings and no progress line

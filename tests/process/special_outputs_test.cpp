@@ -137,7 +137,7 @@ TEST_P(MovedFolder, TheDocumentLandsWhereTheFolderIsOrNothingIsLeft) {
     EXPECT_FALSE(FileExists(f / "out")) << "the folder came back";
     if (c.move == Move::Remove) {
       EXPECT_EQ(r.exitCode, 1);
-      EXPECT_EQ(r.err, "zirno: out/" + name + ": no such file or folder\n");
+      EXPECT_EQ(r.err, "zirno: out/" + name + ": No such file or directory\n");
     } else if (c.move == Move::RenameThenSigterm) {
       EXPECT_EQ(r.exitCode, 128 + SIGTERM);
       EXPECT_EQ(FolderEntries(f / "moved"), before);

@@ -82,7 +82,7 @@ TEST(UnixFace, OutputAndOutputDirNameTheDocument) {
   f.Write("b.txt");
   std::filesystem::create_directory(f / "out dir");
   const ProcessResult missing = f.Run({"-o", "sub/../given.wp5", "a.txt"});
-  EXPECT_EQ(missing.err, "zirno: sub/../given.wp5: cannot create: no such file or folder\n");
+  EXPECT_EQ(missing.err, "zirno: sub/../given.wp5: cannot create: No such file or directory\n");
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(f.Run({"a.txt", "-ogiven.wp5"}).exitCode, 0);
   EXPECT_TRUE(IsWp5(ReadFile(f / "given.wp5")));

@@ -157,7 +157,7 @@ TEST(UnixWriting, AFullDiskLeavesTheOldDocumentAndNoFile) {
     setup.captureErrors = true;
     setup.env["XDG_CONFIG_HOME"] = f / ".config";
     const ProcessResult r = RunZirnoWith({"--to", format, "notes.txt"}, setup);
-    EXPECT_EQ(r.err, "zirno: notes." + extension + ": the disk is full, or the file-size limit was reached\n");
+    EXPECT_EQ(r.err, "zirno: notes." + extension + ": No space left on device\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(ReadFile(f / ("notes." + extension)), kOld);
     EXPECT_EQ(Entries(f.dir.path), before);

@@ -145,7 +145,7 @@ TEST(WriteThrough, AFullDiskKeepsTheOldDocumentByteForByte) {
 
   const ProcessResult unix = f.Run({"in.txt", "-o", small.dir / "doc.wp5"});
   EXPECT_EQ(unix.exitCode, 1);
-  EXPECT_EQ(unix.err, "zirno: " + small.dir / "doc.wp5" + ": the disk is full, or the file-size limit was reached\n");
+  EXPECT_EQ(unix.err, "zirno: " + small.dir / "doc.wp5" + ": No space left on device\n");
 
   const ProcessResult dos = RunZirno({"1", "IN.TXT", "D:\\DOC.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"}, "",
                                      {{"ZIRNO_DRIVE_C", f.dir.path}, {"ZIRNO_DRIVE_D", small.dir.path}}, f.dir.path);
