@@ -15,6 +15,7 @@
 #include "support/odt_reader.h"
 #include "support/unix_folder.h"
 #include "support/wpd_reader.h"
+#include "writer/make_writer.h"
 
 namespace {
 
@@ -130,16 +131,20 @@ TEST_P(UnicodeText, ReachesEveryFormat) {
     const char* format;
     int replaced;
   };
+  const bool packages = CanWrite(DocumentFormat::Odt);
   for (const Run run : {Run{"odt", 0}, Run{"html", 0}, Run{"wp5", c.wp5Replaced}, Run{"wp42", c.wp42Replaced}}) {
     SCOPED_TRACE(run.format);
+    if (!packages && std::string(run.format) == "odt") continue;
     std::vector<std::string> args = c.options;
     args.insert(args.end(), {"--to", run.format, "in.txt", "-o", std::string("out.") + run.format});
     const ProcessResult r = f.Run(args);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ReplacedIn(r.err), run.replaced) << r.err;
   }
-  const std::string content = PackagePart(f / "out.odt", "content.xml");
-  EXPECT_TRUE(Holds(TextOf(content), unicode)) << content;
+  if (packages) {
+    const std::string content = PackagePart(f / "out.odt", "content.xml");
+    EXPECT_TRUE(Holds(TextOf(content), unicode)) << content;
+  }
   const std::string page = ReadFile(f / "out.html");
   EXPECT_TRUE(Holds(TextOf(page), unicode)) << page;
   if (Holds(c.wp5Bytes, "C3 0E C3")) {

@@ -61,11 +61,11 @@ TEST(UnixEncoding, OneWarningNamesTheFirstCharacterThatBecameAQuestionMarkAndHow
             "the first stands here\n");
   EXPECT_EQ(marks.exitCode, 0);
   // As UTF-8 text only the Chinese character is beyond 5.0, and beyond 4.2
-  // it has no transliteration either; OpenDocument shows it.
+  // it has no transliteration either; a page shows it.
   EXPECT_EQ(f.Run({"utf8.txt", "--to", "wp5"}).err,
             "zirno: utf8.txt:3:6: warning: 1 character that WordPerfect 5.0 cannot show, or not UTF-8, became \"?\"; "
             "the first stands here\n");
-  EXPECT_EQ(f.Run({"utf8.txt", "--to", "odt"}).err, "");
+  EXPECT_EQ(f.Run({"utf8.txt", "--to", "html"}).err, "");
   f.Write("one.txt", ".HEAD 1  A\r\n\r\nfirst\rsecond \xE4\xB8\xAD \xFF\r\n");
   EXPECT_EQ(f.Run({"--encoding=utf-8", "one.txt", "--to", "wp42"}).err,
             "zirno: one.txt:4:8: warning: 2 characters that WordPerfect 4.2 cannot show, or not UTF-8, became \"?\"; "
@@ -82,10 +82,10 @@ TEST(UnixEncoding, Utf16IsRefusedWithAClearMessage) {
     f.Write("wide.txt", std::string(mark) + std::string(".\0H\0E\0A\0D\0", 10));
     for (const char* encoding : {"--encoding=auto", "--encoding=utf-8"}) {
       SCOPED_TRACE(encoding);
-      const ProcessResult r = f.Run({encoding, "wide.txt", "--to", "odt"});
+      const ProcessResult r = f.Run({encoding, "wide.txt", "--to", "html"});
       EXPECT_EQ(r.err, "zirno: wide.txt: the outline is UTF-16 (it begins with a byte-order mark); save it as UTF-8\n");
       EXPECT_EQ(r.exitCode, 1);
-      EXPECT_FALSE(std::filesystem::exists(f / "wide.odt"));
+      EXPECT_FALSE(std::filesystem::exists(f / "wide.htm"));
     }
   }
 }
