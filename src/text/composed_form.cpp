@@ -4,6 +4,7 @@
 
 #include <utf8proc.h>
 
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -80,7 +81,14 @@ bool StartsComposition(ComposedForm& f, char32_t c) {
   return c < f.known.size() ? (KnownOf(f, c) & kStarts) != 0 : StartsLookedUp(c);
 }
 
-bool AsciiComposes(std::uint8_t c) { return utf8proc_get_property(c)->comb_index != kNoIndex; }
+bool AsciiComposes(std::uint8_t c) {
+  static const std::array<bool, 0x80> composes = [] {
+    std::array<bool, 0x80> table{};
+    for (int i = 0; i < 0x80; ++i) table[static_cast<std::size_t>(i)] = utf8proc_get_property(i)->comb_index != kNoIndex;
+    return table;
+  }();
+  return c < 0x80 && composes[c];
+}
 
 std::size_t ReleaseComposed(ComposedForm& f, char32_t* out) {
   const std::size_t count = f.count;

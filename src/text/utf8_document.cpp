@@ -76,7 +76,7 @@ void Take(Utf8ToDocument& d, DocumentCodePage& page, char32_t c, Out& out) {
 // known, and the last is held if a combining mark could still follow it.
 void TakeAscii(Utf8ToDocument& d, DocumentCodePage& page, const std::uint8_t* in, std::size_t n, Out& out) {
   d.atStart = false;
-  Release(d, page, out);
+  if (d.composing.count > 0) Release(d, page, out);
   const std::size_t final = AsciiComposes(in[n - 1]) ? n - 1 : n;
   std::memcpy(out.at + out.n, in, final);
   out.n += final;
