@@ -21,13 +21,15 @@
 namespace {
 
 // A block is long enough that priming it with its dictionary costs little
-// beside compressing it, and short enough that a few in flight per helper
-// stay within a few megabytes.
-constexpr std::size_t kBlock = 512 * 1024;
-// Deflate's window: what a block may refer back to in the block before.
-constexpr std::size_t kDictionary = 32 * 1024;
+// beside compressing it, and short enough that the blocks in flight stay
+// within a few megabytes even for text that hardly compresses.
+constexpr std::size_t kBlock = 256 * 1024;
+// How much of the block before a block may refer back to: deflate's whole
+// window (32 KB) costs each block more time and makes the package hardly
+// smaller.
+constexpr std::size_t kDictionary = 8 * 1024;
 // Past this many, the conversion itself cannot keep the helpers busy.
-constexpr int kMostHelpers = 8;
+constexpr int kMostHelpers = 6;
 // Blocks given out beyond one per helper, so that a helper that ends one
 // finds the next waiting.
 constexpr std::size_t kWaitingBeyondHelpers = 2;
