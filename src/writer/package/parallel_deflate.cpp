@@ -86,7 +86,7 @@ void DeflateQuietly(z_stream& z, Block& b) {
 }  // namespace
 
 struct DeflateCrew {
-  int threads = 1;
+  int threads = 1;  // how many may be busy, until the helpers have started
   z_stream inLine{};
   std::unique_ptr<Block> filling = std::make_unique<Block>();
   std::vector<std::unique_ptr<Block>> spare;
@@ -165,8 +165,8 @@ struct DeflateCrew {
     spare.push_back(std::move(b));
   }
 
-  // Joins the blocks at the front that are done; with wait, at least until
-  // no more than limit are left in flight.
+  // Joins the blocks at the front that are done, waiting for the front one
+  // while more than limit are in flight.
   void JoinDone(std::string& out, std::size_t limit) {
     for (;;) {
       std::unique_ptr<Block> front;
@@ -185,7 +185,6 @@ struct DeflateCrew {
   void Give(std::unique_ptr<Block> b, std::string& out) {
     if (!b->last && threads > 1) StartHelpers();
     if (helpers.empty()) {
-      JoinDone(out, 0);
       DeflateBlock(inLine, *b);
       Join(std::move(b), out);
       return;
