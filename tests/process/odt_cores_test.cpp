@@ -3,12 +3,17 @@
 // side by side, whether the run ends or stops (where a stop leaves it), and
 // unzip finds it whole.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "support/odt_reader.h"
+#include "host/worker_processes.h"
 #include "support/process_runner.h"
 
 namespace {
@@ -96,6 +101,37 @@ TEST(OdtCores, FilesSideBySideGetTheSinglePackage) {
   ASSERT_EQ(RunTool(args).exitCode, 0);
   const std::string single = ReadFile(dir / "one.odt");
   for (const char* name : {"a", "b", "c"}) EXPECT_TRUE(ReadFile(dir / (std::string(name) + ".odt")) == single) << name;
+}
+
+// The most threads the run had at once, looked at in /proc while it runs.
+int MostThreads(const std::vector<std::string>& args, const TempDir& dir) {
+  ZirnoSetup setup;
+  setup.cwd = dir.path;
+  RunningZirno run = StartZirno(args, setup);
+  const std::string tasks = "/proc/" + std::to_string(run.pid) + "/task";
+  int most = 0;
+  for (siginfo_t info{}; waitid(P_PID, static_cast<id_t>(run.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                         info.si_pid == 0;) {
+    std::error_code error;
+    const auto count = std::distance(std::filesystem::directory_iterator(tasks, error), {});
+    if (!error) most = std::max(most, static_cast<int>(count));
+  }
+  EXPECT_EQ(WaitForZirno(run).exitCode, 0);
+  return most;
+}
+
+// --jobs bounds the threads: one for --jobs=1, the text compressed in line;
+// for --jobs=3 the converting thread and two helpers at most.
+TEST(OdtCores, JobsBoundTheThreadsOfARun) {
+  TempDir dir;
+  WriteFile(dir / "in.txt", LongOutline(false) + LongOutline(false) + LongOutline(false));
+  EXPECT_EQ(MostThreads({"-q", "--jobs=1", "in.txt", "-o", "one.odt"}, dir), 1);
+  const int three = MostThreads({"-q", "--jobs=3", "in.txt", "-o", "three.odt"}, dir);
+  EXPECT_LE(three, 3);
+  if (ProcessorCount() >= 3) {
+    EXPECT_GE(three, 2) << "no helper thread compressed the text";
+  }
+  EXPECT_TRUE(ReadFile(dir / "one.odt") == ReadFile(dir / "three.odt"));
 }
 
 }  // namespace
