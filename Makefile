@@ -1,14 +1,18 @@
 # make demo: build the program alone and convert the example outlines.
 # make test: build everything and run every test (installs GoogleTest and the
 # tools the tests use when they are missing and this is root).
-# make install PREFIX=P: the program, its bash completion and the manual page below P.
+# make check: build everything and run the fast core of the tests alone.
+# make install PREFIX=P: the program, stripped, its bash completion and the manual page below P.
+# make deb: the same as a Debian package, build-release/zirno_VERSION_ARCH.deb.
 # make picture: the README's pictures, drawn again from today's output.
 # make names: the naming rule, checked by clang-tidy.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# make install and make deb build the program for release, in a folder of their own.
+RELEASE ?= build-release
 
-.PHONY: all libraries program build test demo install picture bench fuzz names clean deps
+.PHONY: all libraries program release build test check demo install deb picture bench fuzz names clean deps build-deps
 
 all: program
 
@@ -25,16 +29,28 @@ build: libraries
 libraries:
 	@./scripts/install-tools.sh "building zirno" /usr/include/utf8proc.h:libutf8proc-dev
 
-deps:
-	@./scripts/install-tools.sh "make test" /usr/include/gtest/gtest.h:libgtest-dev wpd2raw:libwpd-tools \
-	  tmux:tmux groff:groff-base man:man-db soffice:libreoffice-writer-nogui pdftotext:poppler-utils \
-	  unzip:unzip xmllint:libxml2-utils /usr/include/minizip/zip.h:libminizip-dev /usr/include/zlib.h:zlib1g-dev \
-	  chromium:chromium /usr/include/png.h:libpng-dev node:nodejs npm:npm
+# What the tests are built with: without it nothing runs.
+build-deps:
+	@./scripts/install-tools.sh "the tests" /usr/include/gtest/gtest.h:libgtest-dev \
+	  /usr/include/minizip/zip.h:libminizip-dev /usr/include/zlib.h:zlib1g-dev /usr/include/png.h:libpng-dev
+
+# The tools the tests run. One that cannot be had is named here and fails
+# only the tests that use it, each with a message that names it.
+deps: build-deps
+	@./scripts/install-tools.sh "make test" wpd2raw:libwpd-tools tmux:tmux groff:groff-base man:man-db \
+	  soffice:libreoffice-writer-nogui pdftotext:poppler-utils unzip:unzip xmllint:libxml2-utils \
+	  chromium:chromium node:nodejs npm:npm setpriv:util-linux unshare:util-linux useradd:passwd || echo "make test: going on without them; their tests fail" >&2
 	@[ -x tests/validator/node_modules/.bin/html-validate ] || \
-	  npm ci --prefix tests/validator --no-audit --no-fund --loglevel=error
+	  npm ci --prefix tests/validator --no-audit --no-fund --loglevel=error || \
+	  echo "make test: html-validate could not be installed; the tests of pages that use it fail" >&2
 
 test: deps build
 	./scripts/run-tests.sh $(BUILD) $(JOBS)
+
+# The fast core: in-process tests, golden documents, the fault matrix and the
+# kept fuzz inputs, without LibreOffice, Chromium or html-validate.
+check: build-deps build
+	./scripts/run-tests.sh $(BUILD) $(JOBS) -L '^check$$'
 
 # The naming rule of the README's layout section, checked by clang-tidy over
 # every file the build compiles.
@@ -52,8 +68,16 @@ demo:
 	@./scripts/install-tools.sh "showing the document's text" wpd2text:libwpd-tools || true
 	@./scripts/demo.sh $(BUILD)
 
-install: program
-	cmake --install $(BUILD) --prefix $(PREFIX)
+release: libraries
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DZIRNO_TESTS=OFF $(CMAKE_EXTRA) >/dev/null
+	cmake --build $(RELEASE) -j $(JOBS) --target zirno
+
+install: release
+	cmake --install $(RELEASE) --prefix $(PREFIX) --strip
+
+deb: release
+	cd $(RELEASE) && cpack -G DEB >/dev/null
+	@ls $(RELEASE)/zirno_*.deb
 
 picture: demo
 	@./scripts/install-tools.sh "make picture" soffice:libreoffice-writer-nogui pdftoppm:poppler-utils unzip:unzip \
@@ -87,4 +111,4 @@ fuzz:
 	if [ -n "$$failed" ]; then echo "findings in:$$failed (see build-fuzz/fuzz-TARGET.log)"; exit 1; fi
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(RELEASE)

@@ -9,7 +9,7 @@
 #include "fuzz_targets.h"
 #include "run/run_context.h"
 
-int FuzzConfig(const std::uint8_t* data, std::size_t size) {
+std::string FuzzConfig(const std::uint8_t* data, std::size_t size) {
   static const ScratchFolder kFolder;
   kFolder.Reset({{"zirno.cnf", std::string(reinterpret_cast<const char*>(data), size)}});
   auto ctx = std::make_unique<RunContext>();
@@ -17,6 +17,5 @@ int FuzzConfig(const std::uint8_t* data, std::size_t size) {
   ctx->drives.folder['C' - 'A'] = kFolder.path;
   ctx->drives.hostCwd = kFolder.path;
   ConsoleStartMemory(ctx->console, kAnswers);
-  SettleAndConvert(*ctx);
-  return 0;
+  return SettleAndConvert(*ctx);
 }

@@ -18,11 +18,12 @@ namespace {
 // rather than by a byte of it: an OpenDocument run costs the fuzzer some
 // twenty WordPerfect runs, and the mutants of an input that wrote it write
 // it no more often than any others, however many of them the corpus keeps.
-// The others keep the version their first bit chose before, or a page.
+// The others keep the version their first bit chose before, or a page. A
+// build without OpenDocument converts the chosen ones to 5.0 alone.
 DocumentFormat ChooseFormat(const std::uint8_t* data, std::size_t size) {
   std::uint32_t hash = 2166136261u;
   for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
-  if (CanWrite(DocumentFormat::Odt) && hash % 64 == 0) return DocumentFormat::Odt;
+  if (hash % 64 == 0) return DocumentFormat::Odt;
   const bool wp5 = data[0] & 1;
   // A page in place of 5.0 when a bit of the underline characters says so.
   if (wp5 && ((data[1] ^ data[2]) & 2) != 0) return DocumentFormat::Html;
@@ -44,11 +45,10 @@ void ChooseSettings(ConversionSettings& s, std::uint8_t bits, std::uint8_t on, s
 
 }  // namespace
 
-int FuzzConversion(const std::uint8_t* data, std::size_t size) {
-  if (size < 3) return 0;
+std::string FuzzConversion(const std::uint8_t* data, std::size_t size) {
+  if (size < 3) return "too short for settings";
   auto ctx = std::make_unique<RunContext>();
   ChooseSettings(ctx->settings, data[0], data[1], data[2]);
-  ConvertAndCheck(*ctx, std::string(reinterpret_cast<const char*>(data + 3), size - 3),
-                  ChooseFormat(data, size));
-  return 0;
+  return ConvertAndCheck(*ctx, std::string(reinterpret_cast<const char*>(data + 3), size - 3),
+                         ChooseFormat(data, size));
 }

@@ -1,7 +1,8 @@
 // Fuzz target for the dialogue: the input is what is typed at the menu and
 // every later prompt, read by the console in plain mode from a file, with an
 // outline and a .PCO file on drive C. The run must end done, stopped or at
-// the end of input, and no file but the output may change or appear.
+// the end of input, and no file but the output may change or appear. Gives
+// the exit code and whether an output is there.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -47,7 +48,7 @@ int TypedInput(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-int FuzzDialogue(const std::uint8_t* data, std::size_t size) {
+std::string FuzzDialogue(const std::uint8_t* data, std::size_t size) {
   static const ScratchFolder kFolder;
   static const int kScreen = open("/dev/null", O_WRONLY);
   kFolder.Reset(Fixtures());
@@ -63,11 +64,15 @@ int FuzzDialogue(const std::uint8_t* data, std::size_t size) {
   FuzzCheck(exitCode == 0 || exitCode == 3 || exitCode == 255, "the dialogue ended with another code");
 
   const HostName output = ResolveExisting(ctx->drives, ctx->outputName.View());
+  bool written = false;
   for (const auto& [name, bytes] : kFolder.Files()) {
-    if (output.failure == 0 && output.path == kFolder / name) continue;
+    if (output.failure == 0 && output.path == kFolder / name) {
+      written = true;
+      continue;
+    }
     const auto fixture = Fixtures().find(name);
     FuzzCheck(fixture != Fixtures().end(), "a file appeared that is not the output: " + name);
     FuzzCheck(fixture->second == bytes, "a file changed that is not the output: " + name);
   }
-  return 0;
+  return "ended " + std::to_string(exitCode) + (written ? ", output written" : ", no output");
 }

@@ -76,7 +76,8 @@ void CheckCarriedWhole(const Read& r) {
   }
 }
 
-void CheckReading(const std::uint8_t* text, std::size_t n, std::size_t block) {
+// Returns what was read: the document's bytes and the characters replaced.
+std::string CheckReading(const std::uint8_t* text, std::size_t n, std::size_t block) {
   Read whole;
   ReadInBlocks(whole, text, n, n == 0 ? 1 : n);
   Read cut;
@@ -90,6 +91,7 @@ void CheckReading(const std::uint8_t* text, std::size_t n, std::size_t block) {
     FuzzCheck(whole.bytes == std::string(reinterpret_cast<const char*>(text), n), "ASCII changed");
   CheckNoMarkMade(std::string_view(reinterpret_cast<const char*>(text), n), whole);
   CheckCarriedWhole(whole);
+  return std::to_string(whole.bytes.size()) + " bytes, " + std::to_string(a.replaced) + " replaced";
 }
 
 // Code page 437 saved as UTF-8 keeps every character as its byte, marks too.
@@ -104,18 +106,18 @@ void CheckMarksKept(const std::uint8_t* text, std::size_t n) {
 
 }  // namespace
 
-int FuzzEncoding(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
+std::string FuzzEncoding(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return "empty";
   const std::size_t block = 1 + data[0] % 64;
   const std::uint8_t* text = data + 1;
   const std::size_t n = size - 1;
-  CheckReading(text, n, block);
+  const std::string read = CheckReading(text, n, block);
   CheckMarksKept(text, n);
   // UTF-16 is refused before the conversion reads a line.
   const bool utf16 = n >= 2 && ((text[0] == 0xFF && text[1] == 0xFE) || (text[0] == 0xFE && text[1] == 0xFF));
-  if (utf16) return 0;
+  if (utf16) return "UTF-16, refused";
   auto ctx = std::make_unique<RunContext>();
-  ConvertAndCheck(*ctx, std::string(reinterpret_cast<const char*>(text), n), kFormats[(data[0] >> 6) & 3],
-                  TextEncoding::Utf8);
-  return 0;
+  return read + "; " +
+         ConvertAndCheck(*ctx, std::string(reinterpret_cast<const char*>(text), n), kFormats[(data[0] >> 6) & 3],
+                         TextEncoding::Utf8);
 }

@@ -2,7 +2,6 @@
 // the checks of settled settings and finished documents.
 #include "fuzz_support.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,9 +54,33 @@ std::string OutlineShowingSettings(const ConversionSettings& s) {
          ".HEAD 2  Second\r\n@L 1\r\nMore text.\r\n@E\r\n";
 }
 
-void FuzzFailure(std::string_view what) {
-  std::fprintf(stderr, "fuzz rule broken: %.*s\n", static_cast<int>(what.size()), what.data());
-  std::abort();
+void FuzzFailure(std::string_view what) { throw FuzzRuleBroken("fuzz rule broken: " + std::string(what)); }
+
+std::string OneLine(std::string_view text) {
+  std::string line;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      line += c;
+      continue;
+    }
+    static const char kHex[] = "0123456789ABCDEF";
+    line += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+  }
+  return line;
+}
+
+std::string LastLines(std::string_view text) {
+  std::string lines;
+  for (int n = 0; n < 2; ++n) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\a' || text.back() == ' ')) text.remove_suffix(1);
+    if (text.empty()) break;
+    const std::size_t newline = text.rfind('\n');
+    const std::size_t start = newline == std::string_view::npos ? 0 : newline + 1;
+    lines = OneLine(text.substr(start)) + (lines.empty() ? "" : " / " + lines);
+    text.remove_suffix(text.size() - start);
+  }
+  return lines;
 }
 
 ScratchFolder::ScratchFolder() {
@@ -94,19 +117,19 @@ std::map<std::string, std::string> ScratchFolder::Files() const {
   return files;
 }
 
-void SettleAndConvert(RunContext& ctx) {
+std::string SettleAndConvert(RunContext& ctx) {
   try {
     SettleSettings({ctx.params, ctx.drives, ctx.console}, ctx.settings);
   } catch (const RunEnd& end) {
     FuzzCheck(KnownSettlingStop(end, ctx.console.output), "settling ended in an unknown way");
-    return;
+    return "settling ended " + std::to_string(end.exitCode) + ": " + LastLines(ctx.console.output);
   }
   FuzzCheck(SettledInRange(ctx.settings), "settled settings out of range");
-  ConvertAndCheck(ctx, OutlineShowingSettings(ctx.settings));
+  return "settled; " + ConvertAndCheck(ctx, OutlineShowingSettings(ctx.settings));
 }
 
-void ConvertAndCheck(RunContext& ctx, const std::string& outline) {
-  ConvertAndCheck(ctx, outline, FormatFor(ctx.settings, ShortString(kNameCapacity, "C:\\OUT.WP")));
+std::string ConvertAndCheck(RunContext& ctx, const std::string& outline) {
+  return ConvertAndCheck(ctx, outline, FormatFor(ctx.settings, ShortString(kNameCapacity, "C:\\OUT.WP")));
 }
 
 namespace {
@@ -144,12 +167,28 @@ MemoryRun Convert(RunContext& ctx, const std::string& outline, DocumentFormat fo
 
 // Only 5.0 stops at a footnote too long for its size field. A run that
 // stops before its conversion begins leaves no document in either format.
-void CheckAsWp5(RunContext& ctx, const std::string& outline, TextEncoding encoding, const MemoryRun& odt) {
+std::string CheckAsWp5(RunContext& ctx, const std::string& outline, TextEncoding encoding, const MemoryRun& odt) {
   const MemoryRun wp5 = Convert(ctx, outline, DocumentFormat::Wp5, encoding);
   if (!Contains(wp5.console, "Footnote too long for WordPerfect 5.0"))
     FuzzCheck(odt.exitCode == wp5.exitCode && odt.console == wp5.console, "OpenDocument ended otherwise than 5.0");
   FuzzCheck(odt.document.empty() == wp5.document.empty(), "OpenDocument began otherwise than 5.0");
-  if (!odt.document.empty()) FuzzCheck(PackageFrameProblem(odt.document).empty(), PackageFrameProblem(odt.document));
+  if (odt.document.empty()) return "as 5.0, no document";
+  FuzzCheck(PackageFrameProblem(odt.document).empty(), PackageFrameProblem(odt.document));
+  return "as 5.0, a whole package";
+}
+
+const char* FormatWord(DocumentFormat format) {
+  switch (format) {
+    case DocumentFormat::Wp42: return "wp42";
+    case DocumentFormat::Wp5: return "wp5";
+    case DocumentFormat::Odt: return "odt";
+    case DocumentFormat::Html: return "html";
+  }
+  return "";
+}
+
+std::string EndOf(const MemoryRun& run) {
+  return run.exitCode == 0 ? "done" : "stopped " + std::to_string(run.exitCode) + ": " + LastLines(run.console);
 }
 
 // Empty when a finished document is well formed for its format.
@@ -165,12 +204,27 @@ std::string FinishedProblem(DocumentFormat format, std::string_view document) {
 
 }  // namespace
 
-void ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format, TextEncoding encoding) {
-  if (!CanWrite(format)) format = DocumentFormat::Wp5;
+// OpenDocument is checked against 5.0: the 5.0 run's outcome comes first,
+// then the OpenDocument run's where the build has it.
+std::string ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format, TextEncoding encoding) {
+  if (format == DocumentFormat::Odt) {
+    const std::string wp5 = ConvertAndCheck(ctx, outline, DocumentFormat::Wp5, encoding);
+    if (!CanWrite(DocumentFormat::Odt)) return wp5;
+    const MemoryRun odt = Convert(ctx, outline, format, encoding);
+    FuzzCheck(odt.exitCode == 0 || odt.exitCode == 3, "the conversion ended otherwise than done or stopped");
+    return wp5 + "; odt " + EndOf(odt) + ", " + CheckAsWp5(ctx, outline, encoding, odt);
+  }
   const MemoryRun run = Convert(ctx, outline, format, encoding);
   FuzzCheck(run.exitCode == 0 || run.exitCode == 3, "the conversion ended otherwise than done or stopped");
-  if (format == DocumentFormat::Odt) return CheckAsWp5(ctx, outline, encoding, run);
-  if (run.exitCode != 0) return;
+  const std::string outcome = std::string(FormatWord(format)) + " " + EndOf(run);
+  // A stopped page is completed with what was converted; a stopped
+  // WordPerfect document keeps its codes up to the stop.
+  if (run.exitCode != 0 && format != DocumentFormat::Html) return outcome;
+  if (run.document.empty()) {
+    FuzzCheck(run.exitCode != 0, "a finished run left no document");
+    return outcome + ", no document";
+  }
   const std::string problem = FinishedProblem(format, run.document);
   FuzzCheck(problem.empty(), problem);
+  return outcome + ", well formed";
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,14 @@
 struct RunContext;
 struct ConversionSettings;
 
-// Writes what went wrong and aborts, so that the fuzzer keeps the input.
+// A broken rule. The fuzzer's entry aborts at it, so that the fuzzer keeps
+// the input; where the kept inputs are replayed it fails that input's case,
+// and the others still run.
+struct FuzzRuleBroken : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Throws FuzzRuleBroken with what went wrong.
 [[noreturn]] void FuzzFailure(std::string_view what);
 inline void FuzzCheck(bool ok, std::string_view what) {
   if (!ok) FuzzFailure(what);
@@ -38,10 +46,16 @@ struct ScratchFolder {
 // text, single-spaced headings.
 constexpr const char* kAnswers = "ynyy21";
 
+// Text as one printable line, other bytes as \xHH; the last two lines of a
+// console's text so, joined by " / ": a stop's message and the line it names.
+std::string OneLine(std::string_view text);
+std::string LastLines(std::string_view text);
+
 // Settles the settings of a prepared run (options, configuration file,
 // questions), checks that a stop is one of the known ones and that settled
-// settings are in range, then converts a small outline with them.
-void SettleAndConvert(RunContext& ctx);
+// settings are in range, then converts a small outline with them. Returns
+// how settling ended, and the conversion's outcome.
+std::string SettleAndConvert(RunContext& ctx);
 
 // Headings, a footnote, a title, marks and the settings' own underline
 // characters, so that every setting shows in the document.
@@ -49,10 +63,14 @@ std::string OutlineShowingSettings(const ConversionSettings& settings);
 
 // Converts the outline in memory with the run's settings; the run must end
 // normally or with a stop, and a finished document must be well formed.
-void ConvertAndCheck(RunContext& ctx, const std::string& outline);
-// The same into the format given, where the build has it: a finished
-// WordPerfect document or page must be well formed, and an OpenDocument run
-// must end as the 5.0 run of the outline ends, with the same console, and
-// leave a whole package.
-void ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format,
-                     TextEncoding encoding = TextEncoding::Cp437);
+// Returns the outcome: the format, how the run ended (with the stop's last
+// line) and what the document was found to be.
+std::string ConvertAndCheck(RunContext& ctx, const std::string& outline);
+// The same into the format given: a finished WordPerfect document must be
+// well formed, and so must a page however its run ends, unless it stopped
+// before its first line; for OpenDocument the outline is converted to 5.0
+// too, and where the build has OpenDocument its run must end as the 5.0 run
+// ends, with the same console, and leave a whole package. The outcome of
+// OpenDocument is the 5.0 run's, then "; odt " and its own.
+std::string ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format,
+                            TextEncoding encoding = TextEncoding::Cp437);

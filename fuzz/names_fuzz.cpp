@@ -57,7 +57,7 @@ void CheckHostPath(const std::string& path, const Drives& drives) {
 
 }  // namespace
 
-int FuzzNames(const std::uint8_t* data, std::size_t size) {
+std::string FuzzNames(const std::uint8_t* data, std::size_t size) {
   auto ctx = std::make_unique<RunContext>();
   ctx->drives.folder['C' - 'A'] = Tree().path;
   ctx->drives.folder['D' - 'A'] = Tree() / "d";
@@ -67,7 +67,7 @@ int FuzzNames(const std::uint8_t* data, std::size_t size) {
   ShortString name(kNameCapacity, SlashesToBackslashes(typed));
   if (!IsValidFileName(*ctx, name)) {
     FuzzCheck(ctx->console.output.find(" is not a valid filename\n") != std::string::npos, "a refusal without its message");
-    return 0;
+    return "refused";
   }
   ShortString currentDir(kNameCapacity, DriveCurrentDir(ctx->drives, 'C'));
   if (currentDir.Len() > 3) currentDir.Append('\\');
@@ -75,8 +75,10 @@ int FuzzNames(const std::uint8_t* data, std::size_t size) {
   for (char c : name.View()) FuzzCheck(c < 'a' || c > 'z', "a completed name that is not upper-cased");
   FuzzCheck(name.Len() >= 2 && name[2] == ':', "a completed name without its drive");
 
+  std::string outcome = "completed " + OneLine(name.View());
   try {
     const HostName existing = ResolveExisting(ctx->drives, name.View());
+    outcome += existing.failure == 0 ? ", existing" : ", not found";
     struct stat st;
     if (existing.failure == 0) {
       CheckHostPath(existing.path, ctx->drives);
@@ -84,9 +86,10 @@ int FuzzNames(const std::uint8_t* data, std::size_t size) {
     }
     const HostName created = ResolveNew(ctx->drives, name.View());
     if (created.failure == 0) CheckHostPath(created.path, ctx->drives);
+    outcome += created.failure == 0 ? ", creatable" : ", not creatable";
     SameExistingFile(ctx->drives, name.View(), "C:\\WORK\\IN.TXT");
   } catch (const RunEnd&) {
     FuzzFailure("looking a name up ended the run");
   }
-  return 0;
+  return outcome;
 }

@@ -10,7 +10,7 @@
 #include "fuzz_targets.h"
 #include "run/run_context.h"
 
-int FuzzOptions(const std::uint8_t* data, std::size_t size) {
+std::string FuzzOptions(const std::uint8_t* data, std::size_t size) {
   auto ctx = std::make_unique<RunContext>();
   ctx->params = {"1", "IN.TXT", "OUT.WP"};
   std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -21,6 +21,5 @@ int FuzzOptions(const std::uint8_t* data, std::size_t size) {
   }
   // No drive has a folder: whatever file /xF= names is missing.
   ConsoleStartMemory(ctx->console, kAnswers);
-  SettleAndConvert(*ctx);
-  return 0;
+  return SettleAndConvert(*ctx);
 }

@@ -18,14 +18,14 @@ bool InRange(const UnixRequest& r) {
   const ConversionSettings& s = r.settings;
   const auto spacing = [](int v) { return v == 1 || v == 2; };
   bool knownFormat = r.format == nullptr;
-  for (const FormatName& f : kFormatNames) knownFormat = knownFormat || r.format == &f;
+  for (const FormatRow& f : Formats()) knownFormat = knownFormat || r.format == &f;
   return knownFormat && r.jobs >= 0 && spacing(s.textSpacing) && spacing(s.headingSpacing) &&
          !s.versionGiven && !s.versionInConfigFile;
 }
 
 }  // namespace
 
-int FuzzUnix(const std::uint8_t* data, std::size_t size) {
+std::string FuzzUnix(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> args;
   std::string_view text(reinterpret_cast<const char*>(data), size);
   while (!text.empty()) {
@@ -37,11 +37,11 @@ int FuzzUnix(const std::uint8_t* data, std::size_t size) {
   std::string error;
   const bool read = ReadUnixCommandLine(args, request, error);
   FuzzCheck(read == error.empty(), "a command line refused without a reason, or read with one");
-  if (!read) return 0;
+  if (!read) return "refused: " + OneLine(error);
   FuzzCheck(InRange(request), "a request out of range");
   auto ctx = std::make_unique<RunContext>();
   ctx->settings = request.settings;
   ApplyNumberingDefault(ctx->settings);
-  if (UnderlineFlagsDiffer(ctx->settings)) ConvertAndCheck(*ctx, OutlineShowingSettings(ctx->settings));
-  return 0;
+  if (!UnderlineFlagsDiffer(ctx->settings)) return "read, with underline flags alike";
+  return "read; " + ConvertAndCheck(*ctx, OutlineShowingSettings(ctx->settings));
 }

@@ -1,11 +1,15 @@
 #!/bin/sh
-# Runs every test of a build folder side by side. When some fail, what each
-# of them said is printed again at the very end, after ctest's list of
-# skipped tests, so that the last lines of a long log say what went wrong.
-# Usage: run-tests.sh BUILD_FOLDER JOBS
+# Runs the tests of a build folder side by side: every test, or those that
+# the ctest options after the jobs choose (-L check: the fast core). When
+# some fail, what each of them said is printed again at the very end, after
+# ctest's list of skipped tests, so that the last lines of a long log say
+# what went wrong.
+# Usage: run-tests.sh BUILD_FOLDER JOBS [CTEST_OPTIONS...]
 set -u
 cd "$1" || exit 1
-ctest --output-on-failure -j "$2" && exit 0
+jobs=$2
+shift 2
+ctest --output-on-failure -j "$jobs" "$@" && exit 0
 echo
 echo "What each failed test said:"
 # GoogleTest's own lines are left out: the failures and their traces stay.

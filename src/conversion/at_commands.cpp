@@ -36,7 +36,7 @@ void ApplyAtCommand(ConversionContext& cc) {
       break;
     case 'S':
       // Changes the document only: the driver's record of the spacing it wrote stays.
-      if (arg == '1' || arg == '2') cc.writer.Spacing(arg - '0');
+      if (arg == '1' || arg == '2') cc.writer.LineSpacing(arg - '0');
       else ConsoleWriteLine(cc.console, "Error in number after @S.  Ignoring command.");
       break;
     default:

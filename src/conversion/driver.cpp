@@ -1,6 +1,7 @@
-// The conversion driver: set-up, the title area, and the main loop that puts
-// spacing, protection, numbering and indent codes around each line's text.
-// It alone tells the document of footnotes and of paragraph ends.
+// The conversion driver: set-up, the title area, and the main loop that
+// tells the document where headings and paragraphs begin and end, how each
+// is placed and spaced, and where the title's centred lines stand. It alone
+// tells the document of footnotes and of the points a stop keeps.
 #include "conversion/driver.h"
 
 #include <algorithm>
@@ -38,8 +39,8 @@ void DeleteColumnsBefore(ShortString& line, int from) {
 }
 
 void WriteReturn(ConversionContext& cc, std::uint8_t returnByte) {
-  if (returnByte == kSoftReturnByte) cc.writer.SoftReturn();
-  else cc.writer.HardReturn();
+  if (returnByte == kSoftReturnByte) cc.writer.LineBreak();
+  else cc.writer.ParagraphBreak();
 }
 
 FlowLayout CurrentLayout(const ConversionContext& cc) { return LayoutOf(cc.settings, cc.flows.inFootnote); }
@@ -47,7 +48,7 @@ FlowLayout CurrentLayout(const ConversionContext& cc) { return LayoutOf(cc.setti
 void BringSpacingTo(ConversionContext& cc, int spacing) {
   std::int16_t& written = cc.flows.Current().spacingWritten;
   if (written == spacing) return;
-  cc.writer.Spacing(spacing);
+  cc.writer.LineSpacing(spacing);
   written = static_cast<std::int16_t>(spacing);
 }
 
@@ -61,18 +62,15 @@ void CheckFootnoteFits(ConversionContext& cc) {
   if (!tooLong.empty()) StopAtOrBefore(cc.console, tooLong, cc.driver.line.number);
 }
 
-// A footnote's first line goes on in the paragraph that holds it, and owes
-// nothing that an earlier footnote's last paragraph left open: that one
-// ended with its footnote.
+// A footnote's first line goes on in the paragraph that holds it.
 void OpenFootnote(ConversionContext& cc) {
-  cc.writer.FootnoteOpen();
+  cc.writer.FootnoteBegin();
   cc.flows.footnote.atParagraphStart = false;
-  cc.flows.footnote.indentPending = false;
   cc.flows.inFootnote = true;
 }
 
 void CloseFootnote(ConversionContext& cc) {
-  cc.writer.FootnoteClose();
+  cc.writer.FootnoteEnd();
   cc.flows.inFootnote = false;
 }
 
@@ -87,22 +85,17 @@ bool NextLine(ConversionContext& cc) {
   if (line.followsFootnote) CloseFootnote(cc);
   if (line.opensFootnote) OpenFootnote(cc);
   FinishLine(rc, line);
-  // The paragraph boundary, which decides what a stopped run keeps: it fires
-  // once the reader has found that the line just delivered is a paragraph's
-  // last, before that line is converted. A stop keeps what the document had
-  // given to the file at such a point (see DocumentWriter::Stopped).
-  if (line.endOfParagraph) cc.writer.ParagraphBoundary();
+  // The point a stopped run keeps: it comes once the reader has found that
+  // the line just delivered is a paragraph's last, before that line is
+  // converted. A stop keeps what the document had given to the file at such
+  // a point (see DocumentWriter::Stopped).
+  if (line.endOfParagraph) cc.writer.KeepPoint();
   return true;
 }
 
-void WriteTabs(ConversionContext& cc, int n) {
-  for (int i = 0; i < n; ++i) cc.writer.Tab();
-}
-
-// Every five leading blanks become a tab, written ahead of the line's text.
-void IndentByLeadingBlanks(ConversionContext& cc) {
-  WriteTabs(cc, StripLeadingCount(*cc.driver.line.text, kBlank) / 5);
-}
+// Every five leading blanks become a tab ahead of the line's text; all of
+// them leave the line.
+int LeadingTabs(ConversionContext& cc) { return StripLeadingCount(*cc.driver.line.text, kBlank) / 5; }
 
 // A stop at a heading names its line, so that it can be found in a long outline.
 [[noreturn]] void StopAtHeading(ConversionContext& cc, const char* message) {
@@ -129,20 +122,18 @@ void StartHeading(ConversionContext& cc) {
   d.inHeading = true;
   cc.flows.Current().atParagraphStart = false;
   BringSpacingTo(cc, s.headingSpacing);
-  if (CurrentLayout(cc).protectHeadings) {
-    cc.writer.ProtectOn();
-    d.protectionOpen = true;
-  }
   int level = ReadLevel(cc) - (d.keepLevels ? 0 : 1);
   if (level > cc.writer.MaxLevel()) StopAtHeading(cc, "too many outline levels");
   // Level 0 while levels are lowered, or a minus sign, would be a negative level.
   d.headingLevel = std::max(level, 0);
-  if (s.headingsIndented) WriteTabs(cc, d.headingLevel);
-  cc.writer.ParagraphNumber(d.headingLevel,
-                            s.numbering == NumberingMode::Fixed ? Numbering::Fixed : Numbering::Automatic);
-  cc.writer.Indent();
+  HeadingStart heading;
+  heading.level = d.headingLevel;
+  heading.numbering = s.numbering == NumberingMode::Fixed ? Numbering::Fixed : Numbering::Automatic;
+  heading.protect = CurrentLayout(cc).protectHeadings;
+  heading.numberIndent = s.headingsIndented ? d.headingLevel : 0;
   DeleteColumnsBefore(*d.line.text, HeadingTextColumn(*d.line.text));
-  IndentByLeadingBlanks(cc);
+  heading.firstLineTabs = LeadingTabs(cc);
+  cc.writer.HeadingBegin(heading);
 }
 
 void StartParagraph(ConversionContext& cc) {
@@ -150,34 +141,24 @@ void StartParagraph(ConversionContext& cc) {
   const FlowLayout layout = CurrentLayout(cc);
   flow.atParagraphStart = false;
   BringSpacingTo(cc, layout.textSpacing);
-  if (layout.textIndented) {
-    WriteTabs(cc, cc.driver.headingLevel);
-    cc.writer.Indent();
-  }
-  const IndentSetting& indent = flow.indent;
-  if (indent.mode != IndentMode::None) {
-    for (int i = 0; i < indent.count; ++i) {
-      if (indent.mode == IndentMode::Left) cc.writer.Indent();
-      else cc.writer.LeftRightIndent();
-    }
-    flow.indentPending = true;
-  }
-  IndentByLeadingBlanks(cc);
+  ParagraphLook look;
+  if (layout.textIndented) look.headingIndent = cc.driver.headingLevel;
+  look.block = flow.indent.mode;
+  if (look.block != IndentMode::None) look.blockStops = flow.indent.count;
+  look.firstLineTabs = LeadingTabs(cc);
+  cc.writer.ParagraphBegin(look);
 }
 
+// A heading ends with its paragraph in main text, also one begun in a
+// footnote.
 void EndParagraph(ConversionContext& cc) {
   DriverState& d = cc.driver;
-  Flow& flow = cc.flows.Current();
-  flow.atParagraphStart = true;
+  cc.flows.Current().atParagraphStart = true;
   if (d.inHeading && !cc.flows.inFootnote) {
-    cc.writer.IndentEnd();
-    // A heading begun inside a footnote had no protection switched on.
-    if (d.protectionOpen) cc.writer.ProtectOff();
-    d.protectionOpen = false;
+    cc.writer.HeadingEnd();
     d.inHeading = false;
-  } else if (CurrentLayout(cc).textIndented || flow.indentPending) {
-    cc.writer.IndentEnd();
-    flow.indentPending = false;
+  } else {
+    cc.writer.ParagraphEnd();
   }
 }
 
@@ -212,10 +193,14 @@ void TitleBodyLine(ConversionContext& cc) {
   bool& atStart = cc.flows.Current().atParagraphStart;
   if (atStart) {
     atStart = false;
-    IndentByLeadingBlanks(cc);
+    ParagraphLook look;
+    look.firstLineTabs = LeadingTabs(cc);
+    cc.writer.ParagraphBegin(look);
   }
   TransformLine(cc, *d.line.text);
-  if (d.line.endOfParagraph) atStart = true;
+  if (!d.line.endOfParagraph) return;
+  atStart = true;
+  cc.writer.ParagraphEnd();
 }
 
 // A line of the outline is one centred line, whatever footnotes cut it into
@@ -226,7 +211,7 @@ void CentredTitlePiece(ConversionContext& cc) {
   DriverState& d = cc.driver;
   ShortString& piece = *d.line.text;
   if (!d.centreOpen) {
-    cc.writer.CenterOn();
+    cc.writer.CentredLineBegin();
     StripLeading(piece, kBlank);
     d.centreOpen = true;
   }
@@ -235,12 +220,12 @@ void CentredTitlePiece(ConversionContext& cc) {
   else if (endsLine) piece[piece.Len()] = kHardReturnByte;
   TransformLine(cc, piece);
   if (!endsLine) return;
-  cc.writer.CenterOff();
+  cc.writer.CentredLineEnd();
   d.centreOpen = false;
   // A line that begins with a footnote is centred from before its footnote,
   // which the reader opens as it delivers the line.
   if (NextOpensFootnote(cc.reader)) {
-    cc.writer.CenterOn();
+    cc.writer.CentredLineBegin();
     d.centreOpen = true;
   }
 }
@@ -251,7 +236,7 @@ void CentredTitlePiece(ConversionContext& cc) {
 bool CenterTitle(ConversionContext& cc) {
   DriverState& d = cc.driver;
   if (cc.settings.headingSpacing == 2) {
-    cc.writer.Spacing(2);
+    cc.writer.LineSpacing(2);
     cc.flows.Current().spacingWritten = 2;
   }
   while (d.centreOpen || (!d.line.isHeading && !IsBareReturn(*d.line.text))) {
@@ -316,8 +301,8 @@ void WarnOfTextAfterEndMark(ConversionContext& cc) {
 }
 
 // What is still open is closed before the document is finished: a footnote
-// first, since a heading's protection and a centred line were begun in main
-// text and must close after the footnote's end.
+// first, since a centred line was begun in main text and must close after
+// the footnote's end. A heading still open is the writer's to close.
 void FinishDocument(ConversionContext& cc) {
   WarnOfTextAfterEndMark(cc);
   ReaderContext rc = ReaderOf(cc);
@@ -326,10 +311,9 @@ void FinishDocument(ConversionContext& cc) {
     CloseFootnote(cc);
   }
   if (cc.driver.centreOpen) {
-    cc.writer.HardReturn();
-    cc.writer.CenterOff();
+    cc.writer.ParagraphBreak();
+    cc.writer.CentredLineEnd();
   }
-  if (cc.driver.inHeading && cc.driver.protectionOpen) cc.writer.ProtectOff();
   cc.writer.Finish();
 }
 

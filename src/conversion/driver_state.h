@@ -6,10 +6,8 @@
 #include "conversion/line_reader.h"
 
 struct DriverState {
+  // A heading has begun and its paragraph's end in main text is to come.
   bool inHeading = false;
-  // Block protection was switched on for the open heading: only then does
-  // its end switch it off, so that protect codes always come in pairs.
-  bool protectionOpen = false;
   // A centred title line has begun and its return is still to come.
   bool centreOpen = false;
   // The outline's first heading is level 0 and no title: levels as written.

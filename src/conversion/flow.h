@@ -7,8 +7,7 @@
 #include <cstdint>
 
 #include "settings/conversion_settings.h"
-
-enum class IndentMode : std::uint8_t { None, Left, LeftRight };
+#include "writer/document_writer.h"
 
 // What a flow's indent commands have set: "@L" and "@R" set both, "@E" ends
 // the mode and keeps the count.
@@ -22,9 +21,6 @@ struct Flow {
   std::int16_t spacingWritten = 1;
   // The next text begins a paragraph.
   bool atParagraphStart = true;
-  // The commands' indent codes began the open paragraph: its end owes an
-  // indent end.
-  bool indentPending = false;
   IndentSetting indent;
   // Underlining is on at the end of what was transformed.
   bool underlineOpen = false;

@@ -34,6 +34,9 @@ constexpr std::uint8_t kLowerMark = 0xBF;
 constexpr std::uint8_t kUnderlineOnMark = 0x94;
 constexpr std::uint8_t kUnderlineOffMark = 0x95;
 
+// A form feed: the page ends there.
+constexpr std::uint8_t kFormFeed = 0x0C;
+
 // The return bytes the reader closes each delivered line with.
 constexpr std::uint8_t kHardReturnByte = 0x0A;
 constexpr std::uint8_t kSoftReturnByte = 0x0D;

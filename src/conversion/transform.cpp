@@ -48,6 +48,7 @@ ByteClass ClassOf(std::uint8_t c, const UnderlineBytes& u) {
   if (c == kUnderlineOnMark) return ByteClass::UnderlineOn;
   if (c == kUnderlineOffMark) return ByteClass::UnderlineOff;
   if (c == kNoBreakSpace) return ByteClass::HardSpace;
+  if (c == kFormFeed) return ByteClass::PageBreak;
   return c >= kFirstCp437Character ? ByteClass::Character : ByteClass::Text;
 }
 
@@ -130,8 +131,9 @@ void WriteAs(Pass& p, int at, ByteClass meaning, int next) {
     case ByteClass::Lower: w.Script(ScriptMark::Lower); break;
     case ByteClass::UnderlineOn: WriteUnderline(p.cc, true); break;
     case ByteClass::UnderlineOff: WriteUnderline(p.cc, false); break;
-    case ByteClass::HardReturn: w.HardReturn(); break;
-    case ByteClass::SoftReturn: w.SoftReturn(); break;
+    case ByteClass::HardReturn: w.ParagraphBreak(); break;
+    case ByteClass::SoftReturn: w.LineBreak(); break;
+    case ByteClass::PageBreak: w.PageBreak(); break;
     case ByteClass::Text:
     case ByteClass::Carried:
     case ByteClass::At: break;

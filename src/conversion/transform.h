@@ -30,6 +30,7 @@ enum class ByteClass : std::uint8_t {
   UnderlineOff,
   HardReturn,
   SoftReturn,
+  PageBreak,
 };
 
 struct TransformState {

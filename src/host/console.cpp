@@ -106,10 +106,14 @@ bool WritableNow(int fd) {
 void RequestBreak() { breakRequested = 1; }
 void ClearBreak() { breakRequested = 0; }
 
+bool TermTakesScreenCodes() {
+  const char* term = std::getenv("TERM");
+  return term && *term && std::string_view(term) != "dumb";
+}
+
 void ConsoleStart(Console& con) {
   con.mode = (isatty(con.inFd) && isatty(con.outFd)) ? ConsoleMode::Terminal : ConsoleMode::Plain;
-  const char* term = std::getenv("TERM");
-  con.screenCodes = term && *term && std::string_view(term) != "dumb";
+  con.screenCodes = TermTakesScreenCodes();
   if (const char* pause = std::getenv("ZIRNO_PAUSE_MS")) {
     char* end = nullptr;
     long ms = std::strtol(pause, &end, 10);

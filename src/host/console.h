@@ -46,6 +46,9 @@ struct Console {
   std::string sinkLine;  // the part of a line written so far
 };
 
+// Whether TERM names a terminal that takes screen codes: set, and not "dumb".
+bool TermTakesScreenCodes();
+
 // Chooses terminal or plain mode from standard input and output and reads
 // ZIRNO_PAUSE_MS. A terminal that TERM does not name, or names "dumb", gets
 // plain text: no clearing, window, attributes or cursor moves, while keys are

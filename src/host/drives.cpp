@@ -305,7 +305,7 @@ bool StatExisting(const Drives& drives, std::string_view dosName, struct stat& s
   if (host.failure != 0) FailRun(host.failure);
   if (RetryInterrupted([&] { return stat(host.path.c_str(), &st); }) == 0) return true;
   if (errno == ENOENT) return false;
-  FailRun(FailureNumber(errno, kGeneralFailure));
+  FailRunOnHostError(errno, kGeneralFailure);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "host/console.h"
 #include "host/host_calls.h"
 
 namespace {
@@ -40,6 +41,10 @@ struct Progress {
   char name[kNameMax] = {};
   std::size_t nameLength = 0;
   int width = kDefaultWidth;
+  // A terminal that takes no screen codes (TERM dumb or not set): the line is
+  // drawn over the last one with blanks, and cleared with them.
+  bool plain = false;
+  std::size_t shownLength = 0;
 };
 Progress progress;
 
@@ -57,6 +62,24 @@ struct TickHeld {
   }
   ~TickHeld() { sigprocmask(SIG_SETMASK, &before, nullptr); }
 };
+
+// The blanks that cover a line shown before, on a terminal without codes.
+void WriteBlanks(std::size_t n) {
+  static constexpr char kBlanks[] = "                                                                ";
+  while (n > 0) {
+    const std::size_t part = std::min(n, sizeof kBlanks - 1);
+    WriteAll(kErrorFd, kBlanks, part);
+    n -= part;
+  }
+}
+
+void ClearProgressLine() {
+  if (!progress.plain) return WriteAll(kErrorFd, kClearLine, sizeof kClearLine - 1);
+  WriteAll(kErrorFd, "\r", 1);
+  WriteBlanks(progress.shownLength);
+  WriteAll(kErrorFd, "\r", 1);
+  progress.shownLength = 0;
+}
 
 // Appends text to a fixed buffer, as far as it goes, without allocating.
 struct LineText {
@@ -100,8 +123,12 @@ void OnTick(int) {
       line.Add(std::min<std::int64_t>(100, std::max<std::int64_t>(0, at) * 100 / progress.size));
       line.Add("%");
     }
-    line.Add("\x1b[K");
+    if (!progress.plain) line.Add("\x1b[K");
     WriteAll(kErrorFd, line.text, line.length);
+    // Without codes, what a longer line before left is covered.
+    const std::size_t length = line.length - 1;
+    if (progress.plain && length < progress.shownLength) WriteBlanks(progress.shownLength - length);
+    if (length > progress.shownLength) progress.shownLength = length;
     progress.shown = 1;
   }
   errno = saved;
@@ -137,13 +164,17 @@ void WriteErrorLine(std::string_view line) {
   whole += '\n';
   TickHeld held;
   if (progress.shown) {
-    WriteAll(kErrorFd, kClearLine, sizeof kClearLine - 1);
+    ClearProgressLine();
     progress.shown = 0;
   }
   WriteAll(kErrorFd, whole.data(), whole.size());
 }
 
-void WriteStandardOutput(std::string_view text) { WriteAll(kOutputFd, text.data(), text.size()); }
+bool WriteStandardOutput(std::string_view text, int& error) {
+  if (WriteWhole(kOutputFd, text.data(), text.size())) return true;
+  error = errno;
+  return false;
+}
 
 bool ErrorStreamIsTerminal() { return isatty(kErrorFd) == 1; }
 
@@ -155,6 +186,8 @@ void ProgressBegin(int files) {
     progress.done = 0;
     progress.fd = -1;
     progress.width = TerminalWidth();
+    progress.plain = !TermTakesScreenCodes();
+    progress.shownLength = 0;
     progress.active = 1;
   }
   struct sigaction sa {};
@@ -187,7 +220,7 @@ void ProgressEnd() {
   // The handler stays: a signal already on its way must find it.
   progress.active = 0;
   progress.fd = -1;
-  if (progress.shown) WriteAll(kErrorFd, kClearLine, sizeof kClearLine - 1);
+  if (progress.shown) ClearProgressLine();
   progress.shown = 0;
 }
 

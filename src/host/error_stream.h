@@ -10,7 +10,8 @@
 // Writes the line and its line end in one write, so that lines of runs side
 // by side never mix; a progress line on show is cleared first.
 void WriteErrorLine(std::string_view line);
-void WriteStandardOutput(std::string_view text);
+// False with the host's error number when the text could not be written whole.
+bool WriteStandardOutput(std::string_view text, int& error);
 bool ErrorStreamIsTerminal();
 
 // The progress line, drawn only when standard error is a terminal, and

@@ -16,6 +16,10 @@ enum DosFailure : int {
   kOutOfMemory = 203,
 };
 
+// Where a failure struck, for a face that names the file: unsaid, the
+// document (or its folder), or the host's temporary folder.
+enum class FailedAt : unsigned char { Unsaid, Output, TemporaryFolder };
+
 // The DOS failure number for a host error number; otherwise for the errors
 // that DOS had no number of its own for.
 int FailureNumber(int hostErrno, int otherwise);

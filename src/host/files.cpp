@@ -69,7 +69,7 @@ ssize_t ReadTextBlock(TextInput& in) {
     if (in.memoryPos >= in.memory.size()) in.ended = true;
   } else if (in.bufferPos >= in.bufferLen) {
     ssize_t n = ReadTextBlock(in);
-    if (n < 0) FailRun(FailureNumber(errno, kReadFault));
+    if (n < 0) FailRunOnHostError(errno, kReadFault);
     in.bufferPos = 0;
     in.bufferLen = static_cast<std::size_t>(n);
     if (n == 0) in.ended = true;
@@ -205,7 +205,7 @@ bool TextAfterEndMark(TextInput& in) {
   for (;;) {
     if (AnyText(in.buffer + in.bufferPos, in.bufferLen - in.bufferPos)) return true;
     ssize_t n = ReadTextBlock(in);
-    if (n < 0) FailRun(FailureNumber(errno, kReadFault));
+    if (n < 0) FailRunOnHostError(errno, kReadFault);
     in.bufferPos = 0;
     in.bufferLen = static_cast<std::size_t>(n);
     if (n == 0) return false;
@@ -243,9 +243,18 @@ void UseMemoryFile(ByteFile& f, std::string* data) {
 std::int64_t ByteFileSize(ByteFile& f) {
   if (f.fd < 0) return f.memory ? static_cast<std::int64_t>(f.memory->size()) : 0;
   struct stat st;
-  if (FstatRetrying(f.fd, st) != 0) FailRun(FailureNumber(errno, kGeneralFailure));
+  if (FstatRetrying(f.fd, st) != 0) FailRunOnHostError(errno, kGeneralFailure);
   return st.st_size;
 }
+
+namespace {
+
+// A failure of the file ends the run, telling where it struck.
+[[noreturn]] void FailFile(const ByteFile& f, int failureNumber, int hostError) {
+  FailRunAt(failureNumber, f.place, hostError);
+}
+
+}  // namespace
 
 void ReadBlock(ByteFile& f, void* data, std::size_t n) {
   auto* dst = static_cast<std::uint8_t*>(data);
@@ -259,8 +268,8 @@ void ReadBlock(ByteFile& f, void* data, std::size_t n) {
   }
   while (n > 0) {
     ssize_t got = RetryInterrupted([&] { return ::read(f.fd, dst, n); });
-    if (got < 0) FailRun(FailureNumber(errno, kReadFault));
-    if (got == 0) FailRun(kShortRead);
+    if (got < 0) FailFile(f, FailureNumber(errno, kReadFault), errno);
+    if (got == 0) FailFile(f, kShortRead, 0);
     dst += got;
     n -= static_cast<std::size_t>(got);
   }
@@ -278,29 +287,32 @@ void WriteBlock(ByteFile& f, const void* data, std::size_t n) {
   }
   for (std::size_t done = 0; done < n;) {
     ssize_t put = RetryInterrupted([&] { return ::write(f.fd, src + done, n - done); });
-    if (put < 0) FailRun(FailureNumber(errno, kWriteFault));
-    if (put == 0) FailRun(kShortWrite);
+    if (put < 0) FailFile(f, FailureNumber(errno, kWriteFault), errno);
+    if (put == 0) FailFile(f, kShortWrite, ENOSPC);
     done += static_cast<std::size_t>(put);
     f.written += static_cast<std::size_t>(put);
   }
 }
 
 void CloseByteFile(ByteFile& f) {
-  int fd = f.fd;
-  f = ByteFile{};
+  const int fd = f.fd;
+  const FailedAt place = f.place;
+  f.fd = -1;
+  CloseByteFileQuietly(f);
   // Some file systems report a lost write only when the file is closed.
-  if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) FailRun(FailureNumber(errno, kWriteFault));
+  if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) FailRunAt(FailureNumber(errno, kWriteFault), place, errno);
 }
 
 void CloseByteFileQuietly(ByteFile& f) {
-  if (f.fd >= 0) ::close(f.fd);
+  for (int fd : {f.fd, f.folder, f.through})
+    if (fd >= 0) ::close(fd);
   f = ByteFile{};
 }
 
 std::int64_t ByteFilePosition(ByteFile& f) {
   if (f.fd < 0) return static_cast<std::int64_t>(f.memoryPos);
   off_t at = ::lseek(f.fd, 0, SEEK_CUR);
-  if (at < 0) FailRun(FailureNumber(errno, kGeneralFailure));
+  if (at < 0) FailFile(f, FailureNumber(errno, kGeneralFailure), errno);
   return at;
 }
 
@@ -310,13 +322,14 @@ void SeekByteFile(ByteFile& f, std::int64_t position) {
     f.memoryPos = static_cast<std::size_t>(position);
     return;
   }
-  if (::lseek(f.fd, static_cast<off_t>(position), SEEK_SET) < 0) FailRun(FailureNumber(errno, kGeneralFailure));
+  if (::lseek(f.fd, static_cast<off_t>(position), SEEK_SET) < 0) FailFile(f, FailureNumber(errno, kGeneralFailure), errno);
 }
 
 void OpenScratchFile(ByteFile& f) {
   f = ByteFile{};
-  f.fd = MakeNamelessFileOrFail(TemporaryFolder());
+  f.fd = MakeNamelessFileOrFail(AT_FDCWD, TemporaryFolder(), FailedAt::TemporaryFolder);
   f.open = true;
+  f.place = FailedAt::TemporaryFolder;
 }
 
 namespace {
@@ -332,7 +345,7 @@ bool Probe(const Drives& drives, std::string_view dosName, int flags, struct sta
     ::close(fd);
     FailRun(number);
   }
-  if (::close(fd) != 0 && errno != EINTR) FailRun(FailureNumber(errno, kGeneralFailure));
+  if (::close(fd) != 0 && errno != EINTR) FailRunOnHostError(errno, kGeneralFailure);
   return true;
 }
 

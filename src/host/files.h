@@ -46,8 +46,8 @@ bool TextAfterEndMark(TextInput& in);
 void CloseTextInput(TextInput& in);
 
 // How an output reaches its target (host/output_file.h): not at all (an
-// input, or memory), through a temporary file that replaces it, or written
-// through itself.
+// input, or memory), through a temporary file that replaces it, or made in
+// the host's temporary folder and copied into the target once whole.
 enum class OutputWay : std::uint8_t { None, Replace, Through };
 
 // A file read or written in blocks, or a string in memory.
@@ -60,12 +60,17 @@ struct ByteFile {
   // way included; for a file written straight through, where the next write
   // lands, pipes and devices included.
   std::uint64_t written = 0;
+  // Where a failure of this file strikes, as a message names it.
+  FailedAt place = FailedAt::Unsaid;
   // An output: how it reaches its target, whether the run has begun writing
-  // it, the target with its links followed, and the temporary file while it
-  // exists.
+  // it, the target with its links followed, the target's folder as it was
+  // opened at the start (wherever it is moved meanwhile), the target itself
+  // for a copy into it, and the temporary file while it exists.
   OutputWay way = OutputWay::None;
   bool begun = false;
   std::string target;
+  int folder = -1;
+  int through = -1;
   std::string unfinished;
 };
 

@@ -1,113 +1,67 @@
 // Documents written whole: a temporary file beside the target, renamed over
 // it once complete, or for a new document a nameless one, linked to its name
-// once complete; devices, FIFOs, and files whose folder refuses a temporary
-// file, written through the target itself.
+// once complete; targets that must stay the file they are, made whole in the
+// host's temporary folder and copied into.
 #include "host/output_file.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
-#include <vector>
 
 #include "host/host_calls.h"
+#include "host/nameless_file.h"
 #include "host/run_end.h"
 #include "host/signals.h"
+#include "host/write_through.h"
 
 namespace {
 
-// As many links as the host itself follows before it gives up (ELOOP).
-constexpr int kMostLinks = 40;
 // Of the target's name, the temporary file's name keeps this many bytes, so
 // that it fits the host's limit of 255.
 constexpr std::size_t kNameKept = 200;
 constexpr char kUnfinishedMark[] = ".zirno-unfinished-";
-constexpr int kSuffixLength = 6;
 constexpr int kNameTries = 100;
 // A temporary file that will replace a document is the user's alone until it
 // gets the document's own bits.
 constexpr mode_t kPrivateMode = 0600;
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kPermissionBits = 0777;
+constexpr int kOutputFlags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
 
-bool Failure(int& failure, int hostErrno) {
-  failure = FailureNumber(hostErrno, kGeneralFailure);
+bool Refuse(OutputProblem& problem, int hostError, OutputRefused why = OutputRefused::HostError) {
+  problem = {FailureNumber(hostError, kGeneralFailure), hostError, why};
   return false;
 }
 
-std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string TargetName(const ByteFile& f) { return NameOf(f.target); }
 
-// The temporary file's name but for its six letters.
-std::string UnfinishedStem(const std::string& target) {
-  return FolderOf(target) + "/." + NameOf(target).substr(0, kNameKept) + kUnfinishedMark;
-}
-
-// Where a link leads, read from the link's own folder when it is relative.
-bool ReadLink(const std::string& link, std::string& to, int& failure) {
-  std::vector<char> buf(256);
-  for (;;) {
-    ssize_t n = RetryInterrupted([&] { return ::readlink(link.c_str(), buf.data(), buf.size()); });
-    if (n < 0) return Failure(failure, errno);
-    if (static_cast<std::size_t>(n) < buf.size()) {
-      to.assign(buf.data(), static_cast<std::size_t>(n));
-      if (to.empty() || to[0] != '/') to = FolderOf(link) + "/" + to;
-      return true;
-    }
-    buf.resize(buf.size() * 2);
-  }
-}
-
-// Follows the links of path to the file that is replaced or made, so that a
-// link stays a link; exists tells whether that file is there, st its status.
-bool FollowLinks(std::string& path, bool& exists, struct stat& st, int& failure) {
-  for (int i = 0; i <= kMostLinks; ++i) {
-    if (RetryInterrupted([&] { return ::lstat(path.c_str(), &st); }) != 0) {
-      exists = false;
-      return errno == ENOENT || Failure(failure, errno);
-    }
-    exists = true;
-    if (!S_ISLNK(st.st_mode)) return true;
-    std::string to;
-    if (!ReadLink(path, to, failure)) return false;
-    path = to;
-  }
-  return Failure(failure, ELOOP);
-}
-
-// Six letters or digits that another run, or an earlier one, hardly picks alike.
-std::string RandomSuffix() {
-  static const char kDigits[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  unsigned char bytes[kSuffixLength];
-  if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    unsigned long mix = static_cast<unsigned long>(now.tv_nsec) ^ (static_cast<unsigned long>(getpid()) << 20);
-    for (unsigned char& b : bytes) {
-      b = static_cast<unsigned char>(mix);
-      mix = mix * 6364136223846793005ul + 1442695040888963407ul;
-      b ^= static_cast<unsigned char>(mix >> 56);
-    }
-  }
-  std::string suffix;
-  for (unsigned char b : bytes) suffix.push_back(kDigits[b % (sizeof kDigits - 1)]);
-  return suffix;
-}
-
-// Makes the temporary file beside target; -1 with errno set when the folder
-// does not let it be made.
-int CreateUnfinished(const std::string& target, mode_t mode, std::string& path) {
-  const std::string stem = UnfinishedStem(target);
+// Makes a temporary file with a name beside the target; -1 with errno set
+// when the folder does not let it be made.
+int CreateUnfinished(ByteFile& f, mode_t mode) {
+  const std::string stem = "." + TargetName(f).substr(0, kNameKept) + kUnfinishedMark;
   for (int i = 0; i < kNameTries; ++i) {
-    path = stem + RandomSuffix();
+    const std::string name = stem + RandomLetters();
     HeldSignals held;
-    int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode);
-    if (fd >= 0) NoteUnfinishedFile(path);
+    const int fd =
+        RetryInterrupted([&] { return ::openat(f.folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | kOutputFlags, mode); });
+    if (fd >= 0) {
+      NoteUnfinishedFile(f.folder, name);
+      f.unfinished = FolderOf(f.target) + "/" + name;
+    }
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+void RemoveUnfinished(ByteFile& f) {
+  if (f.unfinished.empty()) return;
+  const std::string name = NameOf(f.unfinished);
+  HeldSignals held;
+  ::unlinkat(f.folder, name.c_str(), 0);
+  ForgetUnfinishedFile(f.folder, name);
+  f.unfinished.clear();
 }
 
 // The folder does not let a file be made in it at all.
@@ -115,11 +69,11 @@ bool FolderRefuses(int hostErrno) { return hostErrno == EACCES || hostErrno == E
 
 // A sticky folder (/tmp) lets only the file's owner, its own owner or root
 // rename over a file; for anyone else the file can only be written through.
-bool FolderLetsReplace(const std::string& target, const struct stat& st) {
-  struct stat folder;
-  if (RetryInterrupted([&] { return ::stat(FolderOf(target).c_str(), &folder); }) != 0) return true;
+bool FolderLetsReplace(int folder, const struct stat& st) {
+  struct stat folderSt;
+  if (FstatRetrying(folder, folderSt) != 0) return true;
   const uid_t me = geteuid();
-  return (folder.st_mode & S_ISVTX) == 0 || me == 0 || st.st_uid == me || folder.st_uid == me;
+  return (folderSt.st_mode & S_ISVTX) == 0 || me == 0 || st.st_uid == me || folderSt.st_uid == me;
 }
 
 // The new document keeps the old one's owner and group where the host lets
@@ -133,119 +87,86 @@ void KeepOwnerAndMode(int fd, const struct stat& old) {
   RetryInterrupted([&] { return ::fchmod(fd, old.st_mode & kPermissionBits); });
 }
 
-void UseOutput(ByteFile& f, int fd, OutputWay way, const std::string& target) {
+void UseOutput(ByteFile& f, int fd, OutputWay way) {
   f.fd = fd;
   f.open = true;
   f.way = way;
-  f.target = target;
+  f.place = way == OutputWay::Through ? FailedAt::TemporaryFolder : FailedAt::Output;
 }
 
-bool OpenThrough(ByteFile& f, const std::string& target, int fd, int& failure) {
-  if (fd < 0) fd = OpenRetrying(target.c_str(), O_WRONLY);
-  if (fd < 0) return Failure(failure, errno);
-  UseOutput(f, fd, OutputWay::Through, target);
+// The document is made whole in the host's temporary folder; the target,
+// open as fd, waits for the copy.
+bool OpenThrough(ByteFile& f, int fd, OutputProblem& problem) {
+  f.through = fd;
+  const int spool = MakeNamelessFile(TemporaryFolder());
+  if (spool < 0) return Refuse(problem, errno, OutputRefused::TemporaryFolder);
+  UseOutput(f, spool, OutputWay::Through);
   return true;
 }
 
 // A new document is made with no name in the target's folder, where the
 // file system allows it, and given the target's name once complete: one
 // change to the folder instead of two, and nothing left behind at all, even
-// after SIGKILL. A link needs the file's name in /proc.
-int CreateNameless(const std::string& target) {
-  if (RetryInterrupted([&] { return ::access("/proc/self/fd", X_OK); }) != 0) return -1;
-  return OpenRetrying(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY, kNewFileMode);
-}
-
-// Gives the nameless file a name; false with errno set when it cannot.
-bool LinkNameless(int fd, const std::string& name) {
-  const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  return RetryInterrupted([&] { return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW); }) == 0;
-}
-
-bool OpenNew(ByteFile& f, const std::string& target, int& failure) {
-  int fd = CreateNameless(target);
-  if (fd >= 0) {
-    UseOutput(f, fd, OutputWay::Replace, target);
-    return true;
-  }
-  fd = CreateUnfinished(target, kNewFileMode, f.unfinished);
-  if (fd < 0) return Failure(failure, errno);
-  UseOutput(f, fd, OutputWay::Replace, target);
+// after SIGKILL.
+bool OpenNew(ByteFile& f, OutputProblem& problem) {
+  int fd = RetryInterrupted([&] { return ::openat(f.folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, kNewFileMode); });
+  if (fd < 0) fd = CreateUnfinished(f, kNewFileMode);
+  if (fd < 0) return Refuse(problem, errno);
+  UseOutput(f, fd, OutputWay::Replace);
   return true;
 }
 
 // An existing document: it must be writable as it stands, so that a read-only
-// file or another user's file is refused as a write through it would be.
-bool OpenReplacing(ByteFile& f, const std::string& target, const struct stat& st, int& failure) {
-  if (IsReadOnly(st)) {
-    failure = kAccessDenied;
-    return false;
-  }
-  int targetFd = OpenRetrying(target.c_str(), O_WRONLY);
-  if (targetFd < 0) return Failure(failure, errno);
-  if (!FolderLetsReplace(target, st)) return OpenThrough(f, target, targetFd, failure);
-  int fd = CreateUnfinished(target, kPrivateMode, f.unfinished);
+// file or another user's file is refused as a write through it would be. One
+// with more names than this one keeps them all, and gets the document copied in.
+bool OpenReplacing(ByteFile& f, const struct stat& st, OutputProblem& problem) {
+  if (IsReadOnly(st)) return Refuse(problem, EACCES);
+  const int targetFd = RetryInterrupted([&] { return ::openat(f.folder, TargetName(f).c_str(), O_WRONLY | kOutputFlags); });
+  if (targetFd < 0) return Refuse(problem, errno);
+  if (st.st_nlink > 1 || !FolderLetsReplace(f.folder, st)) return OpenThrough(f, targetFd, problem);
+  const int fd = CreateUnfinished(f, kPrivateMode);
   const int created = errno;
-  if (fd < 0 && FolderRefuses(created)) return OpenThrough(f, target, targetFd, failure);
+  if (fd < 0 && FolderRefuses(created)) return OpenThrough(f, targetFd, problem);
   ::close(targetFd);
-  if (fd < 0) return Failure(failure, created);
+  if (fd < 0) return Refuse(problem, created);
   KeepOwnerAndMode(fd, st);
-  UseOutput(f, fd, OutputWay::Replace, target);
+  UseOutput(f, fd, OutputWay::Replace);
   return true;
 }
 
-// A failed run's file where no document was: it becomes the document, unless
-// one has appeared meanwhile. A link, unlike a rename, never replaces one; on
-// a file system without links nothing is left, as where the format keeps
-// nothing.
-void PlaceIfNoDocument(ByteFile& f) {
-  if (f.unfinished.empty()) {
-    LinkNameless(f.fd, f.target);
-    return;
-  }
-  // The bytes must be in the file before another name shows them.
-  ::close(f.fd);
-  f.fd = -1;
-  ::link(f.unfinished.c_str(), f.target.c_str());
+// A name only the host can follow is opened as the host opens it.
+bool OpenAsHostOpens(ByteFile& f, const OutputTarget& target, OutputProblem& problem) {
+  if (IsReadOnly(target.st)) return Refuse(problem, EACCES);
+  const int fd = OpenRetrying(target.path.c_str(), O_WRONLY);
+  if (fd < 0) return Refuse(problem, errno);
+  return OpenThrough(f, fd, problem);
 }
 
-// A complete nameless document takes the target's name. A document that
-// appeared there meanwhile is replaced, as a rename replaces it: the file
-// gets a temporary name first.
-bool PlaceNameless(ByteFile& f) {
-  if (LinkNameless(f.fd, f.target)) return true;
-  if (errno != EEXIST) return false;
-  const std::string stem = UnfinishedStem(f.target);
-  for (int i = 0; i < kNameTries; ++i) {
-    f.unfinished = stem + RandomSuffix();
-    if (LinkNameless(f.fd, f.unfinished)) {
-      NoteUnfinishedFile(f.unfinished);
-      return RetryInterrupted([&] { return ::rename(f.unfinished.c_str(), f.target.c_str()); }) == 0;
-    }
-    if (errno != EEXIST) break;
-  }
-  f.unfinished.clear();
-  return false;
+bool OpenTarget(ByteFile& f, const OutputTarget& target, OutputProblem& problem) {
+  f.target = target.path;
+  if (target.exists && S_ISDIR(target.st.st_mode)) return Refuse(problem, EISDIR);
+  if (target.hostOpens) return OpenAsHostOpens(f, target, problem);
+  f.folder = OpenRetrying(FolderOf(target.path).c_str(), O_PATH | O_DIRECTORY);
+  if (f.folder < 0) return Refuse(problem, errno);
+  if (!target.exists) return OpenNew(f, problem);
+  if (S_ISREG(target.st.st_mode)) return OpenReplacing(f, target.st, problem);
+  // A device or a FIFO.
+  const int fd = RetryInterrupted([&] { return ::openat(f.folder, TargetName(f).c_str(), O_WRONLY | kOutputFlags); });
+  if (fd < 0) return Refuse(problem, errno);
+  return OpenThrough(f, fd, problem);
 }
 
 }  // namespace
 
-std::string FolderOf(const std::string& hostPath) {
-  const std::size_t slash = hostPath.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : hostPath.substr(0, slash);
-}
-
-bool OpenOutput(ByteFile& f, const std::string& hostPath, int& failure) {
+bool OpenOutput(ByteFile& f, const std::string& hostPath, OutputProblem& problem) {
   f = ByteFile{};
-  std::string target = hostPath;
-  bool exists = false;
-  struct stat st;
-  if (!FollowLinks(target, exists, st, failure)) return false;
-  if (!exists) return OpenNew(f, target, failure);
-  // A device or a FIFO is written through itself; a folder refuses that.
-  if (!S_ISREG(st.st_mode)) return OpenThrough(f, target, -1, failure);
-  return OpenReplacing(f, target, st, failure);
+  OutputTarget target;
+  const TargetFound found = FindOutputTarget(hostPath, target);
+  if (found.problem == TargetProblem::ForeignLink) return Refuse(problem, found.hostError, OutputRefused::ForeignLink);
+  if (found.problem != TargetProblem::None) return Refuse(problem, found.hostError);
+  if (OpenTarget(f, target, problem)) return true;
+  CloseByteFileQuietly(f);
+  return false;
 }
 
 bool CreateByteFile(ByteFile& f, const Drives& drives, std::string_view dosName, int& failure) {
@@ -256,23 +177,18 @@ bool CreateByteFile(ByteFile& f, const Drives& drives, std::string_view dosName,
     return false;
   }
   const bool listingWasCurrent = ListingIsCurrent(drives, host.path);
-  if (!OpenOutput(f, host.path, failure)) return false;
+  OutputProblem problem;
+  if (!OpenOutput(f, host.path, problem)) {
+    failure = problem.failure;
+    return false;
+  }
   // The folder changed only by a file of this run: its listing stays current.
   if (!f.unfinished.empty())
     NoteCreatedFile(drives, f.unfinished, listingWasCurrent && FolderOf(f.unfinished) == FolderOf(host.path));
   return true;
 }
 
-void BeginOutput(ByteFile& f) {
-  if (f.begun) return;
-  f.begun = true;
-  if (f.way != OutputWay::Through) return;
-  struct stat st;
-  if (FstatRetrying(f.fd, st) != 0) FailRun(FailureNumber(errno, kGeneralFailure));
-  // A device or a pipe has nothing to empty.
-  if (S_ISREG(st.st_mode) && RetryInterrupted([&] { return ::ftruncate(f.fd, 0); }) != 0)
-    FailRun(FailureNumber(errno, kWriteFault));
-}
+void BeginOutput(ByteFile& f) { f.begun = true; }
 
 namespace {
 
@@ -281,7 +197,64 @@ namespace {
 [[noreturn]] void FailCommit(ByteFile& f, int hostErrno) {
   const int failure = FailureNumber(hostErrno, kWriteFault);
   AbandonOutput(f);
-  FailRun(failure);
+  FailRunAt(failure, FailedAt::Output, hostErrno);
+}
+
+// Gives the nameless file a name in its folder; false with errno set when it
+// cannot, and EEXIST when a file has that name.
+bool LinkNameless(const ByteFile& f, const std::string& name) {
+  if (RetryInterrupted([&] { return ::linkat(f.fd, "", f.folder, name.c_str(), AT_EMPTY_PATH); }) == 0) return true;
+  if (errno != ENOENT) return false;
+  // Older kernels link a descriptor itself only for a privileged user; its
+  // name in /proc serves anyone.
+  const std::string self = "/proc/self/fd/" + std::to_string(f.fd);
+  return RetryInterrupted([&] { return ::linkat(AT_FDCWD, self.c_str(), f.folder, name.c_str(), AT_SYMLINK_FOLLOW); }) == 0;
+}
+
+// Where a nameless file cannot be linked at all, its bytes go to a named
+// temporary file, which takes the target's name, or only a free one.
+bool PlaceByCopy(ByteFile& f, bool replace) {
+  const int nameless = f.fd;
+  const int named = CreateUnfinished(f, kNewFileMode);
+  if (named < 0) return false;
+  bool changed = false;
+  const int error = CopyFileBytes(nameless, named, changed);
+  ::close(nameless);
+  f.fd = named;
+  if (error != 0) {
+    errno = error;
+    return false;
+  }
+  const std::string name = NameOf(f.unfinished);
+  if (!replace) return ::linkat(f.folder, name.c_str(), f.folder, TargetName(f).c_str(), 0) == 0;
+  if (RetryInterrupted([&] { return ::renameat(f.folder, name.c_str(), f.folder, TargetName(f).c_str()); }) != 0)
+    return false;
+  ForgetUnfinishedFile(f.folder, name);
+  f.unfinished.clear();
+  return true;
+}
+
+// A complete nameless document takes the target's name. A document that
+// appeared there meanwhile is replaced, as a rename replaces it: the file
+// gets a temporary name first.
+bool PlaceNameless(ByteFile& f) {
+  if (LinkNameless(f, TargetName(f))) return true;
+  if (errno != EEXIST) return errno == ENOENT && PlaceByCopy(f, true);
+  const std::string stem = "." + TargetName(f).substr(0, kNameKept) + kUnfinishedMark;
+  for (int i = 0; i < kNameTries; ++i) {
+    const std::string name = stem + RandomLetters();
+    if (LinkNameless(f, name)) {
+      NoteUnfinishedFile(f.folder, name);
+      f.unfinished = FolderOf(f.target) + "/" + name;
+      if (RetryInterrupted([&] { return ::renameat(f.folder, name.c_str(), f.folder, TargetName(f).c_str()); }) != 0)
+        return false;
+      ForgetUnfinishedFile(f.folder, name);
+      f.unfinished.clear();
+      return true;
+    }
+    if (errno != EEXIST) return errno == ENOENT && PlaceByCopy(f, true);
+  }
+  return false;
 }
 
 // The nameless file gets its name while it is open, so a lost write that
@@ -292,23 +265,19 @@ void CommitNameless(ByteFile& f) {
     // A signal that came before the document was in place keeps the old one.
     if (held.EndIsPending()) return AbandonOutput(f);
     if (!PlaceNameless(f)) FailCommit(f, errno);
-    ForgetUnfinishedFile(f.unfinished);
   }
-  const std::string target = f.target;
   const int fd = f.fd;
-  f = ByteFile{};
+  f.fd = -1;
   if (::close(fd) != 0 && errno != EINTR) {
-    const int failure = FailureNumber(errno, kWriteFault);
-    ::unlink(target.c_str());
-    FailRun(failure);
+    const int error = errno;
+    ::unlinkat(f.folder, TargetName(f).c_str(), 0);
+    CloseByteFileQuietly(f);
+    FailRunAt(FailureNumber(error, kWriteFault), FailedAt::Output, error);
   }
+  CloseByteFileQuietly(f);
 }
 
-}  // namespace
-
-void CommitOutput(ByteFile& f) {
-  if (f.way != OutputWay::Replace) return CloseByteFile(f);
-  if (f.unfinished.empty()) return CommitNameless(f);
+void CommitNamed(ByteFile& f) {
   // Some file systems report a lost write only when the file is closed.
   const int fd = f.fd;
   f.fd = -1;
@@ -316,26 +285,63 @@ void CommitOutput(ByteFile& f) {
   HeldSignals held;
   // A signal that came before the document was in place keeps the old one.
   if (held.EndIsPending()) return AbandonOutput(f);
-  if (RetryInterrupted([&] { return ::rename(f.unfinished.c_str(), f.target.c_str()); }) != 0) FailCommit(f, errno);
-  ForgetUnfinishedFile(f.unfinished);
-  f = ByteFile{};
+  const std::string name = NameOf(f.unfinished);
+  if (RetryInterrupted([&] { return ::renameat(f.folder, name.c_str(), f.folder, TargetName(f).c_str()); }) != 0)
+    FailCommit(f, errno);
+  ForgetUnfinishedFile(f.folder, name);
+  f.unfinished.clear();
+  CloseByteFileQuietly(f);
+}
+
+void CommitThrough(ByteFile& f) {
+  bool changed = false;
+  if (const int error = CopyDocumentInto(f.fd, f.through, changed); error != 0) FailCommit(f, error);
+  const int target = f.through;
+  f.through = -1;
+  CloseByteFileQuietly(f);
+  if (::close(target) != 0 && errno != EINTR) FailRunAt(FailureNumber(errno, kWriteFault), FailedAt::Output, errno);
+}
+
+// A failed run's file where no document was: it becomes the document, unless
+// one has appeared meanwhile. A link, unlike a rename, never replaces one; on
+// a file system without links nothing is left, as where the format keeps
+// nothing.
+void PlaceIfNoDocument(ByteFile& f) {
+  if (f.unfinished.empty()) {
+    if (!LinkNameless(f, TargetName(f)) && errno == ENOENT) PlaceByCopy(f, false);
+    return;
+  }
+  // The bytes must be in the file before another name shows them.
+  ::close(f.fd);
+  f.fd = -1;
+  ::linkat(f.folder, NameOf(f.unfinished).c_str(), f.folder, TargetName(f).c_str(), 0);
+}
+
+bool IsRegularFile(int fd) {
+  struct stat st;
+  return FstatRetrying(fd, st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+void CommitOutput(ByteFile& f) {
+  if (f.way == OutputWay::Through) return CommitThrough(f);
+  if (f.way != OutputWay::Replace) return CloseByteFile(f);
+  if (f.unfinished.empty()) return CommitNameless(f);
+  CommitNamed(f);
 }
 
 void AbandonOutput(ByteFile& f) {
-  const std::string unfinished = f.unfinished;
+  RemoveUnfinished(f);
   CloseByteFileQuietly(f);
-  if (unfinished.empty()) return;
-  HeldSignals held;
-  ::unlink(unfinished.c_str());
-  ForgetUnfinishedFile(unfinished);
 }
 
 void SettleFailedOutput(ByteFile& f, bool cutShortOpens) {
-  if (f.begun && f.way == OutputWay::Replace && cutShortOpens) {
+  if (f.begun && cutShortOpens && f.way == OutputWay::Replace) {
     PlaceIfNoDocument(f);
-  } else if (f.begun && f.way == OutputWay::Through && !cutShortOpens) {
-    struct stat st;
-    if (FstatRetrying(f.fd, st) == 0 && S_ISREG(st.st_mode)) RetryInterrupted([&] { return ::ftruncate(f.fd, 0); });
+  } else if (f.begun && cutShortOpens && f.way == OutputWay::Through && !IsRegularFile(f.through)) {
+    bool changed = false;
+    CopyDocumentInto(f.fd, f.through, changed);
   }
   AbandonOutput(f);
 }

@@ -13,7 +13,10 @@
 
 namespace {
 
+constexpr int kStandardOutput = 1;
 constexpr int kLastStandardStream = 2;
+
+bool gOutputWasClosed = false;
 
 bool IsOpen(int fd) { return fcntl(fd, F_GETFD) != -1 || errno != EBADF; }
 
@@ -25,6 +28,7 @@ int PrepareProcess() {
   // open takes the lowest free number, so each call fills the gap at hand.
   for (int fd = 0; fd <= kLastStandardStream; ++fd) {
     if (IsOpen(fd)) continue;
+    if (fd == kStandardOutput) gOutputWasClosed = true;
     if (RetryInterrupted([] { return ::open("/dev/null", O_RDWR | O_NOCTTY); }) < 0)
       return FailureNumber(errno, kGeneralFailure);
   }
@@ -33,3 +37,5 @@ int PrepareProcess() {
 }
 
 void IgnoreBrokenPipes() { signal(SIGPIPE, SIG_IGN); }
+
+bool StandardOutputWasClosed() { return gOutputWasClosed; }

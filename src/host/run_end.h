@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "host/console.h"
+#include "host/failures.h"
 
 enum class EndKind : std::uint8_t {
   Done,
@@ -25,6 +26,10 @@ struct RunEnd {
   // The stop pauses five seconds so that its message can be read, once the
   // document is settled.
   bool pauses = false;
+  // A failure: where it struck, and the host's error number behind it (0
+  // when there is none).
+  FailedAt at = FailedAt::Unsaid;
+  int hostError = 0;
 };
 
 [[noreturn]] inline void EndRun(int exitCode, EndKind kind) { throw RunEnd{exitCode, kind}; }
@@ -32,6 +37,15 @@ struct RunEnd {
 // A failure with a DOS-style number (2 file not found, 5 access denied, 101
 // disk full, ...), reported by the exit handler.
 [[noreturn]] inline void FailRun(int failureNumber) { EndRun(failureNumber, EndKind::Failed); }
+[[noreturn]] inline void FailRunAt(int failureNumber, FailedAt at, int hostError) {
+  throw RunEnd{failureNumber, EndKind::Failed, false, at, hostError};
+}
+
+// A failure of a host call: its DOS number from the host's error number, or
+// otherwise, with the host's number kept for the Unix face's message.
+[[noreturn]] inline void FailRunOnHostError(int hostErrno, int otherwise) {
+  throw RunEnd{FailureNumber(hostErrno, otherwise), EndKind::Failed, false, FailedAt::Unsaid, hostErrno};
+}
 
 // The orderly stop after the caller's message: three bells and a line end,
 // exit code 3, and the pause of five seconds after the document is settled.

@@ -4,6 +4,7 @@
 // on what was prepared before.
 #include "host/signals.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +18,7 @@ namespace {
 
 // Every signal whose default action ends the process and that a user, a
 // shell or a time limit sends. SIGPIPE and SIGXFSZ are ignored instead: a
-// write then fails, and the run reports it.
+// write then fails, and the run reports it or ends as a filter would.
 constexpr int kEndingSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGABRT, SIGALRM,
                                   SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF};
 
@@ -28,7 +29,8 @@ constexpr int kDosBreakExitCode = 255;
 
 struct Unfinished {
   volatile sig_atomic_t used = 0;
-  char path[PATH_MAX] = "";
+  int folderFd = AT_FDCWD;
+  char name[PATH_MAX] = "";
 };
 std::array<Unfinished, kMostUnfinished> gUnfinished;
 volatile sig_atomic_t gDosBreak = 1;
@@ -49,10 +51,10 @@ void EndChildren(int sig) {
     if (pid > 0) ::waitpid(pid, nullptr, 0);
 }
 
-void OnEndingSignal(int sig) {
+[[noreturn]] void OnEndingSignal(int sig) {
   EndChildren(sig);
   for (Unfinished& u : gUnfinished)
-    if (u.used) ::unlink(u.path);
+    if (u.used) ::unlinkat(u.folderFd, u.name, 0);
   const bool dosBreak = sig == SIGINT && gDosBreak;
   ConsoleEndAtSignal(dosBreak);
   if (dosBreak) _exit(kDosBreakExitCode);
@@ -77,19 +79,27 @@ void InstallSignalEnds(InterruptEnd interrupt) {
   for (int sig : kEndingSignals) sigaction(sig, &sa, nullptr);
 }
 
-void NoteUnfinishedFile(const std::string& path) {
-  if (path.size() >= sizeof gUnfinished[0].path) return;
+void EndByBrokenPipe() {
+  // The handler's own mask: no other signal's end runs into this one.
+  const sigset_t ending = EndingSignalSet();
+  sigprocmask(SIG_BLOCK, &ending, nullptr);
+  OnEndingSignal(SIGPIPE);
+}
+
+void NoteUnfinishedFile(int folderFd, const std::string& name) {
+  if (name.size() >= sizeof gUnfinished[0].name) return;
   for (Unfinished& u : gUnfinished) {
     if (u.used) continue;
-    std::memcpy(u.path, path.c_str(), path.size() + 1);
+    std::memcpy(u.name, name.c_str(), name.size() + 1);
+    u.folderFd = folderFd;
     u.used = 1;
     return;
   }
 }
 
-void ForgetUnfinishedFile(const std::string& path) {
+void ForgetUnfinishedFile(int folderFd, const std::string& name) {
   for (Unfinished& u : gUnfinished)
-    if (u.used && path == u.path) u.used = 0;
+    if (u.used && u.folderFd == folderFd && name == u.name) u.used = 0;
 }
 
 void NoteChildProcess(pid_t pid) {

@@ -18,11 +18,17 @@ enum class InterruptEnd { DosBreak, BySignal };
 // Once, at the start of the program's process; never for runs in-process.
 void InstallSignalEnds(InterruptEnd interrupt);
 
+// A filter whose reader has gone ends as one: quietly, by SIGPIPE itself,
+// its temporary files removed as at any signal's end.
+[[noreturn]] void EndByBrokenPipe();
+
 // The temporary files a signal's end removes, from the moment they are made
-// until they are renamed or removed. Both calls belong in a HeldSignals scope
-// with the call that makes, renames or removes the file.
-void NoteUnfinishedFile(const std::string& path);
-void ForgetUnfinishedFile(const std::string& path);
+// until they are renamed or removed: a name in the folder open as folderFd
+// (AT_FDCWD: a path), so that a folder moved meanwhile is no obstacle. Both
+// calls belong in a HeldSignals scope with the call that makes, renames or
+// removes the file.
+void NoteUnfinishedFile(int folderFd, const std::string& name);
+void ForgetUnfinishedFile(int folderFd, const std::string& name);
 
 // Child processes that a signal's end ends first, with the same signal, and
 // waits for, so that their temporary files are gone when this process has

@@ -15,9 +15,10 @@
 constexpr std::size_t kSpillBlock = 64 * 1024;
 
 struct SpillFile {
-  // The folder the temporary file is made in: the document's own, whose
-  // file system takes these bytes in the end anyway. Empty: the system's.
-  std::string folder;
+  // The folder the temporary file is made in: the document's own, open
+  // (not owned), whose file system takes these bytes in the end anyway.
+  // -1: the host's temporary folder.
+  int folderFd = -1;
   int fd = -1;
   // Bytes in the file, those of a write that failed part way included.
   std::uint64_t inFile = 0;

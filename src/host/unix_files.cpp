@@ -114,6 +114,7 @@ bool OpenSpool(ByteFile& f, int& error) {
   }
   f.fd = fd;
   f.open = true;
+  f.place = FailedAt::TemporaryFolder;
   return true;
 }
 

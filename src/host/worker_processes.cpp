@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +26,8 @@ namespace {
 
 // How often the parent tells how many jobs have ended.
 constexpr int kEndedEveryMs = 100;
+// A worker whose parent had gone before it could start its jobs.
+constexpr int kParentGone = 1;
 
 struct Board {
   std::atomic<std::size_t> next{0};
@@ -59,6 +63,13 @@ struct Worker {
   std::string partial;  // the start of a line whose end has not come yet
 };
 
+// A worker ends with its parent, however the parent ends (SIGKILL too), so
+// that no worker goes on taking jobs. A parent gone before the request took
+// effect shows as another one: whoever adopted the worker.
+void EndWithParent(pid_t parent) {
+  if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) _exit(kParentGone);
+}
+
 [[noreturn]] void BeWorker(const WorkerJobs& jobs, SharedBoard& shared, int writeFd) {
   dup2(writeFd, 2);
   ::close(writeFd);
@@ -75,6 +86,7 @@ struct Worker {
 bool Start(const WorkerJobs& jobs, SharedBoard& shared, Worker& worker) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return false;
+  const pid_t parent = getpid();
   pid_t pid;
   {
     // A signal that ends the run finds the new worker noted, and ends it too.
@@ -84,6 +96,7 @@ bool Start(const WorkerJobs& jobs, SharedBoard& shared, Worker& worker) {
     else if (pid > 0) NoteChildProcess(pid);
   }
   if (pid == 0) {
+    EndWithParent(parent);
     ::close(ends[0]);
     BeWorker(jobs, shared, ends[1]);
   }

@@ -8,7 +8,6 @@
 
 #include "conversion/conversion_context.h"
 #include "conversion/driver.h"
-#include "host/dos_names.h"
 #include "host/output_file.h"
 #include "host/run_end.h"
 #include "run/file_names.h"
@@ -20,22 +19,13 @@ namespace {
 
 // The output's extension that chooses a format of its own, in any case; any
 // other extension gets the WordPerfect version the settings name.
-struct FormatByExtension {
-  const char* extension;
-  DocumentFormat format;
-};
-constexpr FormatByExtension kFormatsByExtension[] = {
-    {"ODT", DocumentFormat::Odt},
-    {"HTM", DocumentFormat::Html},
-};
-
 std::optional<DocumentFormat> FormatNamedBy(const ShortString& outputName) {
   const std::string_view name = outputName.View();
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return std::nullopt;
-  for (const FormatByExtension& f : kFormatsByExtension)
-    if (EqualIgnoringCase(name.substr(dot + 1), f.extension)) return f.format;
-  return std::nullopt;
+  const FormatRow* named = FormatOfDosExtension(name.substr(dot + 1));
+  if (!named) return std::nullopt;
+  return named->format;
 }
 
 // The outline's file name without its drive and folders, for a page's title.

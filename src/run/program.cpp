@@ -4,7 +4,6 @@
 
 #include <exception>
 #include <new>
-#include <optional>
 #include <string>
 
 #include "host/failures.h"
@@ -15,7 +14,6 @@
 #include "run/file_names.h"
 #include "run/run_context.h"
 #include "run/unix_face.h"
-#include "run/usage.h"
 #include "underline/pco_changer.h"
 
 namespace {
@@ -92,24 +90,11 @@ void ReleaseFiles(RunContext& ctx, const RunEnd& end) {
   else AbandonOutput(ctx.outFile);
 }
 
-// Help and version print their text alone: no banner, no window, no pause.
-int ShowInfo(RunContext& ctx, const std::string& text) {
-  try {
-    ConsoleWrite(ctx.console, text);
-  } catch (const RunEnd& end) {
-    return end.exitCode;
-  }
-  return 0;
-}
-
 }  // namespace
 
-bool TakesUnixFace(const std::vector<std::string>& params) {
-  return !IsDosCommandLine(params) && !InfoRequested(params);
-}
+bool TakesUnixFace(const std::vector<std::string>& params) { return !IsDosCommandLine(params); }
 
 int RunProgram(RunContext& ctx) {
-  if (const std::optional<std::string> info = InfoRequested(ctx.params)) return ShowInfo(ctx, *info);
   const RunEnd end = SettleStoppedDocument(ctx, RunUntilEnd([&] { RunJobs(ctx); }));
   ExitHandler(ctx, end);
   ReleaseFiles(ctx, end);

@@ -7,8 +7,8 @@
 
 struct RunContext;
 
-// Every command line but none, one that begins with a number, and a lone
-// request for the help or the version.
+// Every command line but none and one that begins with a number; a lone
+// request for the help or the version too.
 bool TakesUnixFace(const std::vector<std::string>& params);
 
 // Runs the whole program on a prepared context and returns the exit code;

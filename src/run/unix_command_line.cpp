@@ -2,9 +2,11 @@
 // settings' long options come from the settings' own table.
 #include "run/unix_command_line.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "settings/long_options.h"
+#include "text/ascii_case.h"
 
 namespace {
 
@@ -29,8 +31,11 @@ bool SetOutputDir(UnixRequest& r, std::string_view v, std::string&) {
   return true;
 }
 
+// A format by its name or by an extension of its documents (htm, wp).
 bool SetFormat(UnixRequest& r, std::string_view v, std::string& error) {
-  r.format = FormatNamed(v);
+  const std::string word = LowerAsciiWord(v);
+  r.format = FormatNamed(word);
+  if (!r.format) r.format = FormatOfExtension(word);
   r.conversionOptionGiven = true;
   if (!r.format) error = "--to takes " + FormatNameList() + ", not '" + std::string(v) + "'";
   return r.format != nullptr;
@@ -49,10 +54,11 @@ bool SetJobs(UnixRequest& r, std::string_view v, std::string& error) {
 
 bool SetEncoding(UnixRequest& r, std::string_view v, std::string& error) {
   r.conversionOptionGiven = true;
-  if (v == "cp437") r.encoding = TextEncoding::Cp437;
-  else if (v == "utf-8-marks") r.encoding = TextEncoding::Utf8Marks;
-  else if (v == "utf-8" || v == "utf8") r.encoding = TextEncoding::Utf8;
-  else if (v == "auto") r.encoding = TextEncoding::Auto;
+  const std::string word = LowerAsciiWord(v);
+  if (word == "cp437") r.encoding = TextEncoding::Cp437;
+  else if (word == "utf-8-marks") r.encoding = TextEncoding::Utf8Marks;
+  else if (word == "utf-8" || word == "utf8") r.encoding = TextEncoding::Utf8;
+  else if (word == "auto") r.encoding = TextEncoding::Auto;
   else error = "--encoding takes auto, utf-8, utf-8-marks or cp437, not '" + std::string(v) + "'";
   return error.empty();
 }
@@ -85,6 +91,37 @@ const FaceOption* FindLong(std::string_view name) {
   return nullptr;
 }
 
+// The option a name stands for: itself, or the one option it begins, as
+// getopt_long reads it. A beginning of several is refused with their names.
+bool ResolveLongName(std::string_view name, std::string& resolved, std::string& error) {
+  const std::vector<std::string> names = LongOptionNames();
+  std::vector<std::string> begun;
+  for (const std::string& candidate : names) {
+    if (candidate == name) {
+      resolved = candidate;
+      return true;
+    }
+    if (!name.empty() && candidate.compare(0, name.size(), name) == 0) begun.push_back(candidate);
+  }
+  // --out is --output, though --output-dir begins with it too: the option
+  // that every other one begun begins with.
+  for (const std::string& shortest : begun) {
+    const auto extends = [&shortest](const std::string& other) { return other.compare(0, shortest.size(), shortest) == 0; };
+    if (std::all_of(begun.begin(), begun.end(), extends)) {
+      resolved = shortest;
+      return true;
+    }
+  }
+  if (begun.empty()) {
+    error = "unknown option '--" + std::string(name) + "'";
+    return false;
+  }
+  error = "option '--" + std::string(name) + "' is ambiguous:";
+  for (std::size_t i = 0; i < begun.size(); ++i)
+    error += (i == 0 ? " --" : i + 1 == begun.size() ? " or --" : ", --") + begun[i];
+  return false;
+}
+
 const FaceOption* FindShort(char name) {
   for (const FaceOption& o : kOptions)
     if (o.shortName != 0 && o.shortName == name) return &o;
@@ -115,14 +152,12 @@ struct Reader {
     const std::size_t equals = name.find('=');
     const bool hasValue = equals != std::string_view::npos;
     std::string_view value = hasValue ? name.substr(equals + 1) : std::string_view{};
-    name = name.substr(0, equals);
-    const std::string shown = "--" + std::string(name);
+    std::string resolved;
+    if (!ResolveLongName(name.substr(0, equals), resolved, error)) return false;
+    name = resolved;
+    const std::string shown = "--" + resolved;
     const FaceOption* option = FindLong(name);
     const SettingOptionKind setting = option ? SettingOptionKind::None : FindSettingOption(name);
-    if (!option && setting == SettingOptionKind::None) {
-      error = "unknown option '" + shown + "'";
-      return false;
-    }
     const bool takesValue = option ? option->takesValue : setting == SettingOptionKind::Valued;
     if (!takesValue && hasValue) {
       error = "option '" + shown + "' takes no value";
@@ -170,6 +205,13 @@ struct Reader {
 };
 
 }  // namespace
+
+std::vector<std::string> LongOptionNames() {
+  std::vector<std::string> names;
+  for (const FaceOption& o : kOptions) names.emplace_back(o.longName);
+  for (std::string& name : SettingOptionNames()) names.push_back(std::move(name));
+  return names;
+}
 
 bool ReadUnixCommandLine(const std::vector<std::string>& args, UnixRequest& request, std::string& error) {
   request.settings.valuesInUtf8 = true;

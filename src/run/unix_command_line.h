@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/text_encoding.h"
-#include "run/format_names.h"
+#include "writer/document_formats.h"
 #include "settings/conversion_settings.h"
 
 struct UnixRequest {
@@ -16,7 +16,7 @@ struct UnixRequest {
   std::string output;
   bool hasOutputDir = false;
   std::string outputDir;
-  const FormatName* format = nullptr;  // --to
+  const FormatRow* format = nullptr;  // --to
   bool hasConfigFile = false;
   std::string configFile;
   int jobs = 0;  // 0: one per processor
@@ -31,6 +31,10 @@ struct UnixRequest {
   // The settings that long options gave, each marked given.
   ConversionSettings settings;
 };
+
+// Every long option's name, without its dashes: the face's own, then the
+// settings', "no-" forms included.
+std::vector<std::string> LongOptionNames();
 
 // Reads the arguments (the program's name left out) into request; false with
 // the reason in error when they cannot be followed. Reading stops at --help

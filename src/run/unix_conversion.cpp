@@ -12,7 +12,7 @@
 #include "host/error_stream.h"
 #include "host/run_end.h"
 #include "host/unix_files.h"
-#include "run/format_names.h"
+#include "writer/document_formats.h"
 #include "run/unix_messages.h"
 
 namespace {
@@ -48,17 +48,16 @@ void ReportAboutOutput(const FileRun& r, const UnixFile& file, const std::string
   ReportError(about, 0, text);
 }
 
-// A failure is told of the file it struck: writes the document, the rest
-// the outline.
-void ReportFailure(FileRun& r, const UnixFile& file, int failureNumber) {
+// A failure is told of the file it struck: the document (or the temporary
+// file that serves it), else the outline.
+void ReportFailure(FileRun& r, const UnixFile& file, const RunEnd& end) {
   if (r.decoder.utf16) {
     ReportError(r.messages, 0, "the outline is UTF-16 (it begins with a byte-order mark); save it as UTF-8");
     return;
   }
-  const bool writing = failureNumber == kWriteFault || failureNumber == kShortWrite;
   UnixMessages about = r.messages;
-  if (writing) about.file = file.shownOutput;
-  ReportError(about, 0, FailureText(failureNumber));
+  if (FailureStrikesDocument(end)) about.file = file.shownOutput;
+  ReportError(about, 0, DocumentFailureText(end));
 }
 
 // Characters that became "?" on the way from UTF-8, in one warning.
@@ -68,7 +67,7 @@ void ReportReplaced(const FileRun& r) {
   const std::string count = std::to_string(d.replaced) + (d.replaced == 1 ? " character" : " characters");
   const std::string why = r.decoder.encoding == TextEncoding::Utf8Marks
                               ? " without a code page 437 byte"
-                              : " that " + std::string(FormatRow(r.format).title) + " cannot show";
+                              : " that " + std::string(RowOf(r.format).title) + " cannot show";
   ReportWarning(r.messages, d.firstLine, count + why + ", or not UTF-8, became \"?\"; the first stands here",
                 d.firstColumn);
 }
@@ -89,11 +88,11 @@ bool Convert(FileRun& r, const UnixFile& file) {
     done = Keep(r, file);
   } catch (const RunEnd& end) {
     // A stop has told its message already.
-    if (end.kind == EndKind::Failed) ReportFailure(r, file, end.exitCode);
+    if (end.kind == EndKind::Failed) ReportFailure(r, file, end);
   } catch (const std::bad_alloc&) {
-    ReportFailure(r, file, kOutOfMemory);
+    ReportFailure(r, file, RunEnd{kOutOfMemory, EndKind::Failed});
   } catch (const std::exception&) {
-    ReportFailure(r, file, kGeneralFailure);
+    ReportFailure(r, file, RunEnd{kGeneralFailure, EndKind::Failed});
   }
   r.messages.currentLine = nullptr;
   if (!done) DropDocument(r.out, file.output);

@@ -3,10 +3,13 @@
 #include "run/unix_face.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 
 #include "host/error_stream.h"
 #include "host/helper_threads.h"
 #include "host/signals.h"
+#include "host/unix_files.h"
 #include "host/worker_processes.h"
 #include "run/unix_command_line.h"
 #include "run/unix_conversion.h"
@@ -26,6 +29,16 @@ constexpr const char* kWp42Notice =
 
 int CannotFollow(const std::string& why) {
   if (!why.empty()) WriteErrorLine("zirno: " + why + " (zirno --help tells more)");
+  return kUnixCannotFollow;
+}
+
+// Help and version into a reader that has gone end as a filter does; any
+// other failure to write them is told, as ls tells it.
+int WriteInfo(const std::string& text) {
+  int error = 0;
+  if (WriteStandardOutput(text, error)) return kUnixAllConverted;
+  if (error == EPIPE) EndByBrokenPipe();
+  WriteErrorLine("zirno: write error: " + ErrorText(error));
   return kUnixCannotFollow;
 }
 
@@ -91,12 +104,12 @@ bool IsDosCommandLine(const std::vector<std::string>& args) {
 }
 
 int RunUnixFace(const std::vector<std::string>& args) {
+  if (const std::optional<std::string> info = InfoRequested(args)) return WriteInfo(*info);
   UnixRequest request;
   std::string error;
   if (!ReadUnixCommandLine(args, request, error)) return CannotFollow(error);
-  if (request.help) WriteStandardOutput(UsageText());
-  if (request.version) WriteStandardOutput(VersionLine());
-  if (request.help || request.version) return kUnixAllConverted;
+  if (request.help) return WriteInfo(UsageText());
+  if (request.version) return WriteInfo(VersionLine());
   if (request.pco) return RunUnixPcoCopy(request);
   UnixRun run;
   if (!SettleUnixRun(request, run, error)) return CannotFollow(error);

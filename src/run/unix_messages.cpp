@@ -4,9 +4,11 @@
 #include "run/unix_messages.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "host/error_stream.h"
 #include "host/failures.h"
+#include "host/unix_files.h"
 #include "text/whole_number.h"
 
 namespace {
@@ -148,15 +150,19 @@ void TakeConsoleLine(void* context, std::string_view line) {
 
 std::string FailureText(int failureNumber) {
   switch (failureNumber) {
-    case kFileNotFound: return "no such file or folder";
-    case kPathNotFound: return "no such folder";
-    case kTooManyOpenFiles: return "too many open files";
-    case kAccessDenied: return "access denied";
-    case kWriteFault: return "a write failed";
-    case kReadFault: return "a read failed";
+    case kFileNotFound:
+    case kPathNotFound: return ErrorText(ENOENT);
+    case kTooManyOpenFiles: return ErrorText(EMFILE);
+    case kAccessDenied: return ErrorText(EACCES);
+    case kWriteFault:
+    case kReadFault: return ErrorText(EIO);
     case kShortRead: return "the input ended while it was read";
     case kShortWrite: return "the disk is full, or the file-size limit was reached";
-    case kOutOfMemory: return "out of memory";
+    case kOutOfMemory: return ErrorText(ENOMEM);
     default: return "failed (error " + std::to_string(failureNumber) + ")";
   }
+}
+
+std::string FailureText(const RunEnd& end) {
+  return end.hostError != 0 ? ErrorText(end.hostError) : FailureText(end.exitCode);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "host/console.h"
+#include "host/run_end.h"
 
 struct UnixMessages {
   std::string file;  // as the messages name it
@@ -32,5 +33,8 @@ void SendConsoleTo(Console& con, UnixMessages& messages);
 void TakeConsoleLine(void* messages, std::string_view line);
 
 // The message for a failure that the run did not handle itself, by its
-// DOS-style number.
+// DOS-style number: the host's words for the error it stands for.
 std::string FailureText(int failureNumber);
+// The same for a run's end: the host's words for its own error number where
+// the failure has one.
+std::string FailureText(const RunEnd& end);

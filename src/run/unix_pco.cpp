@@ -56,7 +56,7 @@ bool WriteCopy(const UnixMessages& about, const DocumentTarget& target, std::str
     WriteBlock(out, bytes.data(), bytes.size());
     problem = KeepDocument(out, target);
   } catch (const RunEnd& end) {
-    problem = FailureText(end.exitCode);
+    problem = DocumentFailureText(end);
   } catch (const std::exception&) {
     problem = FailureText(kGeneralFailure);
   }

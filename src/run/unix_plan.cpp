@@ -57,28 +57,33 @@ bool CheckOutputFolder(const UnixRequest& r, std::string& error) {
   return error.empty();
 }
 
-// One key for each file a name leads to, whatever its spelling; a name that
-// leads to no file yet is its own key.
+// One key for each file a name leads to, whatever its spelling: an existing
+// file by itself, a new one by its folder and its last component.
 std::string FileKey(const std::string& name, const PathFacts& facts) {
-  if (facts.error != 0) return "name " + name;
-  return "file " + std::to_string(facts.device) + ":" + std::to_string(facts.inode);
+  if (facts.error == 0) return "file " + std::to_string(facts.device) + ":" + std::to_string(facts.inode);
+  const std::size_t slash = name.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+  const PathFacts inFolder = FactsOf(folder);
+  if (inFolder.error != 0) return "name " + name;
+  return "entry " + std::to_string(inFolder.device) + ":" + std::to_string(inFolder.inode) + "/" +
+         LastComponent(name);
 }
 
-// Files named already, by key, with the first file that named each.
-struct Named {
-  std::unordered_map<std::string, std::size_t> inputs;
-  std::unordered_map<std::string, std::size_t> outputs;
-};
+// Documents named already, by key, with the first file that named each.
+using NamedDocuments = std::unordered_map<std::string, std::size_t>;
 
-// What stops a file before it is read; empty when nothing does.
-std::string RefusalFor(const std::vector<UnixFile>& files, std::size_t i, Named& named) {
+// What stops a file before it is read; empty when nothing does. Names of one
+// outline (links, other spellings) are refused only when their documents
+// would be one file too.
+std::string RefusalFor(const std::vector<UnixFile>& files, std::size_t i, NamedDocuments& named) {
   const UnixFile& file = files[i];
   const PathFacts in = file.input == kStandardStream ? PathFacts{EBADF} : FactsOf(file.input);
   const PathFacts out = file.output.standardOutput ? PathFacts{EBADF} : FactsOf(file.output.path);
-  if (!named.inputs.emplace(FileKey(file.input, in), i).second) return "named more than once";
   if (!file.output.standardOutput) {
-    const auto [first, isNew] = named.outputs.emplace(FileKey(file.output.path, out), i);
-    if (!isNew) return "its document " + file.shownOutput + " is the document of " + files[first->second].shownInput + " too";
+    const auto [first, isNew] = named.emplace(FileKey(file.output.path, out), i);
+    const UnixFile& earlier = files[first->second];
+    if (!isNew && (file.input == earlier.input || SameFile(in, FactsOf(earlier.input)))) return "named more than once";
+    if (!isNew) return "its document " + file.shownOutput + " is the document of " + earlier.shownInput + " too";
   }
   if (SameFile(in, out)) return "its document " + file.shownOutput + " would be the outline itself";
   if (out.folder) return file.shownOutput + " is a folder";
@@ -102,7 +107,7 @@ bool PlanUnixFiles(const UnixRequest& r, const UnixRun& run, std::vector<UnixFil
     error = "a document is not written to a terminal; give -o FILE, or send standard output elsewhere";
     return false;
   }
-  Named named;
+  NamedDocuments named;
   for (std::size_t i = 0; i < files.size(); ++i) files[i].refusal = RefusalFor(files, i, named);
   return true;
 }
@@ -112,5 +117,5 @@ std::string DocumentNameFor(const std::string& input, DocumentFormat format) {
   const std::string base = extension.empty() && !(input.size() > 0 && input.back() == '.')
                                ? input
                                : input.substr(0, input.size() - extension.size() - 1);
-  return base + "." + std::string(FormatRow(format).extensions[0]);
+  return base + "." + std::string(RowOf(format).extensions[0]);
 }

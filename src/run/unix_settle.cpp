@@ -52,9 +52,16 @@ bool ReadLines(const ConfigFile& file, TextInput& in, bool quiet, ConversionSett
     ReadConfigLines(in, con, s, lineNumber);
     return true;
   } catch (const RunEnd& end) {
-    if (end.kind == EndKind::Failed) ReportError(messages, lineNumber, "cannot read: " + FailureText(end.exitCode));
+    if (end.kind == EndKind::Failed) ReportError(messages, lineNumber, "cannot read: " + FailureText(end));
     return false;
   }
+}
+
+// A default place that is not there, or whose folders this user cannot
+// search, holds no file; one that is there but cannot be read is an error.
+bool NoFileThere(const std::string& path, int openError) {
+  if (openError == ENOENT || openError == ENOTDIR) return true;
+  return openError == EACCES && FactsOf(path).error == EACCES;
 }
 
 bool ReadConfiguration(const UnixRequest& r, ConversionSettings& s) {
@@ -63,7 +70,7 @@ bool ReadConfiguration(const UnixRequest& r, ConversionSettings& s) {
   auto in = std::make_unique<TextInput>();
   int error = 0;
   if (!OpenTextInputPath(*in, file->path, error)) {
-    if (!file->named && (error == ENOENT || error == ENOTDIR)) return true;
+    if (!file->named && NoFileThere(file->path, error)) return true;
     WriteErrorLine(UnixMessage(file->path, 0, "cannot read the configuration file: " + ErrorText(error)));
     return false;
   }
@@ -76,7 +83,7 @@ bool ChooseFormat(const UnixRequest& r, const ConversionSettings& s, DocumentFor
   if (r.format) {
     format = r.format->format;
   } else if (r.hasOutput && r.output != "-") {
-    const FormatName* named = FormatOfExtension(ExtensionOf(r.output));
+    const FormatRow* named = FormatOfExtension(ExtensionOf(r.output));
     if (!named) {
       error = "the extension of " + r.output + " names no format (" + ExtensionList() + "); give --to";
       return false;
@@ -88,8 +95,8 @@ bool ChooseFormat(const UnixRequest& r, const ConversionSettings& s, DocumentFor
     format = CanWrite(DocumentFormat::Odt) ? DocumentFormat::Odt : DocumentFormat::Wp5;
   }
   if (CanWrite(format)) return true;
-  error = std::string("this zirno was built without ") + std::string(FormatRow(format).title) + " output; install " +
-          PackageFor(format) + " and build it again, or give --to wp5";
+  error = std::string("this zirno was built without ") + std::string(RowOf(format).title) + " output; install " +
+          std::string(PackageFor(format)) + " and build it again, or give --to wp5";
   return false;
 }
 

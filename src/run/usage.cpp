@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: zirno [OPTION]... FILE...         convert outlines
+constexpr const char* kUsage = R"(Usage: zirno [OPTION]... FILE...            convert outlines
        zirno --pco IN.PCO -o OUT.PCO        copy a .PCO file, its codes changed
        zirno                                the DOS face: menu and questions
        zirno 1 INPUT OUTPUT [/OPTION]...    the DOS face: convert an outline
@@ -20,27 +20,27 @@ every other is the Unix face's, described first. A file named as a number
 is given as ./1.
 
 Each FILE, an outline exported by the outline program (a structured file),
-becomes a document beside it, its last extension replaced: .wp (WordPerfect
-4.2), .wp5 (WordPerfect 5.0), .odt (OpenDocument text) or .htm (a web page;
--o takes .html too). "-" reads standard input, whose document goes to
-standard output unless -o names another. A document is put in place only
+becomes a document beside it, its last extension replaced by its format's
+first (see "Formats" below). "-" reads standard input, whose document goes
+to standard output unless -o names another. A document is put in place only
 when it is whole: a stopped or failed conversion leaves an old document as
 it was. No question is asked.
 
   -o, --output=FILE     the document ("-": standard output); one FILE only
       --output-dir=DIR  put the documents into DIR
-  -t, --to=FORMAT       wp42, wp5, odt or html; otherwise the extension of
-                        -o, then the configuration file's R line, then )";
+  -t, --to=FORMAT       a format below; otherwise the extension of -o, then
+                        the configuration file's R line, then )";
 
 // Where the build cannot write OpenDocument, the help says what it does instead.
 constexpr const char* kDefaultBuilt = "odt";
-constexpr const char* kDefaultUnbuilt = "wp5 (this build has\n                        no OpenDocument)";
+constexpr const char* kDefaultUnbuilt = "wp5\n                        (this build has no OpenDocument)";
 
 constexpr const char* kUnixRest = R"(
   -j, --jobs=N          convert N files at once (default: one per processor)
-      --encoding=ENC    cp437, utf-8 or auto (the default: UTF-8 when the
-                        file begins with a byte-order mark, or is valid UTF-8
-                        with characters beyond ASCII; else code page 437)
+      --encoding=ENC    auto, the default: UTF-8 when the file begins with a
+                        byte-order mark, or is valid UTF-8 with characters
+                        beyond ASCII, else code page 437; utf-8; utf-8-marks
+                        (code page 437 saved as UTF-8, its marks kept); cp437
       --config=FILE     the configuration file, instead of ./zirno.cnf or
                         $XDG_CONFIG_HOME/zirno/zirno.cnf
   -q, --quiet           no warnings and no progress line
@@ -59,27 +59,27 @@ Layout, each as its DOS option (options win over the configuration file):
                               headings are indented)
       --underline=ON,OFF      underline characters, each a character or \ and
                               a number (/x1, /x2; default \244,\245)
+)";
 
+constexpr const char* kFormatsHead = R"(
+Formats: FORMAT for --to, the extensions of its documents (-o takes each of
+them, in any case), and how the DOS face asks for it:
+)";
+
+constexpr const char* kUnixTail = R"(
 Messages go to standard error, one line each: "zirno: FILE:LINE: message".
 On a terminal a progress line shows how far a long run has got. Exit
 status: 0 every file converted; 1 a file stopped or failed, the others
 converted; 2 a command line or configuration that cannot be followed, and
 nothing written.
 
-The DOS face. Run mode 1 writes WordPerfect 4.2 (the default) or 5.0
-(option /xR=50); an
-)";
-
-// Where the build cannot write OpenDocument, the usage says so instead.
-constexpr const char* kOdtBuilt = "OUTPUT ending in .ODT gets an OpenDocument text document.";
-constexpr const char* kOdtUnbuilt = "OUTPUT ending in .ODT is refused: this build has no OpenDocument (";
-
-constexpr const char* kUsageRest = R"(
-An OUTPUT ending in .HTM gets a web page. Names are DOS names: an optional
-drive letter and colon, folders, a base of at most 8 and an extension of at
-most 3 characters, any case, "/" read as "\"; a name completed from the
-current directory holds at most 64 characters. An existing OUTPUT named on
-the command line is replaced.
+The DOS face. Run mode 1 writes the format that OUTPUT's extension asks
+for (see "Formats" above), else WordPerfect 4.2 (the default) or 5.0
+(option /xR=50). Names are DOS names: an optional drive letter and colon,
+folders, a base of at most 8 and an extension of at most 3 characters, any
+case, "/" read as "\"; a name completed from the current directory holds
+at most 64 characters. An existing OUTPUT named on the command line is
+replaced.
 
 Options, one parameter each, in either case: a switch character, a
 sub-letter, the key letter, a separator, the value (/IH=Y, -ih:y).
@@ -119,12 +119,30 @@ See zirno(1).
 
 constexpr const char* kHelpNames[] = {"--help", "-h", "/?"};
 
+// Where a format line's extensions and its description begin.
+constexpr std::size_t kFormatColumns[] = {9, 21};
+
+// "  odt    .odt        OpenDocument text (DOS face: OUTPUT ending in .ODT)".
+std::string FormatLine(const FormatRow& f) {
+  std::string line = "  " + std::string(f.name);
+  line.resize(kFormatColumns[0], ' ');
+  for (std::string_view extension : f.extensions)
+    if (!extension.empty()) line += "." + std::string(extension) + " ";
+  line.resize(kFormatColumns[1], ' ');
+  line += std::string(f.help) + " (DOS face: ";
+  line += f.dosExtension.empty() ? std::string(f.dosChoice) : "OUTPUT ending in ." + std::string(f.dosExtension);
+  if (CanWrite(f.format)) return line + ")\n";
+  return line + "),\n" + std::string(kFormatColumns[1], ' ') + "not in this build (it needs " +
+         std::string(f.buildPackage) + ")\n";
+}
+
 }  // namespace
 
 std::string UsageText() {
-  const bool odt = CanWrite(DocumentFormat::Odt);
-  const std::string dosOdt = odt ? kOdtBuilt : std::string(kOdtUnbuilt) + PackageFor(DocumentFormat::Odt) + ").";
-  return kUsage + std::string(odt ? kDefaultBuilt : kDefaultUnbuilt) + kUnixRest + dosOdt + kUsageRest;
+  std::string usage = kUsage + std::string(CanWrite(DocumentFormat::Odt) ? kDefaultBuilt : kDefaultUnbuilt) + kUnixRest;
+  usage += kFormatsHead;
+  for (const FormatRow& f : Formats()) usage += FormatLine(f);
+  return usage + kUnixTail;
 }
 
 std::string VersionLine() { return std::string("ZIRNO ") + kVersionText + "\n"; }

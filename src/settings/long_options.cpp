@@ -4,6 +4,7 @@
 
 #include "host/console.h"
 #include "settings/setting_keys.h"
+#include "text/ascii_case.h"
 #include "text/short_string.h"
 #include "text/utf8_sequence.h"
 
@@ -93,17 +94,29 @@ bool ApplyUnderline(std::string_view value, ConversionSettings& s) {
 }
 
 bool ApplyChoice(const ChoiceOption& c, std::string_view value, ConversionSettings& s, std::string& error) {
-  if (c.key == SettingKey::Title && value == kTitleByFirstLine) {
+  const std::string word = LowerAsciiWord(value);
+  if (c.key == SettingKey::Title && word == kTitleByFirstLine) {
     s.title = TitleChoice::ByFirstLine;
     return true;
   }
   for (const ChoiceValue& v : c.values)
-    if (v.value == value) return ApplyDosValue(s, c.key, v.dosValue);
+    if (v.value == word) return ApplyDosValue(s, c.key, v.dosValue);
   error = "--" + std::string(c.name) + " takes " + std::string(c.valuesText) + ", not '" + std::string(value) + "'";
   return false;
 }
 
 }  // namespace
+
+std::vector<std::string> SettingOptionNames() {
+  std::vector<std::string> names;
+  for (const FlagOption& f : kFlags) {
+    names.emplace_back(f.name);
+    names.push_back(std::string(kNoPrefix) + std::string(f.name));
+  }
+  for (const ChoiceOption& c : kChoices) names.emplace_back(c.name);
+  names.emplace_back(kUnderline);
+  return names;
+}
 
 SettingOptionKind FindSettingOption(std::string_view name) {
   if (FindFlag(name)) return SettingOptionKind::Flag;

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings/conversion_settings.h"
 
@@ -14,6 +15,8 @@ enum class SettingOptionKind {
   Valued,  // --name VALUE or --name=VALUE
 };
 
+// Every name FindSettingOption knows, "no-" forms included.
+std::vector<std::string> SettingOptionNames();
 // The kind of the option named (without its leading "--").
 SettingOptionKind FindSettingOption(std::string_view name);
 // Applies the option named; for a flag, value is ignored. On a value the

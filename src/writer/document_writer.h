@@ -1,6 +1,8 @@
-// The document as the conversion sees it: paragraph codes, footnotes,
-// attributes, characters and returns. Each output format is one writer behind
-// this interface and owns its bytes; the conversion names no format.
+// The document as the conversion sees it: the outline's events, in order.
+// The title's centred lines, headings and paragraphs begin and end, with
+// what places them; text, marks and line ends arrive between; footnotes
+// open inside main text. Each output format is one writer behind this
+// interface and owns its bytes; the conversion names no format.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +11,8 @@
 enum class Numbering : std::uint8_t { Automatic, Fixed };
 
 // Attributes that the outline switches on and off itself; the conversion
-// keeps underline codes strictly alternating before they arrive here.
+// keeps underline switches strictly alternating before they arrive here,
+// and passes on every switch it writes, redundant ones too.
 enum class Attribute : std::uint8_t { Underline, Bold };
 
 // The bytes of an outline's code page 437 characters beyond ASCII (0xFF is
@@ -24,6 +27,32 @@ enum class ScriptMark : std::uint8_t { Raise, Lower };
 
 enum class Sign : std::uint8_t { Section, Paragraph };
 
+// An indented block that the "@L" and "@R" commands set: its left margin,
+// or both margins, moved in by count tab stops.
+enum class IndentMode : std::uint8_t { None, Left, LeftRight };
+
+// Positions count tab stops (half an inch) from the margins.
+struct HeadingStart {
+  int level = 0;  // 0 up to MaxLevel()
+  Numbering numbering = Numbering::Automatic;
+  // Its lines are kept on one page (block protection).
+  bool protect = false;
+  // Tab stops before its number: headings indented by level.
+  int numberIndent = 0;
+  // The text's leading blanks, a tab stop for each five, after the number.
+  int firstLineTabs = 0;
+};
+
+struct ParagraphLook {
+  // Indented to the heading above of this level: as many tab stops, then an
+  // indent to the stop after them. -1: not indented to a heading.
+  int headingIndent = -1;
+  IndentMode block = IndentMode::None;
+  int blockStops = 0;  // "@L0" is a block too, of no stops
+  // The text's leading blanks, a tab stop for each five.
+  int firstLineTabs = 0;
+};
+
 class DocumentWriter {
  public:
   virtual ~DocumentWriter() = default;
@@ -35,22 +64,27 @@ class DocumentWriter {
   // The deepest heading level (after lowering) this format can number.
   virtual int MaxLevel() const = 0;
 
-  // Paragraph codes, in the order the conversion writes them.
-  virtual void ParagraphNumber(int level, Numbering numbering) = 0;  // level >= 0
-  virtual void Tab() = 0;
-  virtual void Indent() = 0;
-  virtual void LeftRightIndent() = 0;
-  virtual void IndentEnd() = 0;
-  virtual void Spacing(int lines) = 0;  // 1 single, 2 double
-  virtual void CenterOn() = 0;
-  virtual void CenterOff() = 0;  // after the centred line's hard return
-  virtual void ProtectOn() = 0;
-  virtual void ProtectOff() = 0;
+  // A heading or a paragraph begins in the current flow (main text or the
+  // open footnote) and ends after its text's last ParagraphBreak. A heading
+  // begun in a footnote ends in main text, where the heading's paragraph
+  // ends. Text of the title area comes as paragraphs of leading tabs alone,
+  // which end with their ParagraphBreak.
+  virtual void HeadingBegin(const HeadingStart& heading) = 0;
+  virtual void HeadingEnd() = 0;
+  virtual void ParagraphBegin(const ParagraphLook& look) = 0;
+  virtual void ParagraphEnd() = 0;
+  // A centred line of the title: its text and its ParagraphBreak between.
+  virtual void CentredLineBegin() = 0;
+  virtual void CentredLineEnd() = 0;
+  // The current flow's line spacing from here on: 1 single, 2 double. It
+  // comes where the outline's spacing changes, ahead of the heading or
+  // paragraph that asks for it, and where "@S" stands.
+  virtual void LineSpacing(int lines) = 0;
 
   // A footnote's text arrives between these two, through the same calls as
   // main text. Footnotes do not nest.
-  virtual void FootnoteOpen() = 0;
-  virtual void FootnoteClose() = 0;
+  virtual void FootnoteBegin() = 0;
+  virtual void FootnoteEnd() = 0;
   // Empty while the open footnote can still be closed in this format;
   // once it cannot (a 5.0 footnote has a 16-bit size), what the stop says of
   // it. The conversion asks before each line of a footnote, and stops.
@@ -66,20 +100,21 @@ class DocumentWriter {
   // show, the conversion makes "?" itself and warns of once; Character of
   // such a c writes "?".
   virtual bool ShowsCharacter(char32_t c) const = 0;
-  virtual void Hyphen() = 0;      // a hyphen inside a word
+  virtual void Hyphen() = 0;  // a hyphen inside a word
   virtual void SoftHyphen() = 0;
   virtual void HardSpace() = 0;
   virtual void SignCharacter(Sign sign) = 0;
   virtual void AttributeOn(Attribute attribute) = 0;
   virtual void AttributeOff(Attribute attribute) = 0;
   virtual void Script(ScriptMark mark) = 0;
-  virtual void SoftReturn() = 0;  // a line end inside a paragraph
-  virtual void HardReturn() = 0;  // a paragraph's end, or an empty line
+  virtual void LineBreak() = 0;       // a line end inside a paragraph
+  virtual void ParagraphBreak() = 0;  // a paragraph's last line end, or an empty line
+  virtual void PageBreak() = 0;       // the outline's form feed
 
   // The conversion has found a paragraph's last line and has not converted
   // it yet: what is gathered may be given to the file. A stopped run keeps
   // what was given at these points, in a format that keeps less than all.
-  virtual void ParagraphBoundary() = 0;
+  virtual void KeepPoint() = 0;
 
   // The normal end: closes what is still open and writes everything.
   virtual void Finish() = 0;

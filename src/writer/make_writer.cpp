@@ -4,23 +4,16 @@
 #include <string>
 
 #include "host/run_end.h"
-#include "writer/html/html_writer.h"
-#include "writer/odt_available.h"
-#include "writer/wp/wp42_writer.h"
-#include "writer/wp/wp5_writer.h"
-#ifdef ZIRNO_HAVE_ODT
-#include "writer/odt/odt_writer.h"
-#endif
 
-bool CanWrite(DocumentFormat format) { return format != DocumentFormat::Odt || kOdtAvailable; }
+bool CanWrite(DocumentFormat format) { return RowOf(format).make != nullptr; }
 
-const char* PackageFor(DocumentFormat) { return kOdtBuildPackage; }
+std::string_view PackageFor(DocumentFormat format) { return RowOf(format).buildPackage; }
 
 namespace {
 
 [[noreturn]] void StopUnbuilt(DocumentFormat format, Console& console) {
-  ConsoleWriteLine(console, std::string("\aThis ZIRNO was built without OpenDocument output; install ") +
-                                PackageFor(format) + " and build it again.");
+  ConsoleWriteLine(console, "\aThis ZIRNO was built without " + std::string(RowOf(format).dosTitle) + " output; install " +
+                                std::string(PackageFor(format)) + " and build it again.");
   Abort(console);
 }
 
@@ -32,16 +25,7 @@ void RefuseUnbuiltFormat(DocumentFormat format, Console& console) {
 
 std::unique_ptr<DocumentWriter> MakeWriter(DocumentFormat format, ByteFile& file, Console& console,
                                            std::string_view outlineName) {
-  switch (format) {
-    case DocumentFormat::Wp42: return std::make_unique<Wp42Writer>(file, console);
-    case DocumentFormat::Wp5: return std::make_unique<Wp5Writer>(file, console);
-#ifdef ZIRNO_HAVE_ODT
-    case DocumentFormat::Odt: return std::make_unique<OdtWriter>(file, console);
-#else
-    case DocumentFormat::Odt: break;
-#endif
-    case DocumentFormat::Html: return std::make_unique<HtmlWriter>(file, console, outlineName);
-  }
   // A format this build lacks has no writer to stand in for it.
-  StopUnbuilt(format, console);
+  if (!CanWrite(format)) StopUnbuilt(format, console);
+  return RowOf(format).make(file, console, outlineName);
 }

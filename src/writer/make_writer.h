@@ -1,4 +1,5 @@
-// The one place where a document format becomes its writer.
+// The one place where a document format becomes its writer, as its row in
+// the format table says.
 #pragma once
 
 #include <memory>
@@ -6,15 +7,13 @@
 
 #include "host/console.h"
 #include "host/files.h"
+#include "writer/document_formats.h"
 #include "writer/document_writer.h"
 
-enum class DocumentFormat { Wp42, Wp5, Odt, Html };
-
-// Whether this build can write the format: OpenDocument needs the package
-// library at build time.
+// Whether this build can write the format.
 bool CanWrite(DocumentFormat format);
 // The package to install and build with, for a format this build lacks.
-const char* PackageFor(DocumentFormat format);
+std::string_view PackageFor(DocumentFormat format);
 // Stops the run, naming the package, when this build cannot write the
 // format; before any file is touched, a run asked for it leaves none behind.
 void RefuseUnbuiltFormat(DocumentFormat format, Console& console);

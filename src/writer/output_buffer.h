@@ -1,5 +1,5 @@
-// The buffer through which a WordPerfect writer sends its document bytes:
-// given to the file in blocks at paragraph ends, and patchable until then.
+// The output buffer: a writer's document bytes, given to the file in blocks
+// at the points a stop keeps, and patchable until then.
 #pragma once
 
 #include <array>

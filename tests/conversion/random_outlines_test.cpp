@@ -133,8 +133,8 @@ struct ShownPairs {
 // Every format this build writes, in turn.
 const std::vector<DocumentFormat> kFormats = [] {
   std::vector<DocumentFormat> formats;
-  for (DocumentFormat f : {DocumentFormat::Wp42, DocumentFormat::Wp5, DocumentFormat::Odt, DocumentFormat::Html})
-    if (CanWrite(f)) formats.push_back(f);
+  for (const FormatRow& f : Formats())
+    if (CanWrite(f.format)) formats.push_back(f.format);
   return formats;
 }();
 

@@ -1,63 +1,51 @@
 // Every input kept for a fuzz target, its seeds and each finding once fixed,
 // fed to the target's entry function, so that make test repeats them without
-// a fuzzer. A broken rule aborts the test.
+// a fuzzer: each must keep the target's rules and give the outcome that
+// fuzz/outcomes.txt holds for it (how its run ended, what its document is).
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "fuzz_targets.h"
-#include "support/process_runner.h"
+#include "fuzz_support.h"
+#include "kept_inputs.h"
 
 namespace {
 
-using Entry = int (*)(const std::uint8_t*, std::size_t);
+const std::string kFuzz = std::string(ZIRNO_SOURCE_DIR) + "/fuzz";
 
-struct Target {
-  const char* name;
-  Entry entry;
-};
-
-const Target kTargets[] = {
-    {"conversion", FuzzConversion}, {"pco", FuzzPco},           {"options", FuzzOptions},
-    {"config", FuzzConfig},         {"dialogue", FuzzDialogue}, {"names", FuzzNames},
-    {"unix", FuzzUnix},             {"encoding", FuzzEncoding},
-};
-
-struct KeptInput {
-  std::string path;  // below fuzz/
-  Entry entry;
-};
-
-std::vector<KeptInput> KeptInputs() {
-  const std::filesystem::path fuzz = std::filesystem::path(ZIRNO_SOURCE_DIR) / "fuzz";
-  std::vector<KeptInput> inputs;
-  for (const Target& t : kTargets)
-    for (const char* kind : {"corpus", "regressions"}) {
-      const std::filesystem::path folder = fuzz / kind / t.name;
-      if (!std::filesystem::is_directory(folder)) continue;
-      for (const auto& file : std::filesystem::directory_iterator(folder))
-        inputs.push_back({std::filesystem::relative(file.path(), fuzz), t.entry});
-    }
-  return inputs;
+const std::map<std::string, std::string>& Outcomes() {
+  static const std::map<std::string, std::string> kOutcomes = ReadOutcomes(kFuzz + "/outcomes.txt");
+  return kOutcomes;
 }
-
-void PrintTo(const KeptInput& input, std::ostream* os) { *os << input.path; }
 
 class KeptFuzzInput : public testing::TestWithParam<KeptInput> {};
 
-TEST_P(KeptFuzzInput, KeepsEveryRule) {
-  const std::string bytes = ReadFile(std::string(ZIRNO_SOURCE_DIR) + "/fuzz/" + GetParam().path);
-  EXPECT_EQ(GetParam().entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
+TEST_P(KeptFuzzInput, GivesItsOutcome) {
+  const auto expected = Outcomes().find(GetParam().path);
+  ASSERT_NE(expected, Outcomes().end()) << "fuzz/outcomes.txt has no outcome for " << GetParam().path
+                                        << " (build/kept_outcomes fuzz > fuzz/outcomes.txt records it)";
+  // A build without OpenDocument gives the 5.0 part of an OpenDocument
+  // outcome alone.
+  const std::string& outcome = expected->second;
+  EXPECT_EQ(OutcomeOf(GetParam(), kFuzz),
+            CanWrite(DocumentFormat::Odt) ? outcome : outcome.substr(0, outcome.find("; odt ")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzz, KeptFuzzInput, testing::ValuesIn(KeptInputs()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Fuzz, KeptFuzzInput, testing::ValuesIn(KeptInputs(kFuzz)), [](const auto& info) {
   std::string name = info.param.path;
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 });
+
+TEST(KeptFuzzOutcomes, NameOnlyInputsThatAreKept) {
+  std::map<std::string, bool> kept;
+  for (const KeptInput& input : KeptInputs(kFuzz)) kept[input.path] = true;
+  for (const auto& [path, outcome] : Outcomes()) EXPECT_TRUE(kept.count(path)) << path << " is no longer kept";
+  EXPECT_FALSE(Outcomes().empty());
+}
 
 }  // namespace

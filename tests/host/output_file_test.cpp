@@ -1,7 +1,7 @@
 // Documents written whole, on real folders, links, devices and FIFOs: a new
 // or replaced document appears only once committed, every other end leaves
-// the target as it was, links stay links, and what is no regular file is
-// written through itself.
+// the target as it was, links stay links, and what is no regular file gets
+// the whole document copied in at the end.
 #include "host/output_file.h"
 
 #include <fcntl.h>
@@ -39,8 +39,8 @@ void Write(ByteFile& f, const std::string& bytes) { WriteBlock(f, bytes.data(), 
 // Opens, begins and writes; the document is then ready to be committed.
 ByteFile Written(const std::string& path, const std::string& bytes) {
   ByteFile f;
-  int failure = 0;
-  EXPECT_TRUE(OpenOutput(f, path, failure)) << path << ": " << failure;
+  OutputProblem problem;
+  EXPECT_TRUE(OpenOutput(f, path, problem)) << path << ": " << problem.failure;
   BeginOutput(f);
   Write(f, bytes);
   return f;
@@ -118,8 +118,8 @@ TEST(OutputFile, OtherEndsLeaveTheTargetAsItWasButForAFailedNewPrefix) {
     TempDir dir;
     if (c.existing) WriteFile(dir / "doc.wp", "old");
     ByteFile f;
-    int failure = 0;
-    ASSERT_TRUE(OpenOutput(f, dir / "doc.wp", failure));
+    OutputProblem problem;
+    ASSERT_TRUE(OpenOutput(f, dir / "doc.wp", problem));
     if (c.end != End::AbandonBeforeBegin && c.end != End::FailBeforeBegin) {
       BeginOutput(f);
       Write(f, "prefix");
@@ -214,9 +214,9 @@ TEST(OutputFile, RefusedTargetsAreLeftAsTheyWere) {
     ASSERT_EQ(symlink("loop.wp", (dir / "loop.wp").c_str()), 0);
     const std::set<std::string> before = FolderEntries(dir.path);
     ByteFile f;
-    int failure = 0;
-    EXPECT_FALSE(OpenOutput(f, dir / c.path, failure));
-    EXPECT_EQ(failure, c.failure);
+    OutputProblem problem;
+    EXPECT_FALSE(OpenOutput(f, dir / c.path, problem));
+    EXPECT_EQ(problem.failure, c.failure);
     EXPECT_FALSE(f.open);
     EXPECT_EQ(FolderEntries(dir.path), before);
     EXPECT_EQ(ReadFile(dir / "locked.wp"), "keep");
@@ -236,8 +236,9 @@ TEST(OutputFile, ADeviceIsWrittenThroughItself) {
   f = Written(dir / "out.wp", "");
   EXPECT_EQ(f.way, OutputWay::Through);
   char block[512] = {};
-  EXPECT_EQ(FailureOf([&] { WriteBlock(f, block, sizeof block); }), 101);
-  SettleFailedOutput(f, false);
+  WriteBlock(f, block, sizeof block);
+  EXPECT_EQ(FailureOf([&] { CommitOutput(f); }), 101);
+  EXPECT_FALSE(f.open);
   EXPECT_TRUE(StatusOf(dir / "out.wp").link);
   EXPECT_EQ(FolderEntries(dir.path), std::set<std::string>{"out.wp"});
 }
@@ -266,9 +267,11 @@ TEST(OutputFile, AnotherUsersFileInAStickyFolderIsWrittenThroughItself) {
   pid_t child = fork();
   if (child == 0) {
     if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    // The document is made whole where this user may make files.
+    setenv("TMPDIR", dir.path.c_str(), 1);
     ByteFile f;
-    int failure = 0;
-    if (!OpenOutput(f, dir / "shared.wp", failure) || f.way != OutputWay::Through) _exit(3);
+    OutputProblem problem;
+    if (!OpenOutput(f, dir / "shared.wp", problem) || f.way != OutputWay::Through) _exit(3);
     BeginOutput(f);
     WriteBlock(f, "new", 3);
     CommitOutput(f);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "support/process_runner.h"
 #include "support/wpd_reader.h"
 #include "writer/odt_available.h"
+#include "writer/make_writer.h"
 
 namespace {
 
@@ -138,19 +138,27 @@ std::vector<std::string> LibreOfficeText(const std::vector<std::string>& documen
   return texts;
 }
 
+// Both versions' documents open in one start of LibreOffice, copied under
+// names that differ.
 TEST(ExamplesReader, LibreOfficeOpensEveryExampleInBothVersions) {
+  TempDir shared;
+  std::vector<std::string> documents;
+  std::vector<std::string> traces;
+  std::vector<const char*> lastWords;
   for (const char* version : {"/xR=42", "/xR=50"}) {
-    std::vector<std::unique_ptr<Example>> examples;
-    std::vector<std::string> documents;
     for (const ExampleEnd& c : kExamples) {
-      examples.push_back(std::make_unique<Example>(c.name, version));
-      documents.push_back(examples.back()->document);
+      const Example example(c.name, version);
+      const std::string extension = example.document.substr(example.document.rfind('.'));
+      documents.push_back(shared / (std::string(c.name) + "-" + (version + 4) + extension));
+      WriteFile(documents.back(), ReadFile(example.document));
+      traces.push_back(std::string(c.name) + " " + version);
+      lastWords.push_back(c.lastWords);
     }
-    const std::vector<std::string> texts = LibreOfficeText(documents);
-    for (size_t i = 0; i < texts.size(); ++i) {
-      SCOPED_TRACE(std::string(kExamples[i].name) + " " + version);
-      EXPECT_NE(texts[i].find(kExamples[i].lastWords), std::string::npos) << texts[i];
-    }
+  }
+  const std::vector<std::string> texts = LibreOfficeText(documents);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(traces[i]);
+    EXPECT_NE(texts[i].find(lastWords[i]), std::string::npos) << texts[i];
   }
 }
 
@@ -158,7 +166,9 @@ TEST(ExamplesReader, LibreOfficeOpensEveryExampleInBothVersions) {
 // drawn from, of an OpenDocument file's parts as unzip reads them;
 // scripts/render-picture.sh draws it again.
 TEST(ExamplesReader, ThePicturesAreOfWhatTheProgramWritesToday) {
-  const std::map<std::string, std::string> versions = {{".wp5", "/xR=50"}, {".wp", "/xR=42"}, {".odt", ""}, {".htm", ""}};
+  // Each format's document by its first extension, asked for as the DOS face asks.
+  std::map<std::string, const FormatRow*> formats;
+  for (const FormatRow& row : Formats()) formats["." + std::string(row.extensions[0])] = &row;
   std::istringstream sums(ReadFile(std::string(ZIRNO_SOURCE_DIR) + "/doc/pictures.sha256"));
   std::string sum, name;
   int pictures = 0;
@@ -166,9 +176,9 @@ TEST(ExamplesReader, ThePicturesAreOfWhatTheProgramWritesToday) {
     SCOPED_TRACE(name);
     ++pictures;
     const std::string extension = name.substr(name.rfind('.'));
-    if (extension == ".odt" && !kOdtAvailable) continue;
-    ASSERT_EQ(versions.count(extension), 1u);
-    Example e(name.substr(0, name.rfind('.')), versions.at(extension), extension);
+    ASSERT_EQ(formats.count(extension), 1u);
+    if (!CanWrite(formats.at(extension)->format)) continue;
+    Example e(name.substr(0, name.rfind('.')), std::string(formats.at(extension)->dosChoice), extension);
     const std::string current =
         RunTool({"sh", "-c", extension == ".odt" ? "unzip -p \"$0\" | sha256sum" : "sha256sum <\"$0\"", e.document})
             .out;

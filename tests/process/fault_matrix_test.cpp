@@ -7,14 +7,17 @@
 // is left, and an interrupted call changes nothing at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "support/conversion_harness.h"
 #include "support/fault_shim.h"
+#include "support/format_cases.h"
 #include "support/html_reader.h"
 #include "support/process_runner.h"
 #include "support/pco_file.h"
@@ -35,7 +38,24 @@ struct Scenario {
   bool cutShortOpens = false;
   // A page is completed at any end, with the notes it could read back.
   bool page = false;
+  // The calls its run makes besides kEveryRunCalls and those of its kind of
+  // output, over a new output and over an existing one; the scenarios below
+  // put them together in calls.
+  std::vector<std::string> callsNew;
+  std::vector<std::string> callsOverExisting;
+  std::vector<std::string> calls;
 };
+
+// The calls that every run makes.
+const std::vector<std::string> kEveryRunCalls = {"open", "read", "write", "close", "fstat", "stat", "lstat", "statvfs"};
+
+// A new output is made without a name and linked to its own where the
+// folder's file system allows it, and renamed from a temporary name where
+// it does not: which one a run makes is the machine's choice.
+const std::vector<std::string> kNewOutputCalls = {"linkat", "rename"};
+// An output made over an existing one keeps its permission bits and takes
+// its place by a rename.
+const std::vector<std::string> kOverExistingCalls = {"fchmod", "rename"};
 
 // Paragraphs that end in several blocks of the output, a footnote and a
 // heading, so that the document takes a number of writes.
@@ -66,30 +86,42 @@ std::string Pco() {
   return pco;
 }
 
+std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& lists) {
+  std::vector<std::string> all;
+  for (const auto& list : lists) all.insert(all.end(), list.begin(), list.end());
+  return all;
+}
+
 // Each format and run mode 2, over a new output and over an existing one.
 const std::vector<Scenario>& Scenarios() {
   static const std::vector<Scenario> kScenarios = [] {
-    const std::vector<Scenario> jobs = {
-        {"Wp42", {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1"}, {{"in.txt", Outline()}}, "OUT.WP", true},
-        // The configuration file is read after the output is opened.
-        {"Wp5",
-         {"1", "IN.TXT", "OUT.WP", "/TI=N", "/IH=N", "/ST=1", "/xR=50"},
-         {{"in.txt", Outline()}, {"zirno.cnf", " P Y\r\n"}},
-         "OUT.WP",
-         true},
-#ifdef ZIRNO_HAVE_ODT
-        {"OpenDocument", {"1", "IN.TXT", "OUT.ODT", "/TI=N", "/IH=N", "/ST=1"}, {{"in.txt", Outline()}}, "OUT.ODT"},
-#endif
-        {"Page", {"1", "IN.TXT", "OUT.HTM", "/TI=N", "/IH=N", "/ST=1"}, {{"in.txt", NotesOutline()}}, "OUT.HTM", true, true},
-        {"PcoCopy", {"2", "SMALL.PCO", "COPY.PCO"}, {{"small.pco", Pco()}}, "COPY.PCO"},
-    };
+    // The configuration file is read after the output is opened. A page
+    // gets footnotes enough that its notes wait in the spill file.
+    std::vector<Scenario> jobs;
+    for (const FormatCase& f : WrittenFormats({"/TI=N", "/IH=N", "/ST=1"})) {
+      const bool page = f.row->format == DocumentFormat::Html;
+      Scenario job{f.name, {"1", "IN.TXT", f.dosOutput}, {{"in.txt", page ? NotesOutline() : Outline()}}, f.dosOutput,
+                   false, false, {}, {}, {}};
+      job.args.insert(job.args.end(), f.dosOptions.begin(), f.dosOptions.end());
+      job.files.push_back({"zirno.cnf", " P Y\r\n"});
+      job.cutShortOpens = MemoryWriter(f.row->format).writer->CutShortOpens();
+      job.page = page;
+      // Over a new output, a package's or a page's run also lists the
+      // output's folder.
+      if (page || f.row->format == DocumentFormat::Odt) job.callsNew = {"opendir", "readdir"};
+      jobs.push_back(job);
+    }
+    jobs.push_back({"PcoCopy", {"2", "SMALL.PCO", "COPY.PCO"}, {{"small.pco", Pco()}}, "COPY.PCO", false, false,
+                    {"opendir", "readdir"}, {}, {}});
     std::vector<Scenario> all;
     for (const Scenario& job : jobs) {
       all.push_back(job);
       all.back().name += "New";
+      all.back().calls = Joined({kEveryRunCalls, job.callsNew, kNewOutputCalls});
       all.push_back(job);
       all.back().name += "OverExisting";
       all.back().files.push_back({job.output, "an older document that the run replaces"});
+      all.back().calls = Joined({kEveryRunCalls, job.callsOverExisting, kOverExistingCalls});
     }
     return all;
   }();
@@ -155,21 +187,18 @@ const FaultKind kFaultKinds[] = {
     {"ShortThenENOSPC", ENOSPC, "half"},
 };
 
-const char* const kCalls[] = {"open",    "read",    "write", "close",  "fstat", "stat",  "lstat",
-                              "statvfs", "ftruncate", "opendir", "readdir", "rename", "link", "linkat", "fchmod"};
-
 struct MatrixCase {
   std::size_t scenario;
-  const char* call;
+  std::string call;
   FaultKind kind;
 };
 
 std::vector<MatrixCase> MatrixCases() {
   std::vector<MatrixCase> cases;
   for (std::size_t s = 0; s < Scenarios().size(); ++s)
-    for (const char* call : kCalls)
+    for (const std::string& call : Scenarios()[s].calls)
       for (const FaultKind& kind : kFaultKinds) {
-        const bool transfers = std::string(call) == "read" || std::string(call) == "write";
+        const bool transfers = call == "read" || call == "write";
         if (*kind.shortBytes && !transfers) continue;
         cases.push_back({s, call, kind});
       }
@@ -180,12 +209,54 @@ void PrintTo(const MatrixCase& c, std::ostream* os) {
   *os << Scenarios()[c.scenario].name << ", " << c.call << ", " << c.kind.name;
 }
 
+bool IsNewOutputCall(const Scenario& s, const std::string& call) {
+  return EndsWith(s.name, "New") && std::count(kNewOutputCalls.begin(), kNewOutputCalls.end(), call) > 0;
+}
+
+// Why a run on this machine makes none of a call that a new output makes on
+// others.
+std::string NotMadeHere(const std::string& call) {
+  return call == "linkat" ? "the temporary folder's file system makes no nameless files here: a new output is renamed"
+                          : "the temporary folder's file system makes nameless files here: a new output is linked";
+}
+
+// The matrix fails the calls that the scenarios say their runs make: a run
+// that makes another call, or none of one it is said to make, would leave a
+// call untested or a case that cannot run.
+class FaultMatrixCalls : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(FaultMatrixCalls, AreTheCallsEachRunMakes) {
+  const Scenario& s = Scenarios()[GetParam()];
+  Tree tree(s);
+  const std::string counts = tree.c / "counts";
+  const ProcessResult clean = tree.Run(s, {}, counts);
+  ASSERT_EQ(clean.exitCode, 0) << clean.out;
+  const std::map<std::string, long> made = ReadCallCounts(counts);
+  int newOutputCalls = 0;
+  for (const auto& [call, number] : made) {
+    if (number == 0) continue;
+    EXPECT_TRUE(std::count(s.calls.begin(), s.calls.end(), call)) << s.name << " makes " << number << " " << call
+                                                                  << " calls that the matrix does not fail";
+    newOutputCalls += IsNewOutputCall(s, call);
+  }
+  for (const std::string& call : s.calls) {
+    if (IsNewOutputCall(s, call)) continue;
+    EXPECT_TRUE(made.count(call) && made.at(call) > 0) << s.name << " makes no " << call << " call";
+  }
+  if (EndsWith(s.name, "New")) {
+    EXPECT_EQ(newOutputCalls, 1) << s.name << " should either link or rename its output";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, FaultMatrixCalls, testing::Range<std::size_t>(0, Scenarios().size()),
+                         [](const auto& info) { return Scenarios()[info.param].name; });
+
 class FaultMatrix : public testing::TestWithParam<MatrixCase> {};
 
 TEST_P(FaultMatrix, EveryCallNumberEndsSoundly) {
   const Scenario& s = Scenarios()[GetParam().scenario];
   const FaultKind& kind = GetParam().kind;
-  const std::string call = GetParam().call;
+  const std::string& call = GetParam().call;
 
   Tree cleanTree(s);
   const std::string counts = cleanTree.c / "counts";
@@ -195,7 +266,8 @@ TEST_P(FaultMatrix, EveryCallNumberEndsSoundly) {
   ASSERT_FALSE(right.empty()) << "the run wrote no " << s.output;
   const std::set<std::string> cleanEntries = cleanTree.Entries();
   const long calls = ReadCallCounts(counts)[call];
-  if (calls == 0) GTEST_SKIP() << s.name << " makes no " << call << " call";
+  if (calls == 0 && IsNewOutputCall(s, call)) GTEST_SKIP() << NotMadeHere(call);
+  ASSERT_GT(calls, 0) << s.name << " makes no " << call << " call";
 
   for (long n = 1; n <= calls; ++n) {
     SCOPED_TRACE(call + " number " + std::to_string(n) + " failing with " + kind.name);

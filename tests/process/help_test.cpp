@@ -3,6 +3,8 @@
 // parameters of the run; among other arguments, the Unix face's.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,25 @@ TEST(Help, NamesEveryOptionTheConfigurationFileTheVariablesAndTheExitCodes) {
                              " 0 done", " 3 stopped", "255"}) {
     EXPECT_NE(out.find(needed), std::string::npos) << needed;
   }
+}
+
+// The synopsis's descriptions stand in one column, every line fits 79
+// columns, and no line of a paragraph ends after a word or two.
+TEST(Help, TheUsageIsLaidOutInColumnsAndWholeLines) {
+  const std::string out = RunZirno({"--help"}).out;
+  std::istringstream lines(out);
+  std::set<std::size_t> columns;
+  std::string previous;
+  for (std::string line; std::getline(lines, line); previous = line) {
+    EXPECT_LE(line.size(), 79u) << line;
+    if (line.rfind("Usage: zirno", 0) == 0 || line.rfind("       zirno", 0) == 0)
+      columns.insert(line.find_first_not_of(' ', line.find("   ", 12)));
+    const bool paragraphGoesOn = !line.empty() && line[0] != ' ' && !previous.empty() && previous[0] != ' ';
+    if (paragraphGoesOn) {
+      EXPECT_GT(previous.size(), 40u) << "a short line before: " << line;
+    }
+  }
+  EXPECT_EQ(columns.size(), 1u);
 }
 
 TEST(Help, VersionPrintsItsLineAlone) {

@@ -10,6 +10,7 @@
 #include "support/html_tools.h"
 #include "support/png_image.h"
 #include "support/process_runner.h"
+#include "support/shared_render.h"
 
 namespace {
 
@@ -25,22 +26,49 @@ const std::string kOutline =
     ".HEAD 2  Second\r\n"
     ".HEAD 3  Third\r\n";
 
-// The bands of text on the page's first screen: the title, then a heading a
-// band.
-std::vector<TextBand> Drawn(const std::vector<std::string>& options) {
-  TempDir dir;
+// The page converted with the options, in a folder of its own; empty when
+// the run wrote none.
+std::string Page(const TempDir& dir, const std::vector<std::string>& options) {
   WriteFile(dir / "IN.TXT", kOutline);
   std::vector<std::string> args = {"1", "IN.TXT", "OUT.HTM", "/TI=Y", "/IH=Y", "/IT=N", "/ST=1", "/SH=1"};
   args.insert(args.end(), options.begin(), options.end());
   const ProcessResult run = RunZirno(args, "", {}, dir.path);
-  if (run.exitCode != 0) return {};
-  const std::string png = ChromiumScreenshot(dir / "OUT.HTM", dir.path, kWidth, kHeight);
-  return png.empty() ? std::vector<TextBand>{} : TextBands(ReadPng(png));
+  return run.exitCode == 0 ? dir / "OUT.HTM" : std::string();
 }
 
-TEST(HtmlScreens, ACentredTitleStandsInTheMiddleAndAnotherAtTheLeftEdge) {
-  const std::vector<TextBand> centred = Drawn({"/CN=Y"});
-  const std::vector<TextBand> left = Drawn({"/CN=N"});
+// The bands of text on each page's first screen: the title, then a heading a
+// band. Chromium draws both pages in one screenshot.
+class HtmlScreens : public SharedRender<HtmlScreens> {
+ protected:
+  static void SetUpTestSuite() {
+    TempDir centredDir;
+    TempDir leftDir;
+    const std::string centred = Page(centredDir, {"/CN=Y"});
+    const std::string left = Page(leftDir, {"/CN=N"});
+    centred_ = new std::vector<TextBand>;
+    left_ = new std::vector<TextBand>;
+    if (centred.empty() || left.empty() || !ToolsThere({"chromium"})) return;
+    const std::string png = ChromiumScreenshots({centred, left}, centredDir.path, kWidth, kHeight);
+    if (png.empty()) return;
+    const GreyImage both = ReadPng(png);
+    *centred_ = TextBands(Rows(both, 0, kHeight));
+    *left_ = TextBands(Rows(both, kHeight, kHeight));
+  }
+  static void TearDownTestSuite() {
+    delete left_;
+    delete centred_;
+  }
+
+  static std::vector<TextBand>* centred_;
+  static std::vector<TextBand>* left_;
+};
+
+std::vector<TextBand>* HtmlScreens::centred_ = nullptr;
+std::vector<TextBand>* HtmlScreens::left_ = nullptr;
+
+TEST_F(HtmlScreens, ACentredTitleStandsInTheMiddleAndAnotherAtTheLeftEdge) {
+  const std::vector<TextBand>& centred = *centred_;
+  const std::vector<TextBand>& left = *left_;
   ASSERT_EQ(centred.size(), 4u) << "Chromium drew no title and three headings";
   ASSERT_EQ(left.size(), 4u);
   EXPECT_NEAR((centred[0].left + centred[0].right) / 2.0, kWidth / 2.0, 3);
@@ -49,8 +77,8 @@ TEST(HtmlScreens, ACentredTitleStandsInTheMiddleAndAnotherAtTheLeftEdge) {
   EXPECT_GT(centred[0].left, left[0].left + kHalfInch);
 }
 
-TEST(HtmlScreens, ALevel3HeadingStandsFurtherRightThanALevel1One) {
-  const std::vector<TextBand> bands = Drawn({"/CN=Y"});
+TEST_F(HtmlScreens, ALevel3HeadingStandsFurtherRightThanALevel1One) {
+  const std::vector<TextBand>& bands = *centred_;
   ASSERT_EQ(bands.size(), 4u);
   // Each level's number stands half an inch further in.
   EXPECT_NEAR(bands[2].left - bands[1].left, kHalfInch, 4);

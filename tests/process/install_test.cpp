@@ -1,8 +1,10 @@
-// cmake --install into a fresh prefix: the installed program, its bash
-// completion for both faces and the manual page, each working where it was
-// put.
+// cmake --install --strip into a fresh prefix, as make install does it, and
+// the Debian package unpacked into a fresh folder tree: the installed
+// program, its bash completion for both faces and the manual page, each
+// working where it was put.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -21,10 +23,22 @@ std::string Completed(const std::string& script, const std::string& typed) {
       .out;
 }
 
+// A release is small enough for a floppy's worth of download; the
+// sanitizers' own code makes theirs larger.
+constexpr std::size_t kMostProgramBytes = 3'000'000;
+
+void ExpectStrippedAndSmall(const std::string& program) {
+  EXPECT_EQ(RunTool({"sh", "-c", "readelf -S \"$0\" | grep -c -e '\\.symtab' -e '\\.debug_'", program}).out, "0\n");
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(std::filesystem::file_size(program), kMostProgramBytes);
+#endif
+}
+
 TEST(Install, PutsAWorkingProgramItsCompletionAndItsManualPageBelowThePrefix) {
   TempDir prefix;
-  ProcessResult install = RunTool({"cmake", "--install", ZIRNO_BUILD_DIR, "--prefix", prefix.path});
+  ProcessResult install = RunTool({"cmake", "--install", ZIRNO_BUILD_DIR, "--prefix", prefix.path, "--strip"});
   ASSERT_EQ(install.exitCode, 0) << install.out;
+  ExpectStrippedAndSmall(prefix / "bin/zirno");
 
   ProcessResult version = RunProgramFile(prefix / "bin/zirno", {"--version"});
   EXPECT_EQ(version.out, "ZIRNO 2.0\n");
@@ -73,6 +87,41 @@ TEST(Install, PutsAWorkingProgramItsCompletionAndItsManualPageBelowThePrefix) {
   EXPECT_EQ(man.out, "");
   EXPECT_EQ(man.exitCode, 0);
   EXPECT_NE(RunTool({"man", "-l", manual}).out.find("Unix face"), std::string::npos);
+}
+
+// The package as make deb makes it, of this build: described by dpkg -I,
+// unpacked by dpkg -x into a fresh folder tree, and run from there.
+TEST(Install, TheDebianPackageHoldsTheProgramItsManualPageAndItsCompletion) {
+  TempDir out;
+  const ProcessResult pack = RunTool({"cpack", "--config", std::string(ZIRNO_BUILD_DIR) + "/CPackConfig.cmake", "-G",
+                                      "DEB", "-B", out.path});
+  ASSERT_EQ(pack.exitCode, 0) << pack.out;
+  const std::string found = RunTool({"sh", "-c", "ls \"$0\"/zirno_2.0_*.deb", out.path}).out;
+  ASSERT_FALSE(found.empty());
+  const std::string package = found.substr(0, found.size() - 1);
+
+  const std::string described = RunTool({"dpkg", "-I", package}).out;
+  for (const char* field : {"Package: zirno\n", "Version: 2.0\n", "Section: text\n", "Maintainer: ",
+                            "Description: converts outlines into WordPerfect documents, OpenDocument text and web"}) {
+    EXPECT_NE(described.find(field), std::string::npos) << field << " in\n" << described;
+  }
+  const std::string listed = RunTool({"dpkg", "-c", package}).out;
+  for (const char* path : {"./usr/bin/zirno\n", "./usr/share/man/man1/zirno.1\n",
+                           "./usr/share/bash-completion/completions/zirno\n"}) {
+    EXPECT_NE(listed.find(path), std::string::npos) << path << " in\n" << listed;
+  }
+
+  TempDir root;
+  ASSERT_EQ(RunTool({"dpkg", "-x", package, root.path}).exitCode, 0);
+  const std::string program = root / "usr/bin/zirno";
+  ExpectStrippedAndSmall(program);
+  EXPECT_EQ(RunProgramFile(program, {"--version"}).out, "ZIRNO 2.0\n");
+  TempDir work;
+  WriteFile(work / "notes.txt", ".HEAD 1  Minutes\r\n\r\nThe committee met.\r\n");
+  EXPECT_EQ(RunProgramFile(program, {"--to", "wp5", "notes.txt"}, "", {}, work.path).exitCode, 0);
+  EXPECT_EQ(ReadFile(work / "notes.wp5").rfind("\xFFWPC", 0), 0u);
+  EXPECT_EQ(Completed(root / "usr/share/bash-completion/completions/zirno", "zirno --enc"), "--encoding\n");
+  EXPECT_NE(RunTool({"man", "-l", root / "usr/share/man/man1/zirno.1"}).out.find("Unix face"), std::string::npos);
 }
 
 }  // namespace

@@ -10,12 +10,13 @@
 
 #include "support/odt_reader.h"
 #include "support/process_runner.h"
+#include "support/shared_render.h"
 
 namespace {
 
 constexpr double kPageCentre = 306;
 
-class OdtGuide : public testing::Test {
+class OdtGuide : public SharedRender<OdtGuide> {
  protected:
   static void SetUpTestSuite() {
     dir_ = new TempDir;
@@ -23,7 +24,8 @@ class OdtGuide : public testing::Test {
     WriteFile(*dir_ / "guide.txt", ReadFile(examples + "guide.txt"));
     WriteFile(*dir_ / "guide.cnf", ReadFile(examples + "guide.cnf"));
     run_ = new ProcessResult(RunZirno({"1", "GUIDE.TXT", "GUIDE.ODT", "/xF=GUIDE.CNF"}, "", {}, dir_->path));
-    render_ = new OfficeRender(RenderWithOffice(*dir_ / "GUIDE.ODT", dir_->path));
+    render_ = new OfficeRender;
+    if (ToolsThere({"soffice", "pdftotext"})) *render_ = RenderWithOffice(*dir_ / "GUIDE.ODT", dir_->path);
   }
   static void TearDownTestSuite() {
     delete render_;

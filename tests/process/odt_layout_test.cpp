@@ -3,30 +3,19 @@
 // long footnote, and the named styles a user restyles the document by.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "support/odt_reader.h"
 #include "support/process_runner.h"
+#include "support/shared_render.h"
 
 namespace {
 
 const std::vector<std::string> kLayout = {"/TI=N", "/IH=N", "/ST=1"};
 const char* const kWrap = "with words enough to run past the right margin and wrap onto a second line";
-
-// The outline converted in its own folder, and the document's path there.
-struct Converted {
-  TempDir dir;
-  ProcessResult run;
-  std::string odt;
-  Converted(const std::string& outline, const std::vector<std::string>& options = kLayout) {
-    WriteFile(dir / "IN.TXT", outline);
-    std::vector<std::string> args = {"1", "IN.TXT", "OUT.ODT"};
-    args.insert(args.end(), options.begin(), options.end());
-    run = RunZirno(args, "", {}, dir.path);
-    odt = dir / "OUT.ODT";
-  }
-};
 
 const PdfWord* Word(const OfficeRender& r, const std::string& text) {
   const int at = FindWord(r.words, text);
@@ -47,21 +36,93 @@ void ExpectIndentedOverLines(const OfficeRender& r, const std::string& first, co
   EXPECT_GE(lines, 2);
 }
 
-TEST(OdtLayout, ASoftHyphenAtALineEndJoinsTheWord) {
-  Converted c(".HEAD 1  h\r\n\r\nco@-\r\noperate at once.\r\n");
+// The outline converted in its own folder, and the document copied into the
+// suite's folder by its name there, beside the others that LibreOffice opens
+// at once.
+struct Converted {
+  TempDir dir;
+  ProcessResult run;
+  std::string odt;
+  Converted(const std::string& outline, const std::vector<std::string>& options, const std::string& copy) {
+    WriteFile(dir / "IN.TXT", outline);
+    std::vector<std::string> args = {"1", "IN.TXT", "OUT.ODT"};
+    args.insert(args.end(), options.begin(), options.end());
+    run = RunZirno(args, "", {}, dir.path);
+    odt = copy;
+    if (FileExists(dir / "OUT.ODT")) WriteFile(copy, ReadFile(dir / "OUT.ODT"));
+  }
+};
+
+// A paragraph that begins with a footnote of so many lines.
+std::string LongFootnoteOutline(int noteLines) {
+  std::string outline = ".HEAD 1  h\r\n\r\n@L1\r\n@** ";
+  for (int i = 0; i < noteLines; ++i) outline += std::string(99, 'n') + "\r\n";
+  return outline + "end of note\\ Leads the text " + std::string(kWrap) + " Leade\r\n";
+}
+
+constexpr int kNoteLines[] = {1, 700};
+
+// The suite's documents, converted once; LibreOffice renders the first ones
+// with one start for each export and saves the styled one again as a flat
+// file with one more.
+class OdtLayout : public SharedRender<OdtLayout> {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new TempDir;
+    docs_ = new std::map<std::string, std::unique_ptr<Converted>>;
+    Add("hyphen", ".HEAD 1  h\r\n\r\nco@-\r\noperate at once.\r\n");
+    Add("formfeed", ".HEAD 1  h\r\n\r\n@L1\r\nFirsts on the first page.\r\n\f\r\nSeconds on the second page,\r\nthen\fThirds on "
+                    "the third, " + std::string(kWrap) + " Thirde\r\n");
+    for (int noteLines : kNoteLines) Add("note" + std::to_string(noteLines), LongFootnoteOutline(noteLines));
+    renders_ = new std::map<std::string, OfficeRender>;
+    saved_ = new std::string;
+    if (!ToolsThere({"soffice", "pdftotext"})) return;
+    std::vector<std::string> rendered;
+    for (const auto& [name, doc] : *docs_) rendered.push_back(doc->odt);
+    *renders_ = RenderAllWithOffice(rendered, dir_->path);
+    Add("styled",
+        ".HEAD 0   The Title\r\n\r\n.HEAD 1  Part\r\n\r\nBody with \xF4marks\xF5@** The note.\\ here.\r\n"
+        ".HEAD 2  Sub\r\n\r\nMore body.\r\n",
+        {"/TI=Y", "/CN=Y", "/IH=Y", "/IT=Y", "/ST=1"});
+    *saved_ = OfficeConvert(Doc("styled").odt, dir_->path, "fodt", "fodt");
+  }
+  static void TearDownTestSuite() {
+    delete saved_;
+    delete renders_;
+    delete docs_;
+    delete dir_;
+  }
+  static void Add(const std::string& name, const std::string& outline, const std::vector<std::string>& options = kLayout) {
+    (*docs_)[name] = std::make_unique<Converted>(outline, options, *dir_ / (name + ".odt"));
+  }
+  static const Converted& Doc(const std::string& name) { return *docs_->at(name); }
+  static const OfficeRender& Render(const std::string& name) { return renders_->at(Doc(name).odt); }
+
+  static TempDir* dir_;
+  static std::map<std::string, std::unique_ptr<Converted>>* docs_;
+  static std::map<std::string, OfficeRender>* renders_;  // by document
+  static std::string* saved_;  // the styled document saved again, or empty
+};
+
+TempDir* OdtLayout::dir_ = nullptr;
+std::map<std::string, std::unique_ptr<Converted>>* OdtLayout::docs_ = nullptr;
+std::map<std::string, OfficeRender>* OdtLayout::renders_ = nullptr;
+std::string* OdtLayout::saved_ = nullptr;
+
+TEST_F(OdtLayout, ASoftHyphenAtALineEndJoinsTheWord) {
+  const Converted& c = Doc("hyphen");
   ASSERT_EQ(c.run.exitCode, 0) << c.run.out;
-  const OfficeRender r = RenderWithOffice(c.odt, c.dir.path);
+  const OfficeRender& r = Render("hyphen");
   ASSERT_TRUE(r.converted);
   EXPECT_NE(r.text.find("\nco\u00ADoperate at once.\n"), std::string::npos) << r.text;
   EXPECT_NE(Word(r, "cooperate"), nullptr) << r.pdfText;
 }
 
 // Each form feed begins a page; what follows keeps its paragraph's indent.
-TEST(OdtLayout, AFormFeedBeginsAPage) {
-  Converted c(".HEAD 1  h\r\n\r\n@L1\r\nFirsts on the first page.\r\n\f\r\nSeconds on the second page,\r\nthen\fThirds on "
-              "the third, " + std::string(kWrap) + " Thirde\r\n");
+TEST_F(OdtLayout, AFormFeedBeginsAPage) {
+  const Converted& c = Doc("formfeed");
   ASSERT_EQ(c.run.exitCode, 0) << c.run.out;
-  const OfficeRender r = RenderWithOffice(c.odt, c.dir.path);
+  const OfficeRender& r = Render("formfeed");
   ASSERT_TRUE(r.converted);
   struct Expected {
     const char* word;
@@ -81,15 +142,12 @@ TEST(OdtLayout, AFormFeedBeginsAPage) {
 
 // However long the footnote that begins it, the paragraph keeps the indent
 // that the codes after the footnote give: its text and its wrapped lines.
-TEST(OdtLayout, AParagraphThatBeginsWithALongFootnoteKeepsItsIndent) {
-  for (int noteLines : {1, 700}) {
+TEST_F(OdtLayout, AParagraphThatBeginsWithALongFootnoteKeepsItsIndent) {
+  for (int noteLines : kNoteLines) {
     SCOPED_TRACE(noteLines);
-    std::string outline = ".HEAD 1  h\r\n\r\n@L1\r\n@** ";
-    for (int i = 0; i < noteLines; ++i) outline += std::string(99, 'n') + "\r\n";
-    outline += "end of note\\ Leads the text " + std::string(kWrap) + " Leade\r\n";
-    Converted c(outline);
+    const Converted& c = Doc("note" + std::to_string(noteLines));
     ASSERT_EQ(c.run.exitCode, 0) << c.run.out;
-    const OfficeRender r = RenderWithOffice(c.odt, c.dir.path);
+    const OfficeRender& r = Render("note" + std::to_string(noteLines));
     ASSERT_TRUE(r.converted);
     ExpectIndentedOverLines(r, "Leads", "Leade");
     EXPECT_NE(r.pdfText.find("end of note"), std::string::npos);
@@ -116,12 +174,10 @@ std::string NumberedNamedStyles(const std::string& xml, const char* letter) {
 // LibreOffice, saving the document again, keeps the named styles as the
 // document's own and every paragraph's shape as an automatic style based on
 // its named one.
-TEST(OdtLayout, ParagraphsBelongToNamedStylesAndTheirShapesAreAutomatic) {
-  Converted c(".HEAD 0   The Title\r\n\r\n.HEAD 1  Part\r\n\r\nBody with \xF4marks\xF5@** The note.\\ here.\r\n"
-              ".HEAD 2  Sub\r\n\r\nMore body.\r\n",
-              {"/TI=Y", "/CN=Y", "/IH=Y", "/IT=Y", "/ST=1"});
+TEST_F(OdtLayout, ParagraphsBelongToNamedStylesAndTheirShapesAreAutomatic) {
+  const Converted& c = Doc("styled");
   ASSERT_EQ(c.run.exitCode, 0) << c.run.out;
-  const std::string saved = OfficeConvert(c.odt, c.dir.path, "fodt", "fodt");
+  const std::string& saved = *saved_;
   ASSERT_FALSE(saved.empty()) << "LibreOffice did not open the document";
   const std::string flat = ReadFile(saved);
   struct Case {

@@ -11,6 +11,7 @@
 
 #include "support/odt_reader.h"
 #include "support/process_runner.h"
+#include "support/shared_render.h"
 #include "support/small_file_system.h"
 
 namespace {
@@ -29,20 +30,65 @@ std::string AfterStart(const ProcessResult& r) {
   return at == std::string::npos ? "no start in: " + r.out : r.out.substr(at + kStart.size());
 }
 
-TEST(OdtRuns, AFootnoteTooLongForWordPerfectConverts) {
+// The two documents that LibreOffice renders, converted once for the suite
+// and rendered with one start for each export.
+std::string LongFootnoteOutline() {
   std::string outline = ".HEAD 1  H\r\n\r\nx@** ";
   for (int i = 0; i < 700; ++i) outline += std::string(99, 'n') + "\r\n";
-  outline += "end of note\\ and on\r\n";
-  TempDir dir;
-  WriteFile(dir / "IN.TXT", outline);
-  const ProcessResult r = Convert(dir, "OUT.ODT");
+  return outline + "end of note\\ and on\r\n";
+}
+
+const char* const kStoppedOutline =
+    ".HEAD 1  Kept heading\r\n\r\nFirst paragraph kept.\r\n\r\nSecond paragraph kept.\r\n"
+    "\r\nsee@** a @** b\r\nnever reached\r\n";
+
+class OdtRuns : public SharedRender<OdtRuns> {
+ protected:
+  static void SetUpTestSuite() {
+    long_ = new Rendered(LongFootnoteOutline());
+    stopped_ = new Rendered(kStoppedOutline);
+    if (!ToolsThere({"soffice", "pdftotext"})) return;
+    TempDir shared;
+    WriteFile(shared / "long.odt", ReadFile(long_->dir / "OUT.ODT"));
+    WriteFile(shared / "stopped.odt", ReadFile(stopped_->dir / "OUT.ODT"));
+    const auto renders = RenderAllWithOffice({shared / "long.odt", shared / "stopped.odt"}, shared.path);
+    long_->render = renders.at(shared / "long.odt");
+    stopped_->render = renders.at(shared / "stopped.odt");
+  }
+  static void TearDownTestSuite() {
+    delete stopped_;
+    delete long_;
+  }
+  // Only the cases that read the render need LibreOffice.
+  void SetUp() override {}
+
+  struct Rendered {
+    TempDir dir;
+    ProcessResult run;
+    OfficeRender render;
+    explicit Rendered(const std::string& outline) {
+      WriteFile(dir / "IN.TXT", outline);
+      run = Convert(dir, "OUT.ODT");
+    }
+  };
+  static Rendered* long_;
+  static Rendered* stopped_;
+};
+
+OdtRuns::Rendered* OdtRuns::long_ = nullptr;
+OdtRuns::Rendered* OdtRuns::stopped_ = nullptr;
+
+TEST_F(OdtRuns, AFootnoteTooLongForWordPerfectConverts) {
+  const TempDir& dir = long_->dir;
+  const ProcessResult& r = long_->run;
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(AfterStart(r), "\aDONE\n");
   const std::string content = PackagePart(dir / "OUT.ODT", "content.xml");
   ASSERT_TRUE(WellFormedXml(content));
   // 700 lines of 99 letters, each ended by a blank, and the note's last words.
   EXPECT_EQ(XPathString(content, "string-length(//*[local-name()='note-body'])"), "70011");
-  const OfficeRender render = RenderWithOffice(dir / "OUT.ODT", dir.path);
+  const OfficeRender& render = long_->render;
+  ASSERT_EQ(MissingTools(), "");
   ASSERT_TRUE(render.converted);
   EXPECT_NE(render.text.find("x1 and on"), std::string::npos) << render.text;
   EXPECT_NE(render.pdfText.find("end of note"), std::string::npos);
@@ -69,7 +115,7 @@ std::string LetterNoise(int paragraphs) {
 // The text of a long document waits in an unnamed file of TMPDIR until the
 // package is written; the file goes with the run, whether it finishes or
 // stops.
-TEST(OdtRuns, ALongDocumentIsWholeAndLeavesNoTemporaryFile) {
+TEST_F(OdtRuns, ALongDocumentIsWholeAndLeavesNoTemporaryFile) {
   const std::string outline = LetterNoise(1200);
   for (const char* end : {"", "a@** b @** c\r\n"}) {
     SCOPED_TRACE(end);
@@ -86,7 +132,7 @@ TEST(OdtRuns, ALongDocumentIsWholeAndLeavesNoTemporaryFile) {
   }
 }
 
-TEST(OdtRuns, ATemporaryFolderThatIsNotThereEndsALongRunWithNoDocument) {
+TEST_F(OdtRuns, ATemporaryFolderThatIsNotThereEndsALongRunWithNoDocument) {
   TempDir dir;
   WriteFile(dir / "IN.TXT", LetterNoise(1200));
   const ProcessResult r = RunZirno({"1", "IN.TXT", "OUT.ODT", "/TI=N", "/IH=N", "/ST=1"}, "",
@@ -96,15 +142,14 @@ TEST(OdtRuns, ATemporaryFolderThatIsNotThereEndsALongRunWithNoDocument) {
   EXPECT_FALSE(FileExists(dir / "OUT.ODT"));
 }
 
-TEST(OdtRuns, AStoppedConversionLeavesADocumentWithWhatItConverted) {
-  TempDir dir;
-  WriteFile(dir / "IN.TXT", ".HEAD 1  Kept heading\r\n\r\nFirst paragraph kept.\r\n\r\nSecond paragraph kept.\r\n"
-                            "\r\nsee@** a @** b\r\nnever reached\r\n");
-  const ProcessResult r = Convert(dir, "OUT.ODT");
+TEST_F(OdtRuns, AStoppedConversionLeavesADocumentWithWhatItConverted) {
+  const TempDir& dir = stopped_->dir;
+  const ProcessResult& r = stopped_->run;
   ASSERT_EQ(r.exitCode, 3);
   EXPECT_NE(AfterStart(r).find("Missing footnote delimiter at or before\nline 7"), std::string::npos) << r.out;
   EXPECT_EQ(PackageProblem(dir / "OUT.ODT"), "");
-  const OfficeRender render = RenderWithOffice(dir / "OUT.ODT", dir.path);
+  const OfficeRender& render = stopped_->render;
+  ASSERT_EQ(MissingTools(), "");
   ASSERT_TRUE(render.converted);
   EXPECT_NE(render.text.find("I. Kept heading\n\nFirst paragraph kept.\n\nSecond paragraph kept.\n"),
             std::string::npos)
@@ -113,7 +158,7 @@ TEST(OdtRuns, AStoppedConversionLeavesADocumentWithWhatItConverted) {
 }
 
 // Block protection keeps a heading's lines on one page, and only a heading's.
-TEST(OdtRuns, ProtectionKeepsEachHeadingTogether) {
+TEST_F(OdtRuns, ProtectionKeepsEachHeadingTogether) {
   TempDir dir;
   WriteFile(dir / "IN.TXT", ".HEAD 1  Kept heading\r\n\r\nBody text.\r\n");
   for (const char* protect : {"/xP=Y", "/xP=N"}) {
@@ -132,7 +177,7 @@ TEST(OdtRuns, ProtectionKeepsEachHeadingTogether) {
 }
 
 // The version is read and checked, but every version gives the same document.
-TEST(OdtRuns, TheVersionSettingChangesNothing) {
+TEST_F(OdtRuns, TheVersionSettingChangesNothing) {
   TempDir dir;
   WriteFile(dir / "IN.TXT", ".HEAD 1  A\r\n\r\ntext@** note\\\r\n");
   const ProcessResult none = Convert(dir, "OUT.ODT");
@@ -148,7 +193,7 @@ TEST(OdtRuns, TheVersionSettingChangesNothing) {
   }
 }
 
-TEST(OdtRuns, TheOutputNamesExtensionInAnyCaseChoosesTheFormat) {
+TEST_F(OdtRuns, TheOutputNamesExtensionInAnyCaseChoosesTheFormat) {
   struct Case {
     const char* output;
     const char* file;
@@ -166,7 +211,7 @@ TEST(OdtRuns, TheOutputNamesExtensionInAnyCaseChoosesTheFormat) {
   }
 }
 
-TEST(OdtRuns, TheSameNameFromTheMenuGivesOpenDocument) {
+TEST_F(OdtRuns, TheSameNameFromTheMenuGivesOpenDocument) {
   TempDir dir;
   WriteFile(dir / "IN.TXT", ".HEAD 1  A\r\n\r\ntext\r\n");
   WriteFile(dir / "zirno.cnf", "TI N\r\nIH N\r\nST 1\r\n");
@@ -176,7 +221,7 @@ TEST(OdtRuns, TheSameNameFromTheMenuGivesOpenDocument) {
   EXPECT_EQ(PackageEntries(dir / "out.odt"), kOdtParts);
 }
 
-TEST(OdtRuns, ThePackageOfAnExampleIsWhole) {
+TEST_F(OdtRuns, ThePackageOfAnExampleIsWhole) {
   TempDir dir;
   const std::string examples = std::string(ZIRNO_SOURCE_DIR) + "/examples/";
   WriteFile(dir / "IN.TXT", ReadFile(examples + "marks.txt"));
@@ -185,7 +230,7 @@ TEST(OdtRuns, ThePackageOfAnExampleIsWhole) {
   EXPECT_EQ(PackageProblem(dir / "OUT.ODT"), "");
 }
 
-TEST(OdtRuns, AFullDiskEndsWith101) {
+TEST_F(OdtRuns, AFullDiskEndsWith101) {
   if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
   SmallFileSystem small;
   ASSERT_TRUE(small.mounted);

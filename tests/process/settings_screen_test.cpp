@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/missing_tool.h"
 #include "support/process_runner.h"
 
 namespace {
@@ -67,7 +68,7 @@ std::string Window(const std::vector<std::string>& rows) {
 }
 
 TEST(SettingsScreen, EachQuestionStartsOnAClearedWindow) {
-  if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+  if (const std::string missing = MissingToolMessage("tmux"); !missing.empty()) FAIL() << missing;
   TempDir dir;
   WriteFile(dir / "IN.TXT", ".HEAD 01 First heading\r\nSome text.\r\n");
   TmuxScreen screen;

@@ -1,5 +1,6 @@
 // Ctrl-C, SIGTERM and SIGHUP through the program as a shell sends them: at
-// random moments of a large conversion in every format, while the input is a
+// random moments of a large conversion in every format, over a document
+// written through (one with a second name) too, while the input is a
 // FIFO that no one writes, while an endless configuration file is read, and
 // at a question. Each ends the run at once with "^C" and 255, or by the
 // signal itself; an old document stays byte for byte and no file is left.
@@ -19,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/format_cases.h"
 #include "support/process_runner.h"
 
 namespace {
@@ -78,21 +80,33 @@ ProcessResult SignalAfter(RunningZirno& run, std::chrono::microseconds delay, in
   return r;
 }
 
-struct Format {
-  const char* name;
-  const char* output;
-  const char* file;
-  std::vector<std::string> extra;
+// A format of the table, over an old document with one name or with a
+// second one, which makes the run write through: whole aside, copied in.
+struct Moments {
+  FormatCase format;
+  bool secondName = false;
 };
 
-void PrintTo(const Format& f, std::ostream* os) { *os << f.name; }
+constexpr char kSecondName[] = "second.nam";
 
-class RandomMoments : public testing::TestWithParam<Format> {};
+void PrintTo(const Moments& m, std::ostream* os) { *os << m.format.name << (m.secondName ? "WrittenThrough" : ""); }
+
+std::vector<Moments> EveryMoments() {
+  std::vector<Moments> all;
+  for (const FormatCase& f : WrittenFormats(kLayout)) {
+    all.push_back({f, false});
+    all.push_back({f, true});
+  }
+  return all;
+}
+
+class RandomMoments : public testing::TestWithParam<Moments> {};
 
 TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
-  const Format& f = GetParam();
-  std::vector<std::string> args = {"1", "IN.TXT", f.output};
-  args.insert(args.end(), f.extra.begin(), f.extra.end());
+  const FormatCase& c = GetParam().format;
+  const std::string& file = c.dosOutput;
+  std::vector<std::string> args = {"1", "IN.TXT", c.dosOutput};
+  args.insert(args.end(), c.dosOptions.begin(), c.dosOptions.end());
   TempDir dir;
   WriteFile(dir / "in.txt", LargeOutline());
   ZirnoSetup setup;
@@ -105,8 +119,11 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
     ASSERT_EQ(RunZirnoWith(args, setup).exitCode, 0);
     length = std::min(length, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
   }
-  const std::string document = ReadFile(dir / f.file);
-  WriteFile(dir / f.file, kOld);
+  const std::string document = ReadFile(dir / file);
+  WriteFile(dir / file, kOld);
+  if (GetParam().secondName) {
+    ASSERT_EQ(link((dir / file).c_str(), (dir / kSecondName).c_str()), 0);
+  }
   const std::set<std::string> before = FolderEntries(dir.path);
 
   std::random_device seed;
@@ -126,18 +143,21 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
     // A run quicker this time than the first may have finished, or put its
     // document in place just before the signal came: the document is then
     // the whole new one.
-    if (r.exitCode == 0 || ReadFile(dir / f.file) == document) {
-      EXPECT_TRUE(ReadFile(dir / f.file) == document) << "the document is not the whole one";
+    if (r.exitCode == 0 || ReadFile(dir / file) == document) {
+      EXPECT_TRUE(ReadFile(dir / file) == document) << "the document is not the whole one";
       EXPECT_EQ(FolderEntries(dir.path), before);
-      WriteFile(dir / f.file, kOld);
+      WriteFile(dir / file, kOld);
       continue;
     }
-    ExpectSignalEnd(r, sig, dir, f.file, before);
+    ExpectSignalEnd(r, sig, dir, file, before);
+    if (GetParam().secondName) {
+      EXPECT_TRUE(ReadFile(dir / kSecondName) == ReadFile(dir / file)) << "the names differ";
+    }
   }
 
   RunningZirno killed = StartZirno(args, setup);
   const ProcessResult r = SignalAfter(killed, length / 2, SIGKILL);
-  const std::string left = ReadFile(dir / f.file);
+  const std::string left = ReadFile(dir / file);
   EXPECT_TRUE(left == kOld || left == document) << "SIGKILL left a document neither old nor whole";
 
   // A new document has no name until it is whole: SIGKILL leaves nothing.
@@ -150,15 +170,10 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, RandomMoments,
-                         testing::Values(Format{"Wp42", "OUT.WP", "OUT.WP", kLayout},
-                                         Format{"Wp5", "OUT.WP", "OUT.WP", With(kLayout, "/xR=50")}
-#ifdef ZIRNO_HAVE_ODT
-                                         ,
-                                         Format{"Odt", "OUT.ODT", "OUT.ODT", kLayout}
-#endif
-                                         ),
-                         [](const testing::TestParamInfo<Format>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, RandomMoments, testing::ValuesIn(EveryMoments()),
+                         [](const testing::TestParamInfo<Moments>& info) {
+                           return info.param.format.name + (info.param.secondName ? "WrittenThrough" : "");
+                         });
 
 // Where a run waits for something that never comes.
 enum class Wait { FifoWithNoWriter, EndlessConfigurationFile, Question };

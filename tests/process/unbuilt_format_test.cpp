@@ -1,12 +1,11 @@
 // A program built without minizip, asked for OpenDocument: the run is
 // refused by name before any file is touched, and no other writer stands in
-// for the one it lacks. Other builds skip it.
+// for the one it lacks. Only such a build compiles it.
 #include <gtest/gtest.h>
 
 #include "host/run_end.h"
 #include "support/process_runner.h"
 #include "writer/make_writer.h"
-#include "writer/odt_available.h"
 
 namespace {
 
@@ -14,7 +13,6 @@ const std::string kRefusal =
     "\aThis ZIRNO was built without OpenDocument output; install libminizip-dev and build it again.\n\a\a\a\n";
 
 TEST(UnbuiltFormat, AnOdtOutputIsRefusedNamingThePackage) {
-  if (kOdtAvailable) GTEST_SKIP() << "this build writes OpenDocument";
   for (bool existing : {true, false}) {
     SCOPED_TRACE(existing ? "an existing document" : "no document");
     TempDir dir;
@@ -29,7 +27,6 @@ TEST(UnbuiltFormat, AnOdtOutputIsRefusedNamingThePackage) {
 }
 
 TEST(UnbuiltFormat, TheFactoryMakesNoWriterForIt) {
-  if (kOdtAvailable) GTEST_SKIP() << "this build writes OpenDocument";
   Console console;
   ConsoleStartMemory(console, "");
   std::string document;
@@ -46,11 +43,10 @@ TEST(UnbuiltFormat, TheFactoryMakesNoWriterForIt) {
 }
 
 TEST(UnbuiltFormat, TheUsageSaysAnOdtOutputIsRefused) {
-  if (kOdtAvailable) GTEST_SKIP() << "this build writes OpenDocument";
   const ProcessResult r = RunZirno({"--help"});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_NE(r.out.find("(option /xR=50); an\nOUTPUT ending in .ODT is refused: this build has no OpenDocument "
-                       "(libminizip-dev).\nAn OUTPUT ending in .HTM gets a web page."),
+  EXPECT_NE(r.out.find("\n  odt    .odt        OpenDocument text (DOS face: OUTPUT ending in .ODT),\n"
+                       "                     not in this build (it needs libminizip-dev)\n"),
             std::string::npos)
       << r.out;
 }

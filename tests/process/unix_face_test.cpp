@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/format_cases.h"
 #include "support/odt_reader.h"
 #include "support/unix_folder.h"
 #include "writer/odt_available.h"
@@ -81,7 +82,7 @@ TEST(UnixFace, OutputAndOutputDirNameTheDocument) {
   f.Write("b.txt");
   std::filesystem::create_directory(f / "out dir");
   const ProcessResult missing = f.Run({"-o", "sub/../given.wp5", "a.txt"});
-  EXPECT_EQ(missing.err, "zirno: sub/../given.wp5: cannot create: no such file or folder\n");
+  EXPECT_EQ(missing.err, "zirno: sub/../given.wp5: cannot create: No such file or directory\n");
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(f.Run({"a.txt", "-ogiven.wp5"}).exitCode, 0);
   EXPECT_TRUE(IsWp5(ReadFile(f / "given.wp5")));
@@ -178,8 +179,8 @@ TEST(UnixFace, OptionsMayFollowTheOutlinesAndDoubleDashEndsThem) {
 TEST(UnixFace, StandardInputAndOutputCarryTheDocumentThroughPipes) {
   UnixFolder f;
   f.Write("notes.txt");
-  for (const char* format : {"wp42", "wp5", "odt", "html"}) {
-    if (std::string(format) == "odt" && !kOdtAvailable) continue;
+  for (const FormatCase& c : WrittenFormats()) {
+    const std::string format(c.row->name);
     SCOPED_TRACE(format);
     ASSERT_EQ(f.Run({"--to", format, "notes.txt", "-o", "file.doc"}).exitCode, 0);
     const std::string expected = ReadFile(f / "file.doc");

@@ -84,6 +84,28 @@ TEST(UnixProgress, SeveralInputsShowTheFilesDoneOfAll) {
   EXPECT_NE(shown.find("\r\x1b[Kexit 0"), std::string::npos) << shown;
 }
 
+// A terminal without screen codes: the line is drawn over the last one with a
+// carriage return and blanks, and no escape sequence at all reaches it.
+TEST(UnixProgress, ADumbTerminalGetsTheLineWithCarriageReturnsAlone) {
+  UnixFolder f;
+  f.Write("big notes.txt", SlowOutline());
+  for (const char* term : {"dumb", ""}) {
+    SCOPED_TRACE(std::string("TERM=") + term);
+    ZirnoSetup setup = SlowSetup(f);
+    setup.env["TERM"] = term;
+    const std::string shown = Recorded(f, ScriptFor(f, setup, "--to wp5 'big notes.txt'"));
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos) << shown;
+    const std::size_t line = shown.find("\rzirno: big notes.txt: ");
+    ASSERT_NE(line, std::string::npos) << shown;
+    EXPECT_NE(shown.find('%', line), std::string::npos) << shown;
+    // Cleared with blanks as long as the line, back at its beginning.
+    const std::string blanks = "\r" + std::string(std::string("zirno: big notes.txt: 1%").size(), ' ');
+    const std::size_t cleared = shown.find(blanks, line);
+    ASSERT_NE(cleared, std::string::npos) << shown;
+    EXPECT_EQ(shown.find_first_not_of(' ', cleared + 1), shown.find("\rexit 0", cleared)) << shown;
+  }
+}
+
 TEST(UnixProgress, QuietHidesItAnInputOfUnknownSizeShowsNoneAndAPipeNeverGetsIt) {
   UnixFolder f;
   f.Write("big.txt", SlowOutline());

@@ -1,5 +1,6 @@
 // How the Unix face writes, through the program as a process: Ctrl-C and
 // SIGTERM in the middle of a conversion, alone and with files side by side,
+// over documents written through too, SIGKILL of a parent of workers,
 // a full disk through the fault library, a linked output, a read-only input.
 // An old document stays byte for byte and no temporary file is left.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/format_cases.h"
 #include "support/fault_shim.h"
 #include "support/unix_folder.h"
 #include "writer/odt_available.h"
@@ -60,6 +62,8 @@ struct SignalCase {
   int exitCode;
   const char* format;
   int files;
+  // Each old document has a second name: it is written through.
+  bool secondNames = false;
 };
 
 // Reads made slow keep each run in its middle when the signal comes.
@@ -67,6 +71,7 @@ TEST(UnixWriting, CtrlCAndSigtermInTheMiddleLeaveTheOldDocumentsAndNoFile) {
   const SignalCase cases[] = {
       {SIGINT, 130, "wp5", 1},  {SIGTERM, 143, "wp42", 1}, {SIGTERM, 143, "odt", 1},
       {SIGINT, 130, "wp5", 4},  {SIGTERM, 143, "wp5", 4},
+      {SIGINT, 130, "wp5", 1, true}, {SIGTERM, 143, "odt", 4, true},
   };
   for (const SignalCase& c : cases) {
     if (std::string(c.format) == "odt" && !kOdtAvailable) continue;
@@ -79,6 +84,9 @@ TEST(UnixWriting, CtrlCAndSigtermInTheMiddleLeaveTheOldDocumentsAndNoFile) {
       const std::string name = "large " + std::to_string(i);
       f.Write(name + ".txt", LargeOutline());
       f.Write(name + "." + extension, kOld);
+      if (c.secondNames) {
+        ASSERT_EQ(link((f / (name + "." + extension)).c_str(), (f / (name + ".second")).c_str()), 0);
+      }
       args.push_back(name + ".txt");
     }
     const std::set<std::string> before = Entries(f.dir.path);
@@ -95,19 +103,50 @@ TEST(UnixWriting, CtrlCAndSigtermInTheMiddleLeaveTheOldDocumentsAndNoFile) {
     EXPECT_LT(Clock::now() - sent, std::chrono::seconds(3));
     EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
     EXPECT_EQ(r.out, "");
-    for (int i = 0; i < c.files; ++i) EXPECT_EQ(ReadFile(f / ("large " + std::to_string(i) + "." + extension)), kOld);
+    for (int i = 0; i < c.files; ++i) {
+      EXPECT_EQ(ReadFile(f / ("large " + std::to_string(i) + "." + extension)), kOld);
+      if (c.secondNames) {
+        EXPECT_EQ(ReadFile(f / ("large " + std::to_string(i) + ".second")), kOld);
+      }
+    }
     EXPECT_EQ(Entries(f.dir.path), before);
     EXPECT_TRUE(NoRunLeft(f.dir.path, ZIRNO_PRELOADABLE_BINARY));
   }
 }
 
+// SIGKILL gives the parent no chance to end its workers: they end with it by
+// themselves, take no further job and leave no file.
+TEST(UnixWriting, WorkersEndWhenTheirParentIsKilled) {
+  UnixFolder f;
+  std::vector<std::string> args = {"--to", "wp5", "--jobs", "2", "-q"};
+  for (int i = 0; i < 6; ++i) {
+    const std::string name = "large " + std::to_string(i) + ".txt";
+    f.Write(name, LargeOutline());
+    args.push_back(name);
+  }
+  const std::set<std::string> before = Entries(f.dir.path);
+  Fault slow;
+  slow.slowMs = 40;
+  ZirnoSetup setup = FaultSetup(slow, f.dir.path, f.dir.path);
+  setup.env["XDG_CONFIG_HOME"] = f / ".config";
+  RunningZirno run = StartZirno(args, setup);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  kill(run.pid, SIGKILL);
+  EXPECT_EQ(WaitForZirno(run).exitCode, 128 + SIGKILL);
+  for (int i = 0; i < 300 && !NoRunLeft(f.dir.path, ZIRNO_PRELOADABLE_BINARY); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(NoRunLeft(f.dir.path, ZIRNO_PRELOADABLE_BINARY)) << "a worker outlived its parent";
+  EXPECT_EQ(Entries(f.dir.path), before);
+}
+
 TEST(UnixWriting, AFullDiskLeavesTheOldDocumentAndNoFile) {
-  for (const char* format : {"wp5", "odt"}) {
-    if (std::string(format) == "odt" && !kOdtAvailable) continue;
+  for (const FormatCase& c : WrittenFormats()) {
+    const std::string format(c.row->name);
+    const std::string extension(c.row->extensions[0]);
     SCOPED_TRACE(format);
     UnixFolder f;
     f.Write("notes.txt", LargeOutline());
-    f.Write(std::string("notes.") + format, kOld);
+    f.Write("notes." + extension, kOld);
     const std::set<std::string> before = Entries(f.dir.path);
     Fault full;
     full.call = "write";
@@ -118,9 +157,9 @@ TEST(UnixWriting, AFullDiskLeavesTheOldDocumentAndNoFile) {
     setup.captureErrors = true;
     setup.env["XDG_CONFIG_HOME"] = f / ".config";
     const ProcessResult r = RunZirnoWith({"--to", format, "notes.txt"}, setup);
-    EXPECT_EQ(r.err, std::string("zirno: notes.") + format + ": the disk is full, or the file-size limit was reached\n");
+    EXPECT_EQ(r.err, "zirno: notes." + extension + ": No space left on device\n");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(ReadFile(f / (std::string("notes.") + format)), kOld);
+    EXPECT_EQ(ReadFile(f / ("notes." + extension)), kOld);
     EXPECT_EQ(Entries(f.dir.path), before);
   }
 }

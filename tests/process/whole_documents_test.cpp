@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/format_cases.h"
 #include "support/fault_shim.h"
 #include "support/pco_file.h"
 #include "support/process_runner.h"
@@ -54,22 +55,14 @@ std::vector<std::string> Conversion(const char* output, std::vector<std::string>
 
 std::vector<EndCase> EndCases() {
   const std::string pco = PcoFile(400, 0x90, 0x180, 'p');
-  struct Format {
-    std::string name;
-    const char* output;
-    std::vector<std::string> extra;
-  };
-  std::vector<Format> formats = {{"Wp42", "OUT.WP", kLayout}, {"Wp5", "OUT.WP", With(kLayout, "/xR=50")}};
-#ifdef ZIRNO_HAVE_ODT
-  formats.push_back({"Odt", "OUT.ODT", kLayout});
-#endif
   std::vector<EndCase> cases;
-  for (const Format& f : formats) {
-    cases.push_back({f.name + "Done", Conversion(f.output, f.extra), Outline(40), -1, 0, true});
-    cases.push_back({f.name + "StoppedOnBadInput", Conversion(f.output, f.extra), kStoppingOutline, -1, 3, true});
-    cases.push_back({f.name + "RefusedBeforeItBegan", Conversion(f.output, With(f.extra, "/QQ=1")), Outline(40), -1, 3,
-                     false});
-    cases.push_back({f.name + "FailedAtTheFileSizeLimit", Conversion(f.output, f.extra), Outline(2000), 4096, 101,
+  for (const FormatCase& f : WrittenFormats(kLayout)) {
+    const char* output = f.dosOutput.c_str();
+    cases.push_back({f.name + "Done", Conversion(output, f.dosOptions), Outline(40), -1, 0, true});
+    cases.push_back({f.name + "StoppedOnBadInput", Conversion(output, f.dosOptions), kStoppingOutline, -1, 3, true});
+    cases.push_back({f.name + "RefusedBeforeItBegan", Conversion(output, With(f.dosOptions, "/QQ=1")), Outline(40), -1,
+                     3, false});
+    cases.push_back({f.name + "FailedAtTheFileSizeLimit", Conversion(output, f.dosOptions), Outline(2000), 4096, 101,
                      false});
   }
   cases.push_back({"PcoDone", {"2", "IN.PCO", "OUT.PCO"}, pco, -1, 0, true});
@@ -139,8 +132,9 @@ TEST_P(LinkedOutput, ALinkToAFullDeviceStays) {
 INSTANTIATE_TEST_SUITE_P(Ends, LinkedOutput, testing::ValuesIn(EndCases()),
                          [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
-// Both runs start together and overlap; whichever takes the name last, the
-// document is all of one of them.
+// Both runs start together and overlap; whichever takes the name last, or
+// copies into a document with a second name last, the document is all of one
+// of them.
 TEST(TwoRunsAtOnce, LeaveOneOfTheirTwoDocumentsWhole) {
   const std::string outlines[2] = {Outline(30000), Outline(20000) + "\r\nThe other outline.\r\n"};
   struct Format {
@@ -168,6 +162,12 @@ TEST(TwoRunsAtOnce, LeaveOneOfTheirTwoDocumentsWhole) {
       ASSERT_EQ(run(job).exitCode, 0);
       whole[job] = ReadFile(dir / f.file);
     }
+    // Every other round the document has a second name: both runs copy
+    // into the one file.
+    const bool linked = round % 2 == 1;
+    if (linked) {
+      ASSERT_EQ(link((dir / f.file).c_str(), (dir / "SECOND.NAM").c_str()), 0);
+    }
     ProcessResult results[2];
     std::thread second([&] { results[1] = run(1); });
     results[0] = run(0);
@@ -176,7 +176,12 @@ TEST(TwoRunsAtOnce, LeaveOneOfTheirTwoDocumentsWhole) {
     EXPECT_EQ(results[1].exitCode, 0) << results[1].out;
     const std::string left = ReadFile(dir / f.file);
     EXPECT_TRUE(left == whole[0] || left == whole[1]) << left.size() << " bytes";
-    EXPECT_EQ(FolderEntries(dir.path), (std::set<std::string>{"a.txt", "b.txt", f.file}));
+    std::set<std::string> names = {"a.txt", "b.txt", f.file};
+    if (linked) {
+      names.insert("SECOND.NAM");
+      EXPECT_TRUE(ReadFile(dir / "SECOND.NAM") == left) << "the names differ";
+    }
+    EXPECT_EQ(FolderEntries(dir.path), names);
   }
 }
 

@@ -149,6 +149,21 @@ int open(const char* path, int flags, ...) {
   return kReal(path, flags, mode);
 }
 
+// Files made in an output's folder are opened relative to it: they count as
+// opens of their names.
+int openat(int folder, const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if (flags & (O_CREAT | O_TMPFILE)) {
+    va_list args;
+    va_start(args, flags);
+    mode = static_cast<mode_t>(va_arg(args, unsigned));
+    va_end(args);
+  }
+  if (Next(kOpen, CountsPath(path)) != Outcome::Pass) return Failed(-1);
+  static const auto kReal = Real<int (*)(int, const char*, int, ...)>("openat");
+  return kReal(folder, path, flags, mode);
+}
+
 ssize_t read(int fd, void* buf, size_t n) {
   static const auto kReal = Real<ssize_t (*)(int, void*, size_t)>("read");
   if (CountsFd(fd) && plan.slowMs > 0) {
@@ -222,6 +237,12 @@ int rename(const char* from, const char* to) noexcept {
   if (Next(kRename, CountsPath(from)) != Outcome::Pass) return Failed(-1);
   static const auto kReal = Real<int (*)(const char*, const char*)>("rename");
   return kReal(from, to);
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+  if (Next(kRename, CountsPath(from)) != Outcome::Pass) return Failed(-1);
+  static const auto kReal = Real<int (*)(int, const char*, int, const char*)>("renameat");
+  return kReal(fromFolder, from, toFolder, to);
 }
 
 int link(const char* from, const char* to) noexcept {

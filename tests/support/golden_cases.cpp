@@ -62,3 +62,18 @@ ProcessResult ConvertCase(const OutlineCase& c, const TempDir& dir, const std::s
   if (more) args.push_back(more);
   return RunZirno(args, "", {}, dir.path);
 }
+
+std::map<std::string, ConvertedCase> ConvertEveryCase(const std::string& output, const std::string& shared,
+                                                      const std::string& extension) {
+  std::map<std::string, ConvertedCase> converted;
+  for (const OutlineCase& c : ExampleAndGoldenOutlines()) {
+    ConvertedCase& k = converted[c.name];
+    k.dir = std::make_unique<TempDir>();
+    k.run = ConvertCase(c, *k.dir, output, nullptr);
+    k.wp5 = ConvertCase(c, *k.dir, "OUT.WP5", "/xR=50");
+    if (!FileExists(*k.dir / output)) continue;
+    k.shared = shared + "/" + c.name + "." + extension;
+    WriteFile(k.shared, ReadFile(*k.dir / output));
+  }
+  return converted;
+}

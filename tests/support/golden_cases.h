@@ -2,6 +2,8 @@
 // options it is converted with, and its text.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,3 +35,16 @@ std::vector<OutlineCase> ExampleAndGoldenOutlines();
 // Converts the case in dir (as IN.TXT, with its layout as LAYOUT.CNF) by the
 // program as a process, to output, with the option more added when given.
 ProcessResult ConvertCase(const OutlineCase& c, const TempDir& dir, const std::string& output, const char* more);
+
+// Every case of ExampleAndGoldenOutlines converted in a folder of its own,
+// to output and to OUT.WP5, and the document copied into shared as
+// CASE.extension: a suite's documents side by side, under names that
+// differ, for a reader to open all at once.
+struct ConvertedCase {
+  std::unique_ptr<TempDir> dir;
+  ProcessResult run;  // to output
+  ProcessResult wp5;  // to OUT.WP5
+  std::string shared;  // the copy in shared; empty when the run wrote none
+};
+std::map<std::string, ConvertedCase> ConvertEveryCase(const std::string& output, const std::string& shared,
+                                                      const std::string& extension);

@@ -24,17 +24,15 @@ std::unique_ptr<OdtRun> WriteOdt(const std::function<void(DocumentWriter&)>& cal
 }
 
 void WriteHeading(DocumentWriter& w, int level, std::string_view text, HeadingLayout layout) {
-  if (layout.protect) w.ProtectOn();
-  if (layout.indented) {
-    for (int i = 0; i < level; ++i) w.Tab();
-  }
-  w.ParagraphNumber(level, Numbering::Automatic);
-  w.Indent();
+  HeadingStart heading;
+  heading.level = level;
+  heading.protect = layout.protect;
+  heading.numberIndent = layout.indented ? level : 0;
+  w.HeadingBegin(heading);
   w.Text(text);
-  w.HardReturn();
-  w.IndentEnd();
-  if (layout.protect) w.ProtectOff();
-  w.ParagraphBoundary();
+  w.ParagraphBreak();
+  w.HeadingEnd();
+  w.KeepPoint();
 }
 
 namespace {
@@ -42,22 +40,25 @@ namespace {
 void WriteLineRun(DocumentWriter& w, const std::vector<std::string_view>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     w.Text(lines[i]);
-    if (i + 1 < lines.size()) w.SoftReturn();
+    if (i + 1 < lines.size()) w.LineBreak();
   }
-  w.HardReturn();
+  w.ParagraphBreak();
 }
 
 }  // namespace
 
-void WriteLines(DocumentWriter& w, const std::vector<std::string_view>& lines) {
+void WriteLines(DocumentWriter& w, const std::vector<std::string_view>& lines, const ParagraphLook& look) {
+  w.ParagraphBegin(look);
   WriteLineRun(w, lines);
-  w.ParagraphBoundary();
+  w.ParagraphEnd();
+  w.KeepPoint();
 }
 
 void WriteIndentedBody(DocumentWriter& w, int level, const std::vector<std::string_view>& lines) {
-  for (int i = 0; i < level; ++i) w.Tab();
-  w.Indent();
+  ParagraphLook look;
+  look.headingIndent = level;
+  w.ParagraphBegin(look);
   WriteLineRun(w, lines);
-  w.IndentEnd();
-  w.ParagraphBoundary();
+  w.ParagraphEnd();
+  w.KeepPoint();
 }

@@ -24,15 +24,15 @@ struct OdtRun {
 // Begin, the calls, then the end asked for.
 std::unique_ptr<OdtRun> WriteOdt(const std::function<void(DocumentWriter&)>& calls, OdtEnd end = OdtEnd::Finish);
 
-// The calls of a heading at level, as the conversion makes them: protection
-// when asked, a tab per level when headings are indented, the number, an
-// indent, the text, the hard return, the end of indenting.
+// The events of a heading at level, as the conversion makes them: its
+// start (protected when asked, its number a tab stop in per level when
+// headings are indented), the text, the paragraph's end, the heading's.
 struct HeadingLayout {
   bool indented = true;
   bool protect = false;
 };
 void WriteHeading(DocumentWriter& w, int level, std::string_view text, HeadingLayout layout = {});
-// A paragraph of lines joined by soft returns, ended by a hard return.
-void WriteLines(DocumentWriter& w, const std::vector<std::string_view>& lines);
-// A paragraph indented to a heading's level: tabs, an indent, the lines.
+// A paragraph of lines joined by line breaks, ended by a paragraph break.
+void WriteLines(DocumentWriter& w, const std::vector<std::string_view>& lines, const ParagraphLook& look = {});
+// A paragraph indented to a heading's level.
 void WriteIndentedBody(DocumentWriter& w, int level, const std::vector<std::string_view>& lines);

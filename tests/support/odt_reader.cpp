@@ -3,6 +3,7 @@
 #include "support/odt_reader.h"
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -102,26 +103,46 @@ std::string PackagesProblems(const std::string& dir) {
   return RunTool({"sh", "-c", script, "sh", dir, parts}).out;
 }
 
-std::string OfficeConvert(const std::string& odtPath, const std::string& dir, const std::string& filter,
-                          const std::string& extension) {
+std::map<std::string, std::string> OfficeConvertAll(const std::vector<std::string>& paths, const std::string& dir,
+                                                    const std::string& filter, const std::string& extension) {
   // Each profile serves one soffice at a time; two sharing one would clash.
   const std::string profile = "-env:UserInstallation=file://" + dir + "/office-profile";
-  RunTool({"soffice", "--headless", "--norestore", profile, "--convert-to", filter, "--outdir", dir, odtPath});
-  std::string path = dir + "/" + std::filesystem::path(odtPath).stem().string() + "." + extension;
-  return FileExists(path) ? path : std::string();
+  std::vector<std::string> argv = {"soffice", "--headless", "--norestore", profile, "--convert-to", filter, "--outdir", dir};
+  argv.insert(argv.end(), paths.begin(), paths.end());
+  RunTool(argv);
+  std::map<std::string, std::string> written;
+  for (const std::string& path : paths) {
+    const std::string out = dir + "/" + std::filesystem::path(path).stem().string() + "." + extension;
+    written[path] = FileExists(out) ? out : std::string();
+  }
+  return written;
+}
+
+std::string OfficeConvert(const std::string& odtPath, const std::string& dir, const std::string& filter,
+                          const std::string& extension) {
+  return OfficeConvertAll({odtPath}, dir, filter, extension).at(odtPath);
+}
+
+std::map<std::string, OfficeRender> RenderAllWithOffice(const std::vector<std::string>& odtPaths,
+                                                        const std::string& dir) {
+  const std::map<std::string, std::string> pdfs = OfficeConvertAll(odtPaths, dir, "pdf", "pdf");
+  const std::map<std::string, std::string> texts = OfficeConvertAll(odtPaths, dir, "txt:Text (encoded):UTF8", "txt");
+  std::map<std::string, OfficeRender> renders;
+  for (const std::string& odtPath : odtPaths) {
+    OfficeRender& r = renders[odtPath];
+    const std::string& pdfPath = pdfs.at(odtPath);
+    r.converted = !pdfPath.empty() && !texts.at(odtPath).empty();
+    if (!r.converted) continue;
+    r.text = ReadFile(texts.at(odtPath));
+    if (r.text.rfind("\xEF\xBB\xBF", 0) == 0) r.text.erase(0, 3);
+    r.pdfText = RunTool({"pdftotext", "-layout", pdfPath, "-"}).out;
+    r.words = PdfWords(pdfPath);
+  }
+  return renders;
 }
 
 OfficeRender RenderWithOffice(const std::string& odtPath, const std::string& dir) {
-  OfficeRender r;
-  const std::string pdfPath = OfficeConvert(odtPath, dir, "pdf", "pdf");
-  const std::string textPath = OfficeConvert(odtPath, dir, "txt:Text (encoded):UTF8", "txt");
-  r.converted = !pdfPath.empty() && !textPath.empty();
-  if (!r.converted) return r;
-  r.text = ReadFile(textPath);
-  if (r.text.rfind("\xEF\xBB\xBF", 0) == 0) r.text.erase(0, 3);
-  r.pdfText = RunTool({"pdftotext", "-layout", pdfPath, "-"}).out;
-  r.words = PdfWords(pdfPath);
-  return r;
+  return RenderAllWithOffice({odtPath}, dir).at(odtPath);
 }
 
 std::vector<PdfWord> PdfWords(const std::string& pdfPath) {

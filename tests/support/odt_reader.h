@@ -3,6 +3,7 @@
 // the document as a reader renders it. Any .odt file will do.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ struct OfficeRender {
 // dir and returns the path of what it wrote; empty when it wrote nothing.
 std::string OfficeConvert(const std::string& odtPath, const std::string& dir, const std::string& filter,
                           const std::string& extension);
+// The same for many documents in one start of LibreOffice, by each one's
+// path; their names without the extension must differ.
+std::map<std::string, std::string> OfficeConvertAll(const std::vector<std::string>& paths, const std::string& dir,
+                                                    const std::string& filter, const std::string& extension);
 
 // The words of a PDF, in the order pdftotext reads them.
 std::vector<PdfWord> PdfWords(const std::string& pdfPath);
@@ -63,6 +68,11 @@ std::vector<PdfWord> PdfWords(const std::string& pdfPath);
 // Renders with a LibreOffice profile of its own below dir, so that renders
 // may run at the same time.
 OfficeRender RenderWithOffice(const std::string& odtPath, const std::string& dir);
+// Many documents rendered at once, one start of LibreOffice for each export
+// (PDF, text), by each one's path; their names without the extension must
+// differ. A suite renders its documents so, once, and its cases share them.
+std::map<std::string, OfficeRender> RenderAllWithOffice(const std::vector<std::string>& odtPaths,
+                                                        const std::string& dir);
 
 // A letter page with one-inch margins and tab stops every half inch, in the
 // PDF's points; a rendered position agrees with one worked out by hand to

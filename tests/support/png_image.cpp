@@ -51,3 +51,13 @@ std::vector<TextBand> TextBands(const GreyImage& image) {
   }
   return bands;
 }
+
+GreyImage Rows(const GreyImage& image, int top, int height) {
+  GreyImage rows;
+  rows.width = image.width;
+  rows.height = std::max(0, std::min(height, image.height - top));
+  if (rows.height == 0) return rows;
+  const auto from = image.pixels.begin() + static_cast<std::ptrdiff_t>(top) * image.width;
+  rows.pixels.assign(from, from + static_cast<std::ptrdiff_t>(rows.height) * image.width);
+  return rows;
+}

@@ -13,6 +13,9 @@ struct GreyImage {
 
 // An empty image when the file cannot be read as a PNG.
 GreyImage ReadPng(const std::string& path);
+// The rows from top, height of them, as an image of their own; fewer where
+// the image ends.
+GreyImage Rows(const GreyImage& image, int top, int height);
 
 struct TextBand {
   int top = 0;

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "support/missing_tool.h"
 
 extern char** environ;
 
@@ -191,6 +195,10 @@ ProcessResult RunZirnoWith(const std::vector<std::string>& args, const ZirnoSetu
 }
 
 ProcessResult RunTool(const std::vector<std::string>& argv) {
+  if (const std::string missing = MissingToolMessage(argv.at(0)); !missing.empty()) {
+    ADD_FAILURE() << missing;
+    return {127, "", missing};
+  }
   const int inFd = open("/dev/null", O_RDONLY);
   ProcessResult result = Spawn(argv, nullptr, ZirnoSetup{}, inFd);
   close(inFd);

@@ -51,7 +51,8 @@ RunningZirno StartZirno(const std::vector<std::string>& args, const ZirnoSetup& 
 ProcessResult WaitForZirno(RunningZirno& run);
 
 // Runs a program found on the PATH with its arguments (argv[0] is its name),
-// standard input empty; captures its standard output and exit code.
+// standard input empty; captures its standard output and exit code. A tool
+// that is not installed fails the test, naming what provides it.
 ProcessResult RunTool(const std::vector<std::string>& argv);
 
 // The banner every run starts with, as plain mode writes it.

@@ -102,13 +102,12 @@ TEST(MarkupCharacters, ShowEveryCharacterThatTheirTextCanHold) {
 std::string ReadBack(DocumentFormat format, const std::u32string& characters) {
   MemoryWriter w(format);
   w.writer->Begin();
-  w.writer->ParagraphNumber(0, Numbering::Automatic);
-  w.writer->Indent();
+  w.writer->HeadingBegin(HeadingStart{});
   w.writer->Text("<");
   for (const char32_t c : characters) w.writer->Character(c);
   w.writer->Text(">");
-  w.writer->HardReturn();
-  w.writer->IndentEnd();
+  w.writer->ParagraphBreak();
+  w.writer->HeadingEnd();
   w.writer->Finish();
   TempDir dir;
   WriteFile(dir / "chars.wp", w.document);

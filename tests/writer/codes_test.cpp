@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "support/conversion_harness.h"
 #include "writer/make_writer.h"
@@ -22,8 +23,8 @@ std::string Written(DocumentFormat format, const std::function<void(DocumentWrit
 struct CodeCase {
   const char* name;
   std::function<void(DocumentWriter&)> calls;
-  const char* wp42;
-  const char* wp5;
+  std::string wp42;
+  std::string wp5;
 };
 
 void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
@@ -35,53 +36,172 @@ TEST_P(Codes, AreWrittenAsTheFormatsGiveThem) {
   EXPECT_EQ(Written(DocumentFormat::Wp5, GetParam().calls), GetParam().wp5) << "WordPerfect 5.0";
 }
 
+// The codes of each version that the events place, as the formats give them.
+const std::string kTab42 = "09";
+const std::string kTab5 = "C1 00 00 00 00 00 00 00 C1";
+const std::string kIndent42 = "CC 00 00 CC";
+const std::string kIndent5 = "C2 00 00 00 00 00 00 00 00 00 C2";
+const std::string kIndentEnd42 = "DE 00 00 DE";
+const std::string kIndentEnd5 = "C6 00 00 00 00 C6";
+const std::string kProtectOn42 = "EC 00 00 EC";
+const std::string kProtectOn5 = "C5 00 00 00 C5";
+const std::string kProtectOff42 = "EC 01 00 EC";
+const std::string kProtectOff5 = "C5 01 00 00 C5";
+const std::string kNumber42 = "EF 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 EF";
+const std::string kNumber5 = "D8 01 18 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 18 00 01 D8";
+const std::string kNote42 = "E2 00 00 00 01 01 01 01 FF 00 00 8D";
+const std::string kNoteEnd42 = "E2";
+
+HeadingStart Heading(int level, Numbering numbering = Numbering::Automatic) {
+  HeadingStart h;
+  h.level = level;
+  h.numbering = numbering;
+  return h;
+}
+
+ParagraphLook Look(int headingIndent, IndentMode block = IndentMode::None, int blockStops = 0, int tabs = 0) {
+  ParagraphLook look;
+  look.headingIndent = headingIndent;
+  look.block = block;
+  look.blockStops = blockStops;
+  look.firstLineTabs = tabs;
+  return look;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, Codes,
     testing::Values(
-        CodeCase{"HardReturn", [](DocumentWriter& w) { w.HardReturn(); }, "0A", "0A"},
-        CodeCase{"SoftReturn", [](DocumentWriter& w) { w.SoftReturn(); }, "0D", "0D"},
-        CodeCase{"Tab", [](DocumentWriter& w) { w.Tab(); }, "09", "C1 00 00 00 00 00 00 00 C1"},
-        CodeCase{"Spacing1", [](DocumentWriter& w) { w.Spacing(1); }, "C1 00 02 C1",
+        CodeCase{"ParagraphBreak", [](DocumentWriter& w) { w.ParagraphBreak(); }, "0A", "0A"},
+        CodeCase{"LineBreak", [](DocumentWriter& w) { w.LineBreak(); }, "0D", "0D"},
+        CodeCase{"PageBreak", [](DocumentWriter& w) { w.PageBreak(); }, "0C", "0C"},
+        CodeCase{"FirstLineTab", [](DocumentWriter& w) { w.ParagraphBegin(Look(-1, IndentMode::None, 0, 1)); }, kTab42,
+                 kTab5},
+        CodeCase{"Spacing1", [](DocumentWriter& w) { w.LineSpacing(1); }, "C1 00 02 C1",
                  "D0 02 08 00 00 00 00 01 08 00 02 D0"},
-        CodeCase{"Spacing2", [](DocumentWriter& w) { w.Spacing(2); }, "C1 00 04 C1",
+        CodeCase{"Spacing2", [](DocumentWriter& w) { w.LineSpacing(2); }, "C1 00 04 C1",
                  "D0 02 08 00 00 00 00 02 08 00 02 D0"},
-        CodeCase{"CenterOn", [](DocumentWriter& w) { w.CenterOn(); }, "C3 00 00 00 C3",
-                 "C1 E0 00 00 00 00 00 00 C1"},
-        CodeCase{"CenterOff", [](DocumentWriter& w) { w.CenterOff(); }, "83", "83"},
-        // The centre code leaves the tab code as it was.
-        CodeCase{"CenterThenTab",
+        CodeCase{"CentredLine",
                  [](DocumentWriter& w) {
-                   w.CenterOn();
-                   w.Tab();
+                   w.CentredLineBegin();
+                   w.CentredLineEnd();
                  },
-                 "C3 00 00 00 C3 09", "C1 E0 00 00 00 00 00 00 C1 C1 00 00 00 00 00 00 00 C1"},
-        CodeCase{"NumberAutomaticLevel0", [](DocumentWriter& w) { w.ParagraphNumber(0, Numbering::Automatic); },
-                 "EF 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 EF",
-                 "D8 01 18 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 18 00 01 D8"},
-        CodeCase{"NumberFixedLevel1", [](DocumentWriter& w) { w.ParagraphNumber(1, Numbering::Fixed); },
-                 "EF 81 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 EF",
-                 "D8 01 18 00 81 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 18 00 01 D8"},
-        CodeCase{"Indent", [](DocumentWriter& w) { w.Indent(); }, "CC 00 00 CC", "C2 00 00 00 00 00 00 00 00 00 C2"},
-        CodeCase{"LeftRightIndent", [](DocumentWriter& w) { w.LeftRightIndent(); }, "E0 00 0A E0",
-                 "C2 01 00 00 00 00 00 00 00 00 C2"},
-        CodeCase{"IndentEnd", [](DocumentWriter& w) { w.IndentEnd(); }, "DE 00 00 DE", "C6 00 00 00 00 C6"},
-        CodeCase{"ProtectOn", [](DocumentWriter& w) { w.ProtectOn(); }, "EC 00 00 EC", "C5 00 00 00 C5"},
-        CodeCase{"ProtectOff", [](DocumentWriter& w) { w.ProtectOff(); }, "EC 01 00 EC", "C5 01 00 00 C5"},
+                 "C3 00 00 00 C3 83", "C1 E0 00 00 00 00 00 00 C1 83"},
+        // The centre code leaves the tab code as it was.
+        CodeCase{"CentredLineThenTab",
+                 [](DocumentWriter& w) {
+                   w.CentredLineBegin();
+                   w.ParagraphBegin(Look(-1, IndentMode::None, 0, 1));
+                 },
+                 "C3 00 00 00 C3 09", "C1 E0 00 00 00 00 00 00 C1 " + kTab5},
+        CodeCase{"HeadingAutomaticLevel0", [](DocumentWriter& w) { w.HeadingBegin(Heading(0)); },
+                 kNumber42 + " " + kIndent42, kNumber5 + " " + kIndent5},
+        CodeCase{"HeadingFixedLevel1", [](DocumentWriter& w) { w.HeadingBegin(Heading(1, Numbering::Fixed)); },
+                 "EF 81 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 EF " + kIndent42,
+                 "D8 01 18 00 81 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 18 00 01 D8 " + kIndent5},
+        // Protection around it, its number's tabs before the number, the
+        // text's leading tabs after the indent.
+        CodeCase{"HeadingProtectedAndIndentedEnds",
+                 [](DocumentWriter& w) {
+                   HeadingStart h = Heading(0);
+                   h.protect = true;
+                   h.numberIndent = 2;
+                   h.firstLineTabs = 1;
+                   w.HeadingBegin(h);
+                   w.HeadingEnd();
+                 },
+                 kProtectOn42 + " 09 09 " + kNumber42 + " " + kIndent42 + " 09 " + kIndentEnd42 + " " + kProtectOff42,
+                 kProtectOn5 + " " + kTab5 + " " + kTab5 + " " + kNumber5 + " " + kIndent5 + " " + kTab5 + " " +
+                     kIndentEnd5 + " " + kProtectOff5},
+        CodeCase{"HeadingEndsWithoutProtection",
+                 [](DocumentWriter& w) {
+                   w.HeadingBegin(Heading(0));
+                   w.HeadingEnd();
+                 },
+                 kNumber42 + " " + kIndent42 + " " + kIndentEnd42, kNumber5 + " " + kIndent5 + " " + kIndentEnd5},
+        // A heading still open at the end has its protection switched off.
+        CodeCase{"ProtectionOpenAtTheEnd",
+                 [](DocumentWriter& w) {
+                   HeadingStart h = Heading(0);
+                   h.protect = true;
+                   w.HeadingBegin(h);
+                 },
+                 kProtectOn42 + " " + kNumber42 + " " + kIndent42 + " " + kProtectOff42,
+                 kProtectOn5 + " " + kNumber5 + " " + kIndent5 + " " + kProtectOff5},
+        CodeCase{"ParagraphIndentedToItsHeading",
+                 [](DocumentWriter& w) {
+                   w.ParagraphBegin(Look(2));
+                   w.ParagraphEnd();
+                 },
+                 "09 09 " + kIndent42 + " " + kIndentEnd42, kTab5 + " " + kTab5 + " " + kIndent5 + " " + kIndentEnd5},
+        CodeCase{"LeftRightBlock",
+                 [](DocumentWriter& w) {
+                   w.ParagraphBegin(Look(-1, IndentMode::LeftRight, 2));
+                   w.ParagraphEnd();
+                 },
+                 "E0 00 0A E0 E0 00 0A E0 " + kIndentEnd42,
+                 "C2 01 00 00 00 00 00 00 00 00 C2 C2 01 00 00 00 00 00 00 00 00 C2 " + kIndentEnd5},
+        CodeCase{"LeftBlockAfterTheHeadingsIndent",
+                 [](DocumentWriter& w) {
+                   w.ParagraphBegin(Look(0, IndentMode::Left, 1));
+                   w.ParagraphEnd();
+                 },
+                 kIndent42 + " " + kIndent42 + " " + kIndentEnd42, kIndent5 + " " + kIndent5 + " " + kIndentEnd5},
+        // "@L0" writes no indent and still ends one.
+        CodeCase{"EmptyBlockStillEnds",
+                 [](DocumentWriter& w) {
+                   w.ParagraphBegin(Look(-1, IndentMode::Left, 0));
+                   w.ParagraphEnd();
+                 },
+                 kIndentEnd42, kIndentEnd5},
+        CodeCase{"PlainParagraphOwesNothing",
+                 [](DocumentWriter& w) {
+                   w.ParagraphBegin(Look(-1));
+                   w.ParagraphEnd();
+                 },
+                 "", ""},
+        // A heading's end leaves a block's indent end owed to the next
+        // paragraph's end.
+        CodeCase{"BlockEndOwedPastAHeadingsEnd",
+                 [](DocumentWriter& w) {
+                   w.ParagraphBegin(Look(-1, IndentMode::Left, 0));
+                   w.HeadingBegin(Heading(0));
+                   w.HeadingEnd();
+                   w.ParagraphBegin(Look(-1));
+                   w.ParagraphEnd();
+                 },
+                 kNumber42 + " " + kIndent42 + " " + kIndentEnd42 + " " + kIndentEnd42,
+                 kNumber5 + " " + kIndent5 + " " + kIndentEnd5 + " " + kIndentEnd5},
         CodeCase{"EmptyFootnote",
                  [](DocumentWriter& w) {
-                   w.FootnoteOpen();
-                   w.FootnoteClose();
+                   w.FootnoteBegin();
+                   w.FootnoteEnd();
                  },
-                 "E2 00 00 00 01 01 01 01 FF 00 00 8D E2",
+                 kNote42 + " " + kNoteEnd42,
                  "D6 00 14 00 00 00 00 00 C8 00 00 00 00 00 00 00 00 00 00 8D 14 00 00 D6"},
         CodeCase{"FootnoteOfTwoBytes",
                  [](DocumentWriter& w) {
-                   w.FootnoteOpen();
+                   w.FootnoteBegin();
                    w.Text("ab");
-                   w.FootnoteClose();
+                   w.FootnoteEnd();
                  },
-                 "E2 00 00 00 01 01 01 01 FF 00 00 8D 61 62 E2",
+                 kNote42 + " 61 62 " + kNoteEnd42,
                  "D6 00 16 00 00 00 00 00 C8 00 00 00 00 00 00 00 00 00 00 8D 61 62 16 00 00 D6"},
+        // A footnote owes nothing that the last one's block left open, and
+        // main text's block goes on owing its end.
+        CodeCase{"FootnoteOwesNoEarlierFootnotesBlock",
+                 [](DocumentWriter& w) {
+                   w.ParagraphBegin(Look(-1, IndentMode::Left, 0));
+                   w.FootnoteBegin();
+                   w.ParagraphBegin(Look(-1, IndentMode::Left, 0));
+                   w.FootnoteEnd();
+                   w.FootnoteBegin();
+                   w.ParagraphEnd();
+                   w.FootnoteEnd();
+                   w.ParagraphEnd();
+                 },
+                 kNote42 + " " + kNoteEnd42 + " " + kNote42 + " " + kNoteEnd42 + " " + kIndentEnd42,
+                 "D6 00 14 00 00 00 00 00 C8 00 00 00 00 00 00 00 00 00 00 8D 14 00 00 D6 "
+                 "D6 00 14 00 00 00 00 00 C8 00 00 00 00 00 00 00 00 00 00 8D 14 00 00 D6 " + kIndentEnd5},
         CodeCase{"Text", [](DocumentWriter& w) { w.Text("a-b"); }, "61 2D 62", "61 2D 62"},
         CodeCase{"Hyphen", [](DocumentWriter& w) { w.Hyphen(); }, "A9", "A9"},
         CodeCase{"SoftHyphen", [](DocumentWriter& w) { w.SoftHyphen(); }, "AC", "AC"},

@@ -44,18 +44,45 @@ std::string Main(const std::string& inside) { return "<main>\n" + inside + "</ma
 // with this heading.
 const std::string kFirst = "<h2 id=\"s1\" class=\"l1 f-1\"><span class=\"n\">I.</span>\tH</h2>\n";
 
-void Heading(DocumentWriter& w, int level, std::string_view text) {
-  w.ParagraphNumber(level, Numbering::Automatic);
-  w.Indent();
+// A heading of the given start, its text and its end.
+void Heading(DocumentWriter& w, HeadingStart start, std::string_view text) {
+  w.HeadingBegin(start);
   w.Text(text);
-  w.HardReturn();
-  w.IndentEnd();
+  w.ParagraphBreak();
+  w.HeadingEnd();
+}
+
+void Heading(DocumentWriter& w, int level, std::string_view text) {
+  HeadingStart start;
+  start.level = level;
+  Heading(w, start, text);
+}
+
+// A paragraph's look, of one kind at a time: tabs before its first line,
+// indents as to a heading, or a block of both margins.
+void Tabs(DocumentWriter& w, int tabs) {
+  ParagraphLook look;
+  look.firstLineTabs = tabs;
+  w.ParagraphBegin(look);
+}
+
+void Indent(DocumentWriter& w) {
+  ParagraphLook look;
+  look.headingIndent = 0;
+  w.ParagraphBegin(look);
+}
+
+void BothMargins(DocumentWriter& w, int stops) {
+  ParagraphLook look;
+  look.block = IndentMode::LeftRight;
+  look.blockStops = stops;
+  w.ParagraphBegin(look);
 }
 
 void Note(DocumentWriter& w, std::string_view text) {
-  w.FootnoteOpen();
+  w.FootnoteBegin();
   w.Text(text);
-  w.FootnoteClose();
+  w.FootnoteEnd();
 }
 
 std::string Notes(const std::string& items) { return "<footer>\n<ol>\n" + items + "</ol>\n</footer>\n"; }
@@ -100,28 +127,30 @@ const MarkupCase kMarkupCases[] = {
           "<h2 id=\"s2\" class=\"l1 f-1\"><span class=\"n\">II.</span>\te</h2>\n")},
     {"IndentedProtectedDoubleSpacedHeading",
      [](DocumentWriter& w) {
-       w.Spacing(2);
-       w.ProtectOn();
-       w.Tab();
-       w.Tab();
-       Heading(w, 2, "Deep");
-       w.ProtectOff();
+       w.LineSpacing(2);
+       HeadingStart deep;
+       deep.level = 2;
+       deep.protect = true;
+       deep.numberIndent = 2;
+       Heading(w, deep, "Deep");
        w.Text("after");
-       w.HardReturn();
+       w.ParagraphBreak();
      },
      Main("<h4 id=\"s0-0-1\" class=\"l3 f-1 d k\"><span class=\"n\">1.</span>\tDeep</h4>\n"
           "<p class=\"d\">after</p>\n")},
     {"IndentsAndTabs",
      [](DocumentWriter& w) {
        Heading(w, 0, "H");
-       w.Tab();
-       w.Indent();
-       w.LeftRightIndent();
-       w.Tab();
+       ParagraphLook look;
+       look.headingIndent = 1;
+       look.block = IndentMode::LeftRight;
+       look.blockStops = 1;
+       look.firstLineTabs = 1;
+       w.ParagraphBegin(look);
        w.Text("in");
-       w.Indent();
+       Indent(w);
        w.Text("on");
-       w.HardReturn();
+       w.ParagraphBreak();
      },
      Main(kFirst + "<p class=\"l3 r1\">\tin\ton</p>\n")},
     // Once text has gone out, a tab waits for the next text, whatever look
@@ -130,13 +159,12 @@ const MarkupCase kMarkupCases[] = {
      [](DocumentWriter& w) {
        Heading(w, 0, "H");
        w.Text("a");
-       w.Tab();
+       Tabs(w, 1);
        w.Text("b");
        w.AttributeOn(Attribute::Bold);
-       w.Tab();
-       w.Tab();
+       Tabs(w, 2);
        w.Text("c");
-       w.HardReturn();
+       w.ParagraphBreak();
      },
      Main(kFirst + "<p>a\tb<b>\t\tc</b></p>\n")},
     // The style sheet's classes end at 20 stops (10 in); a wider margin
@@ -144,17 +172,17 @@ const MarkupCase kMarkupCases[] = {
     {"WideMarginsTakeTheWidestClass",
      [](DocumentWriter& w) {
        Heading(w, 0, "H");
-       for (int i = 0; i < 25; ++i) w.LeftRightIndent();
+       BothMargins(w, 25);
        w.Text("x");
-       w.HardReturn();
+       w.ParagraphBreak();
      },
      Main(kFirst + "<p class=\"l20 r20\">x</p>\n")},
     {"EmptyLinesKeepTheirHeight",
      [](DocumentWriter& w) {
        Heading(w, 0, "H");
-       w.HardReturn();
-       w.Spacing(2);
-       w.HardReturn();
+       w.ParagraphBreak();
+       w.LineSpacing(2);
+       w.ParagraphBreak();
      },
      Main(kFirst + "<p><br></p>\n<p class=\"d\"><br></p>\n")},
     {"LooksNestAndCloseOnlyWhatChanges",
@@ -173,9 +201,9 @@ const MarkupCase kMarkupCases[] = {
        w.Text("i");
        w.AttributeOff(Attribute::Bold);
        w.Script(ScriptMark::Raise);
-       w.SoftReturn();
+       w.LineBreak();
        w.Text("d");
-       w.HardReturn();
+       w.ParagraphBreak();
      },
      Main(kFirst + "<p><u>a<b>b</b></u><b>c<sup>2</sup><sub>i</sub></b> d</p>\n")},
     {"LooksOpenAcrossLinesCloseAtTheParagraphsEnd",
@@ -183,18 +211,18 @@ const MarkupCase kMarkupCases[] = {
        Heading(w, 0, "H");
        w.AttributeOn(Attribute::Bold);
        w.Text("one");
-       w.SoftReturn();
+       w.LineBreak();
        w.Text("two");
-       w.HardReturn();
+       w.ParagraphBreak();
        w.Text("three");
-       w.HardReturn();
+       w.ParagraphBreak();
      },
      Main(kFirst + "<p><b>one two</b></p>\n<p><b>three</b></p>\n")},
     {"TextIsEscapedAndControlBytesDropped",
      [](DocumentWriter& w) {
        Heading(w, 0, "H");
        w.Text("a<b>&c\x01\x0E\x7F\td \"q\"");
-       w.HardReturn();
+       w.ParagraphBreak();
      },
      Main(kFirst + "<p>a&lt;b&gt;&amp;c\td \"q\"</p>\n")},
     {"CharactersEntitiesAndSigns",
@@ -212,7 +240,7 @@ const MarkupCase kMarkupCases[] = {
        w.Character(U'\u00E9');
        w.Character(U'\u03B1');
        w.Character(U'\u25A0');
-       w.HardReturn();
+       w.ParagraphBreak();
      },
      Main(kFirst + "<p>well-known co&shy;op Unit&nbsp;4 \xC2\xA7\xC2\xB6\xC3\xA9\xCE\xB1\xE2\x96\xA0</p>\n")},
     // Every character as itself in UTF-8, but "?" for what a page cannot
@@ -224,7 +252,7 @@ const MarkupCase kMarkupCases[] = {
                                 char32_t{0xFFFE}, char32_t{0x110000}}) {
          w.Character(c);
        }
-       w.HardReturn();
+       w.ParagraphBreak();
      },
      Main(kFirst + "<p>\xCE\xB3\xE2\x80\x94\xE4\xB8\xAD\xF0\x9D\x84\x9E????" "</p>\n")},
     // A soft return is flow: one blank between the lines' words, however
@@ -233,14 +261,14 @@ const MarkupCase kMarkupCases[] = {
      [](DocumentWriter& w) {
        Heading(w, 0, "H");
        w.Text("one");
-       w.SoftReturn();
+       w.LineBreak();
        w.Text("two ");
-       w.SoftReturn();
+       w.LineBreak();
        w.Text("three co");
        w.SoftHyphen();
-       w.SoftReturn();
+       w.LineBreak();
        w.Text("operate");
-       w.HardReturn();
+       w.ParagraphBreak();
      },
      Main(kFirst + "<p>one two three co&shy;operate</p>\n")},
     {"FootnoteInText",
@@ -249,7 +277,7 @@ const MarkupCase kMarkupCases[] = {
        w.Text("See");
        Note(w, "the note");
        w.Text(" here");
-       w.HardReturn();
+       w.ParagraphBreak();
      },
      Main(kFirst + "<p>See<sup><a href=\"#n1\" id=\"m1\">1</a></sup> here</p>\n") +
          Notes("<li id=\"n1\"><p>the note <a href=\"#m1\">" + kBack + "</p>\n</li>\n")},
@@ -258,16 +286,16 @@ const MarkupCase kMarkupCases[] = {
        Heading(w, 0, "H");
        w.AttributeOn(Attribute::Underline);
        w.Text("a");
-       w.FootnoteOpen();
+       w.FootnoteBegin();
        w.Text("one");
-       w.HardReturn();
+       w.ParagraphBreak();
        w.AttributeOn(Attribute::Bold);
        w.Text("two");
-       w.FootnoteClose();
+       w.FootnoteEnd();
        w.Text("b");
-       w.FootnoteOpen();
-       w.FootnoteClose();
-       w.HardReturn();
+       w.FootnoteBegin();
+       w.FootnoteEnd();
+       w.ParagraphBreak();
      },
      Main(kFirst + "<p><u>a</u><sup><a href=\"#n1\" id=\"m1\">1</a></sup><u>b</u><sup><a href=\"#n2\" id=\"m2\">2</a></sup></p>\n") +
          Notes("<li id=\"n1\"><p>one</p>\n<p><b>two</b> <a href=\"#m1\">" + kBack + "</p>\n</li>\n" +
@@ -280,9 +308,9 @@ const MarkupCase kMarkupCases[] = {
        Heading(w, 0, "H");
        Note(w, "x");
        Note(w, "y");
-       w.Indent();
+       Indent(w);
        w.Text("after");
-       w.HardReturn();
+       w.ParagraphBreak();
      },
      Main(kFirst + "<p class=\"l1 f-1\"><sup><a href=\"#n1\" id=\"m1\">1</a></sup><sup><a href=\"#n2\" id=\"m2\">2</a></sup>"
           "\tafter</p>\n") +
@@ -290,11 +318,12 @@ const MarkupCase kMarkupCases[] = {
                kBack + "</p>\n</li>\n")},
     {"FootnoteInAHeading",
      [](DocumentWriter& w) {
-       w.ParagraphNumber(0, Numbering::Fixed);
-       w.Indent();
+       HeadingStart fixed;
+       fixed.numbering = Numbering::Fixed;
+       w.HeadingBegin(fixed);
        w.Text("Head");
        Note(w, "n");
-       w.HardReturn();
+       w.ParagraphBreak();
      },
      Main("<h2 id=\"s1\" class=\"l1 f-1\"><span class=\"n\">I.</span>\tHead<sup><a href=\"#n1\" id=\"m1\">1</a></sup></h2>\n") +
          Notes("<li id=\"n1\"><p>n <a href=\"#m1\">" + kBack + "</p>\n</li>\n")},
@@ -303,12 +332,12 @@ const MarkupCase kMarkupCases[] = {
     {"CentredTitleOfTwoLines",
      [](DocumentWriter& w) {
        for (const char* line : {"Riverside", "Spring"}) {
-         w.CenterOn();
+         w.CentredLineBegin();
          w.Text(line);
-         w.HardReturn();
-         w.CenterOff();
+         w.ParagraphBreak();
+         w.CentredLineEnd();
        }
-       w.HardReturn();
+       w.ParagraphBreak();
        Heading(w, 0, "Walks");
      },
      "<header><h1 class=\"c\">Riverside<br>Spring</h1></header>\n" +
@@ -317,11 +346,11 @@ const MarkupCase kMarkupCases[] = {
      [](DocumentWriter& w) {
        w.Text("Club");
        Note(w, "founded 1920");
-       w.SoftReturn();
+       w.LineBreak();
        w.Text("news");
-       w.HardReturn();
+       w.ParagraphBreak();
        w.Text("text");
-       w.HardReturn();
+       w.ParagraphBreak();
        Heading(w, 0, "H");
      },
      "<header><h1>Club<sup><a href=\"#n1\" id=\"m1\">1</a></sup><br>news<br>text</h1></header>\n" +
@@ -371,30 +400,30 @@ TEST(HtmlTitle, IsTheTitlesTextOrElseTheOutlinesName) {
   };
   const TitleCase cases[] = {
       {"centred lines", [](DocumentWriter& w) {
-         w.CenterOn();
+         w.CentredLineBegin();
          w.Text("Annual  <Report>");
-         w.HardReturn();
-         w.CenterOff();
-         w.CenterOn();
+         w.ParagraphBreak();
+         w.CentredLineEnd();
+         w.CentredLineBegin();
          w.Text("2024");
          Note(w, "note words stay out");
-         w.HardReturn();
-         w.CenterOff();
-         w.HardReturn();
+         w.ParagraphBreak();
+         w.CentredLineEnd();
+         w.ParagraphBreak();
        }, "IN.TXT", "Annual &lt;Report&gt; 2024"},
       {"no title", [](DocumentWriter& w) { Heading(w, 0, "H"); }, "R&D.TXT", "R&amp;D.TXT"},
-      {"an empty title line", [](DocumentWriter& w) { w.HardReturn(); }, "NOTES.TXT", "NOTES.TXT"},
+      {"an empty title line", [](DocumentWriter& w) { w.ParagraphBreak(); }, "NOTES.TXT", "NOTES.TXT"},
       {"a DOS name's own characters", [](DocumentWriter& w) { Heading(w, 0, "H"); }, "CAF\x82.TXT",
        "CAF\xC3\xA9.TXT"},
       {"a host name in UTF-8", [](DocumentWriter& w) { Heading(w, 0, "H"); }, "caf\xC3\xA9.txt",
        "caf\xC3\xA9.txt"},
       {"a hard space and a tab", [](DocumentWriter& w) {
-         w.Tab();
+         Tabs(w, 1);
          w.Text("Unit");
          w.HardSpace();
          w.Text("4");
-         w.HardReturn();
-         w.HardReturn();
+         w.ParagraphBreak();
+         w.ParagraphBreak();
        }, "IN.TXT", "Unit 4"},
   };
   for (const TitleCase& c : cases) {
@@ -413,9 +442,9 @@ TEST(HtmlTitle, ALongTitleIsCutInTheHeadAndKeptWholeInTheHeader) {
     for (int i = 0; i < 4; ++i) {
       w.Character(U'\u00E9');
       w.Text(line);
-      w.SoftReturn();
+      w.LineBreak();
     }
-    w.HardReturn();
+    w.ParagraphBreak();
   });
   EXPECT_EQ(PageProblem(page), "");
   const std::string title = ElementText(page, "title");
@@ -433,7 +462,7 @@ TEST(HtmlEnds, AStopOrAFailureClosesThePageAndListsTheNotesSoFar) {
           w.AttributeOn(Attribute::Bold);
           w.Text("a");
           Note(w, "first");
-          w.FootnoteOpen();
+          w.FootnoteBegin();
           w.Text("gathered");
         },
         end);
@@ -466,7 +495,7 @@ TEST(HtmlNotes, ManyNotesComeBackInOrder) {
     for (int i = 1; i <= 300; ++i) {
       w.Text("text " + std::to_string(i));
       Note(w, std::to_string(i) + noteText);
-      w.HardReturn();
+      w.ParagraphBreak();
     }
   });
   EXPECT_EQ(PageProblem(page), "");
@@ -501,6 +530,38 @@ TEST(HtmlText, EveryPlaceOfEveryLengthIsEscaped) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Spacing, centring and a heading's protection go on from paragraph to
+// paragraph until they end; the next paragraph after that has none of them.
+TEST(HtmlPlaces, SpacingCentringAndProtectionGoOnToTheNextParagraph) {
+  const std::string page = WritePage([](DocumentWriter& w) {
+    w.Text("Title");
+    w.ParagraphBreak();
+    w.ParagraphBreak();
+    w.LineSpacing(2);
+    w.CentredLineBegin();
+    HeadingStart protectedHeading;
+    protectedHeading.protect = true;
+    w.HeadingBegin(protectedHeading);
+    w.Text("one");
+    w.ParagraphBreak();
+    w.Text("two");
+    w.ParagraphBreak();
+    w.CentredLineEnd();
+    w.HeadingEnd();
+    w.LineSpacing(1);
+    w.Text("three");
+    w.ParagraphBreak();
+  });
+  EXPECT_NE(Body(page).find("<h2 id=\"s1\" class=\"l1 f-1 d c k\"><span class=\"n\">I.</span>\tone</h2>\n"
+                            "<p class=\"d c k\">two</p>\n<p>three</p>\n"),
+            std::string::npos)
+      << Body(page);
 }
 
 }  // namespace

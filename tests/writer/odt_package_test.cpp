@@ -38,6 +38,21 @@ TEST(OdtPackage, MimetypeFirstStoredAndEveryPartListed) {
   EXPECT_EQ(ManifestCount(PackagePart(run->path, "META-INF/manifest.xml"), "/"), "1");
 }
 
+HeadingStart ProtectedHeading(int level = 0, int numberIndent = 0) {
+  HeadingStart h;
+  h.level = level;
+  h.protect = true;
+  h.numberIndent = numberIndent;
+  return h;
+}
+
+// Tab stops up to an indent, as to a heading of that level.
+ParagraphLook IndentedLook(int headingIndent) {
+  ParagraphLook look;
+  look.headingIndent = headingIndent;
+  return look;
+}
+
 // The calls of a small outline, one at a time, with the text each adds.
 struct Step {
   std::function<void(DocumentWriter&)> call;
@@ -46,33 +61,30 @@ struct Step {
 
 std::vector<Step> OutlineSteps() {
   return {
-      {[](DocumentWriter& w) { w.ProtectOn(); }},
-      {[](DocumentWriter& w) { w.ParagraphNumber(0, Numbering::Automatic); }},
-      {[](DocumentWriter& w) { w.Indent(); }},
+      {[](DocumentWriter& w) { w.HeadingBegin(ProtectedHeading()); }},
       {[](DocumentWriter& w) { w.AttributeOn(Attribute::Underline); }},
       {[](DocumentWriter& w) { w.Text("Heading"); }, "Heading"},
-      {[](DocumentWriter& w) { w.HardReturn(); }},
-      {[](DocumentWriter& w) { w.IndentEnd(); }},
-      {[](DocumentWriter& w) { w.ProtectOff(); }},
-      {[](DocumentWriter& w) { w.ParagraphBoundary(); }},
-      {[](DocumentWriter& w) { w.FootnoteOpen(); }},
+      {[](DocumentWriter& w) { w.ParagraphBreak(); }},
+      {[](DocumentWriter& w) { w.HeadingEnd(); }},
+      {[](DocumentWriter& w) { w.KeepPoint(); }},
+      {[](DocumentWriter& w) { w.FootnoteBegin(); }},
       {[](DocumentWriter& w) { w.Text("leading note"); }, "leading note"},
-      {[](DocumentWriter& w) { w.FootnoteClose(); }},
-      {[](DocumentWriter& w) { w.Indent(); }},
+      {[](DocumentWriter& w) { w.FootnoteEnd(); }},
+      {[](DocumentWriter& w) { w.ParagraphBegin(IndentedLook(0)); }},
       {[](DocumentWriter& w) { w.Text("underlined"); }, "underlined"},
       {[](DocumentWriter& w) { w.Script(ScriptMark::Raise); }},
       {[](DocumentWriter& w) { w.Text("up"); }, "up"},
-      {[](DocumentWriter& w) { w.FootnoteOpen(); }},
+      {[](DocumentWriter& w) { w.FootnoteBegin(); }},
       {[](DocumentWriter& w) { w.AttributeOn(Attribute::Bold); }},
       {[](DocumentWriter& w) { w.Text("bold note"); }, "bold note"},
-      {[](DocumentWriter& w) { w.HardReturn(); }},
+      {[](DocumentWriter& w) { w.ParagraphBreak(); }},
       {[](DocumentWriter& w) { w.Text("second"); }, "second"},
-      {[](DocumentWriter& w) { w.FootnoteClose(); }},
-      {[](DocumentWriter& w) { w.SoftReturn(); }},
+      {[](DocumentWriter& w) { w.FootnoteEnd(); }},
+      {[](DocumentWriter& w) { w.LineBreak(); }},
       {[](DocumentWriter& w) { w.Character(U'\u00E9'); }, "\xC3\xA9"},
-      {[](DocumentWriter& w) { w.HardReturn(); }},
-      {[](DocumentWriter& w) { w.IndentEnd(); }},
-      {[](DocumentWriter& w) { w.ParagraphBoundary(); }},
+      {[](DocumentWriter& w) { w.ParagraphBreak(); }},
+      {[](DocumentWriter& w) { w.ParagraphEnd(); }},
+      {[](DocumentWriter& w) { w.KeepPoint(); }},
       {[](DocumentWriter& w) { w.Text("still underlined"); }, "still underlined"},
   };
 }
@@ -82,7 +94,7 @@ std::vector<Step> OutlineSteps() {
 TEST(OdtPackage, CharactersTheXmlCannotHoldBecomeQuestionMarks) {
   auto run = WriteOdt([](DocumentWriter& w) {
     for (const char32_t c : {U'\u03B3', U'\u4E2D', U'\U0001D11E', char32_t{0xD800}, char32_t{0xFFFF}}) w.Character(c);
-    w.HardReturn();
+    w.ParagraphBreak();
   });
   const std::string content = PackagePart(run->path, "content.xml");
   ASSERT_TRUE(WellFormedXml(content)) << content;
@@ -159,34 +171,42 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OrderCase{"FootnoteFirstInTheDocument",
                   [](DocumentWriter& w) {
-                    w.FootnoteOpen(), w.Text("note"), w.FootnoteClose(), w.Indent(), w.Text("text"), w.HardReturn();
+                    w.FootnoteBegin(), w.Text("note"), w.FootnoteEnd(), w.ParagraphBegin(IndentedLook(0)), w.Text("text");
+                    w.ParagraphBreak();
                   },
                   {"note", "text"}},
-        OrderCase{"FootnoteNeverClosed", [](DocumentWriter& w) { w.Text("main"), w.FootnoteOpen(), w.Text("open"); },
+        OrderCase{"FootnoteNeverClosed", [](DocumentWriter& w) { w.Text("main"), w.FootnoteBegin(), w.Text("open"); },
                   {"main", "open"}},
         OrderCase{"HeadingInsideAFootnote",
                   [](DocumentWriter& w) {
-                    w.Text("main"), w.FootnoteOpen(), w.ParagraphNumber(1, Numbering::Fixed), w.Indent();
-                    w.Text("inner"), w.HardReturn(), w.FootnoteClose(), w.HardReturn();
+                    HeadingStart fixed;
+                    fixed.level = 1;
+                    fixed.numbering = Numbering::Fixed;
+                    w.Text("main"), w.FootnoteBegin(), w.HeadingBegin(fixed);
+                    w.Text("inner"), w.ParagraphBreak(), w.FootnoteEnd(), w.ParagraphBreak();
                   },
                   {"main", "inner"}},
         OrderCase{"NumberAndIndentInsideAParagraph",
                   [](DocumentWriter& w) {
-                    w.Text("before"), w.Tab(), w.Indent(), w.Text("after"), w.SoftReturn(), w.Tab();
-                    w.ParagraphNumber(2, Numbering::Automatic), w.Indent(), w.Text("heading"), w.HardReturn();
+                    HeadingStart heading;
+                    heading.level = 2;
+                    heading.numberIndent = 1;
+                    w.Text("before"), w.ParagraphBegin(IndentedLook(1)), w.Text("after"), w.LineBreak();
+                    w.HeadingBegin(heading), w.Text("heading"), w.ParagraphBreak();
                   },
                   {"before", "after", "heading"}},
         OrderCase{"LongFootnoteThatBeginsAParagraph",
                   [](DocumentWriter& w) {
-                    w.AttributeOn(Attribute::Underline), w.FootnoteOpen(), w.Text(kLongNote), w.HardReturn();
-                    w.Text(kLongNote), w.FootnoteClose(), w.Indent(), w.Text("text"), w.HardReturn();
+                    w.AttributeOn(Attribute::Underline), w.FootnoteBegin(), w.Text(kLongNote), w.ParagraphBreak();
+                    w.Text(kLongNote), w.FootnoteEnd(), w.ParagraphBegin(IndentedLook(0)), w.Text("text");
+                    w.ParagraphBreak();
                   },
                   {kLongNote, kLongNote, "text"}},
         OrderCase{"ParagraphLongerThanTheBuffers",
                   [](DocumentWriter& w) {
                     w.AttributeOn(Attribute::Bold);
-                    for (int i = 0; i < 3; ++i) w.Text(kLongLine), w.SoftReturn(), w.Character(U'\u00E9');
-                    w.HardReturn();
+                    for (int i = 0; i < 3; ++i) w.Text(kLongLine), w.LineBreak(), w.Character(U'\u00E9');
+                    w.ParagraphBreak();
                   },
                   {kLongLine, kLongLine, kLongLine}}),
     [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
@@ -220,8 +240,8 @@ TEST(OdtFullDisk, WriteEndsTheRunWith101AndFailedThenWritesNothing) {
       writer.Begin();
       for (int p = 0; p < 200; ++p) {
         writer.Text(Noise(p));
-        writer.HardReturn();
-        writer.ParagraphBoundary();
+        writer.ParagraphBreak();
+        writer.KeepPoint();
       }
       writer.Finish();
     } catch (const RunEnd& end) {
@@ -254,6 +274,54 @@ TEST(OdtFullDisk, AFileThatTakesNothingFailsAtBegin) {
   }
   EXPECT_NO_THROW(writer.Failed());
   CloseByteFileQuietly(file);
+}
+
+}  // namespace
+
+// The outline style labels each level as the page does: the first heading
+// of each level, spelt by the style's number format between its prefix and
+// suffix.
+TEST(OdtPackage, OutlineStyleLabelsEachLevelByTheOutlinesRule) {
+  auto run = WriteOdt([](DocumentWriter& w) { WriteHeading(w, 0, "Overview"); });
+  const std::string styles = PackagePart(run->path, "styles.xml");
+  const char* const firstLabels[] = {"I.", "A.", "1.", "a.", "(1)", "(a)", "i)", "a)", "(i)", "(i)"};
+  for (int level = 1; level <= 10; ++level) {
+    const std::string at = "//*[local-name()='outline-level-style'][@*[local-name()='level']='" +
+                           std::to_string(level) + "']/@*[local-name()='num-";
+    const std::string label =
+        XPathString(styles, "string(" + at + "prefix'])") + XPathString(styles, "string(" + at + "format'])") +
+        XPathString(styles, "string(" + at + "suffix'])");
+    EXPECT_EQ(label, firstLabels[level - 1]) << "level " << level;
+  }
+}
+
+namespace {
+
+// A page break inside a protected, double-spaced, centred heading: the
+// paragraph after it keeps all three.
+TEST(OdtPackage, AParagraphAfterAPageBreakKeepsSpacingCentringAndProtection) {
+  auto run = WriteOdt([](DocumentWriter& w) {
+    w.LineSpacing(2);
+    w.CentredLineBegin();
+    w.HeadingBegin(ProtectedHeading());
+    w.Text("one");
+    w.PageBreak();
+    w.Text("two");
+    w.ParagraphBreak();
+  });
+  const std::string content = PackagePart(run->path, "content.xml");
+  const std::string main =
+      "/*/*[local-name()='body']/*[local-name()='text']/*[local-name()='p' or local-name()='h']";
+  ASSERT_EQ(XPathString(content, "count(" + main + ")"), "2");
+  for (const char* paragraph : {"1", "2"}) {
+    SCOPED_TRACE(paragraph);
+    const std::string style = XPathString(content, main + "[" + paragraph + "]/@*[local-name()='style-name']");
+    const std::string properties = "//*[local-name()='style'][@*[local-name()='name']='" + style +
+                                   "']/*[local-name()='paragraph-properties']/@*[local-name()='";
+    EXPECT_EQ(XPathString(content, "string(" + properties + "keep-together'])"), "always");
+    EXPECT_EQ(XPathString(content, "string(" + properties + "line-height'])"), "200%");
+    EXPECT_EQ(XPathString(content, "string(" + properties + "text-align'])"), "center");
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "support/odt_driver.h"
 #include "support/odt_reader.h"
+#include "support/shared_render.h"
 
 namespace {
 
@@ -59,44 +60,51 @@ const std::vector<HeadingCase> kHeadings = {
 
 std::string Marker(const char* kind, std::size_t n) { return std::string(kind) + std::to_string(n); }
 
-class OdtOutlineRender : public testing::Test {
+class OdtOutlineRender : public SharedRender<OdtOutlineRender> {
  protected:
   static void SetUpTestSuite() {
     run_ = WriteOdt([](DocumentWriter& w) {
-             w.CenterOn();
+             w.CentredLineBegin();
              w.Text("Centred Title Line");
-             w.HardReturn();
-             w.CenterOff();
-             w.HardReturn();
+             w.ParagraphBreak();
+             w.CentredLineEnd();
+             w.ParagraphBreak();
              for (std::size_t i = 0; i < kHeadings.size(); ++i) {
                const HeadingCase& h = kHeadings[i];
                std::string text = Marker("Hs", i) + " " + kWrap + " " + Marker("He", i);
                WriteHeading(w, h.level, text, {h.indented, i == 0});
              }
              WriteIndentedBody(w, 2, {"Bodys indented to its heading at level three", kWrap, "Bodye"});
-             for (int i = 0; i < 2; ++i) w.Indent();
-             WriteLines(w, {"Lefts after @L2", kWrap, "Lefte"});
-             w.LeftRightIndent();
-             WriteLines(w, {"Boths after @R1", kWrap, kWrap, "Bothe"});
-             w.Tab();
-             WriteLines(w, {"Blanks five leading blanks", kWrap, "Blanke"});
-             w.Spacing(2);
+             ParagraphLook left2;
+             left2.block = IndentMode::Left;
+             left2.blockStops = 2;
+             WriteLines(w, {"Lefts after @L2", kWrap, "Lefte"}, left2);
+             ParagraphLook both1;
+             both1.block = IndentMode::LeftRight;
+             both1.blockStops = 1;
+             WriteLines(w, {"Boths after @R1", kWrap, kWrap, "Bothe"}, both1);
+             ParagraphLook blanks;
+             blanks.firstLineTabs = 1;
+             WriteLines(w, {"Blanks five leading blanks", kWrap, "Blanke"}, blanks);
+             w.LineSpacing(2);
              WriteLines(w, {"Doubles double spaced", kWrap, "Doublee"});
-             w.Spacing(1);
+             w.LineSpacing(1);
              w.Text("Notes a footnote stands in a sentence");
-             w.FootnoteOpen();
+             w.FootnoteBegin();
              w.Text("Footnote text of the sentence.");
-             w.HardReturn();
-             w.FootnoteClose();
+             w.ParagraphBreak();
+             w.FootnoteEnd();
              WriteLines(w, {" and the sentence goes on Notee"});
-             w.FootnoteOpen();
+             w.FootnoteBegin();
              w.Text("Footnote that begins its paragraph.");
-             w.HardReturn();
-             w.FootnoteClose();
-             w.Indent();
-             WriteLines(w, {"Leads indented after the footnote that begins it", kWrap, "Leade"});
+             w.ParagraphBreak();
+             w.FootnoteEnd();
+             ParagraphLook indented;
+             indented.headingIndent = 0;
+             WriteLines(w, {"Leads indented after the footnote that begins it", kWrap, "Leade"}, indented);
            }).release();
-    render_ = new OfficeRender(RenderWithOffice(run_->path, run_->dir.path));
+    render_ = new OfficeRender;
+    if (ToolsThere({"soffice", "pdftotext"})) *render_ = RenderWithOffice(run_->path, run_->dir.path);
   }
   static void TearDownTestSuite() {
     delete render_;
@@ -237,9 +245,9 @@ const std::vector<TextCase>& TextCases() {
       {"SoftReturnsJoinWithOneBlank",
        [](DocumentWriter& w) {
          w.Text("soft");
-         w.SoftReturn();
+         w.LineBreak();
          w.Text("return kept ");
-         w.SoftReturn();
+         w.LineBreak();
          w.Text("blank");
        },
        "soft return kept blank"},
@@ -277,8 +285,8 @@ TEST(OdtTextRender, EveryCharacterAsTheReaderShowsIt) {
   auto run = WriteOdt([](DocumentWriter& w) {
     for (const TextCase& c : TextCases()) {
       c.write(w);
-      w.HardReturn();
-      w.ParagraphBoundary();
+      w.ParagraphBreak();
+      w.KeepPoint();
     }
   });
   OfficeRender r = RenderWithOffice(run->path, run->dir.path);
@@ -296,7 +304,7 @@ TEST(OdtTextRender, SoftHyphenIsInTheText) {
     w.Text("soft");
     w.SoftHyphen();
     w.Text("hyphen");
-    w.HardReturn();
+    w.ParagraphBreak();
   });
   EXPECT_NE(PackagePart(run->path, "content.xml").find("soft\u00ADhyphen"), std::string::npos);
 }
@@ -306,14 +314,16 @@ TEST(OdtTextRender, SoftHyphenIsInTheText) {
 TEST(OdtFormFeed, BreaksTheMainTextsPageBeforeWhatFollows) {
   auto run = WriteOdt([](DocumentWriter& w) {
     w.Text("one");
-    w.HardReturn();
-    w.Text("\f");
-    w.SoftReturn();
+    w.ParagraphBreak();
+    w.PageBreak();
+    w.LineBreak();
     w.Text("two");
-    w.FootnoteOpen();
-    w.Text("in\fnote");
-    w.FootnoteClose();
-    w.HardReturn();
+    w.FootnoteBegin();
+    w.Text("in");
+    w.PageBreak();
+    w.Text("note");
+    w.FootnoteEnd();
+    w.ParagraphBreak();
   });
   const std::string content = PackagePart(run->path, "content.xml");
   ASSERT_TRUE(WellFormedXml(content));
@@ -353,15 +363,15 @@ TEST(OdtSpanRender, AttributesAndScriptsAsTheReaderShowsThem) {
   auto run = WriteOdt([](DocumentWriter& w) {
     w.AttributeOn(Attribute::Underline);
     w.Text("under one");
-    w.SoftReturn();
+    w.LineBreak();
     w.Text("line two");
-    w.HardReturn();
+    w.ParagraphBreak();
     w.Text("next paragraph");
-    w.FootnoteOpen();
+    w.FootnoteBegin();
     w.Text("plain note ");
     w.AttributeOn(Attribute::Underline);
     w.Text("noteunder");
-    w.FootnoteClose();
+    w.FootnoteEnd();
     w.Text(" still");
     w.AttributeOff(Attribute::Underline);
     w.Text(" plain ");
@@ -380,7 +390,7 @@ TEST(OdtSpanRender, AttributesAndScriptsAsTheReaderShowsThem) {
     w.Script(ScriptMark::Lower);
     w.Script(ScriptMark::Raise);
     w.Text("O end");
-    w.HardReturn();
+    w.ParagraphBreak();
   });
   EXPECT_EQ(run->console,
             "DoubleSuperscipring. Probably error. Check file.\n"

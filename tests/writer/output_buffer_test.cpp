@@ -41,7 +41,7 @@ TEST(OutputBuffer, WritesEndOnWholeBlocksOfTheFile) {
         expected += run;
         checkWrite();
       }
-      writer.ParagraphBoundary();
+      writer.KeepPoint();
       checkWrite();
     }
     ASSERT_GT(seen, prefix);

@@ -1,6 +1,6 @@
 // The streamed XML writer: escaping, dropped control characters, empty and
 // nested elements, a start tag put in later, and UTF-8 encoding.
-#include "writer/odt/xml_writer.h"
+#include "writer/xml_writer.h"
 
 #include <gtest/gtest.h>
 

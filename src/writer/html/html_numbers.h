@@ -1,5 +1,5 @@
 // The page's own heading numbers: each heading counted at its level, its
-// label as the OpenDocument output shows it (I. A. 1. a. (1) (a) i) a) (i)),
+// label by the outline's rule (writer/outline_numbers.h),
 // and its id from its number path (s1, s1-2, s1-2-3), so that a link to a
 // section works.
 #pragma once

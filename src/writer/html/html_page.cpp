@@ -12,7 +12,7 @@
 namespace {
 
 // The look of every page. Blanks and tabs are kept as the outline has them,
-// with a tab stop every half inch, and a soft return is flow. A heading's
+// with a tab stop every half inch, and a line break is flow. A heading's
 // label hangs in front of its margin, and the tab after it reaches the
 // margin, as the numbering's tab does in a word processor.
 constexpr const char* kStyleSheet =

@@ -5,17 +5,10 @@
 #include <string>
 #include <string_view>
 
-// Positions count tab stops of 0.5 in from the text's left edge, as the
-// WordPerfect codes place them.
-struct ParagraphPlace {
-  int left = 0;
-  int right = 0;
-  int firstLine = 0;  // where the first line starts, from the left margin
-  int spacing = 1;    // lines: 1 or 2
-  bool centred = false;
-  bool keepTogether = false;
-  bool operator==(const ParagraphPlace&) const = default;
-};
+#include "writer/paragraph_place.h"
+
+// Positions count tab stops of 0.5 in from the text's left edge
+// (writer/paragraph_place.h).
 
 // The style sheet has a class for each margin up to this many stops (10 in,
 // wider than a letter page's text); a wider one takes the widest.

@@ -1,4 +1,4 @@
-// Turns the conversion's calls into the page: a header with the title,
+// Turns the outline's events into the page: a header with the title,
 // headings and paragraphs with classes for their place, look elements for
 // the marks, footnote marks that link to a list of the notes at the end.
 // Main text streams out; the notes wait in a spill file until the end.
@@ -32,16 +32,11 @@ constexpr std::string_view kItemEnd = "</li>\n";
 constexpr std::array<std::string_view, 5> kHeadingEnds = {"</h2>\n", "</h3>\n", "</h4>\n", "</h5>\n", "</h6>\n"};
 constexpr int kDeepestHeadingElement = 6;
 
-// Looks, spacing, centring and protection go on from paragraph to paragraph;
-// everything else begins afresh.
+// The next paragraph goes where the flow's markup goes.
 void ResetParagraph(HtmlFlow& f) {
-  HtmlFlow next;
-  next.out = f.out;
-  next.look = f.look;
-  next.spacing = f.spacing;
-  next.centred = f.centred;
-  next.keepTogether = f.keepTogether;
-  f = next;
+  Markup* out = f.out;
+  BeginNextParagraph(f);
+  f.out = out;
 }
 
 // A name as UTF-8: a host name that is UTF-8 stays as it is, and a DOS
@@ -66,9 +61,9 @@ HtmlWriter::HtmlWriter(ByteFile& file, Console& console, std::string_view outlin
   out_.file = &file;
   main_.out = &page_;
   note_.out = &notes_;
-  // Beside a document that takes its place when whole; a device or a pipe
-  // written through itself has no folder of its own for the notes.
-  if (file.way == OutputWay::Replace) spill_.folder = FolderOf(file.target);
+  // Beside a document that takes its place when whole; one written through
+  // is made in the temporary folder, and its notes with it.
+  if (file.way == OutputWay::Replace) spill_.folderFd = file.folder;
 }
 
 HtmlWriter::~HtmlWriter() { CloseSpill(spill_); }
@@ -78,43 +73,30 @@ void HtmlWriter::Begin() {
   begun_ = true;
 }
 
-void HtmlWriter::ParagraphNumber(int level, Numbering) {
-  HtmlFlow& f = Flow();
-  if (InHeader(f)) EndHeader();
-  if (f.written) {
-    // A heading is a paragraph of its own; the tabs owed lead up to its number.
-    int tabs = f.pendingTabs;
-    EndParagraph(f);
-    f.position = tabs;
-  }
-  NumberCode(f, level);
-  f.heading = CountHeading(numbers_, level);
-}
-
 // A tab owed ends the quick way for text until it is written.
-void HtmlWriter::Tab() {
+void HtmlWriter::HeadingBegin(const HeadingStart& heading) {
   HtmlFlow& f = Flow();
-  if (TabCode(f)) f.ready = false;
+  if (heading.protect) f.keepTogether = true;
+  const bool owed = PlaceHeading(f, heading, [&] {
+    if (InHeader(f)) EndHeader();
+    if (f.written) {
+      // The tabs owed lead up to the number.
+      const int tabs = f.pendingTabs;
+      EndParagraph(f);
+      f.position = tabs;
+    }
+    f.heading = CountHeading(numbers_, heading.level);
+  });
+  if (owed) f.ready = false;
 }
 
-void HtmlWriter::Indent() {
+void HtmlWriter::ParagraphBegin(const ParagraphLook& look) {
   HtmlFlow& f = Flow();
-  if (IndentCode(f)) f.ready = false;
-}
-
-void HtmlWriter::LeftRightIndent() {
-  HtmlFlow& f = Flow();
-  if (LeftRightIndentCode(f)) f.ready = false;
+  if (PlaceParagraph(f, look)) f.ready = false;
 }
 
 void HtmlWriter::WriteStartTag(HtmlFlow& f) {
-  ParagraphPlace place;
-  place.left = f.left;
-  place.right = f.right;
-  place.firstLine = FirstLineIndent(f);
-  place.spacing = f.spacing;
-  place.centred = f.centred;
-  place.keepTogether = f.keepTogether;
+  const ParagraphPlace place = PlaceOf(f, f);
   // A footnote at the start stands where the first line starts; the text
   // after it goes on at the indent, as after a number.
   const bool noteBeforeIndent = f.heldMarks > 0 && f.level < 0 && f.left > f.markAt;
@@ -295,7 +277,7 @@ void HtmlWriter::Script(ScriptMark mark) {
 
 // The words of two lines flow on with one blank between them, but a word
 // broken at a soft hyphen goes on whole; the title keeps its lines.
-void HtmlWriter::SoftReturn() {
+void HtmlWriter::LineBreak() {
   HtmlFlow& f = Flow();
   if (!f.written || !f.hasText) return;
   BeforeText(f);
@@ -310,7 +292,7 @@ void HtmlWriter::SoftReturn() {
 }
 
 // An empty line ends the title; it is kept, as every empty line is.
-void HtmlWriter::HardReturn() {
+void HtmlWriter::ParagraphBreak() {
   HtmlFlow& f = Flow();
   if (InHeader(f)) {
     if (f.written || f.heldMarks > 0) {
@@ -356,7 +338,7 @@ void HtmlWriter::CloseNoteParagraph() {
   noteCloseOwed_ = {};
 }
 
-void HtmlWriter::FootnoteOpen() {
+void HtmlWriter::FootnoteBegin() {
   if (InFootnote()) return;
   HtmlFlow& m = main_;
   ++footnotes_;
@@ -383,7 +365,7 @@ void HtmlWriter::FootnoteOpen() {
 }
 
 // The link back to the mark ends the note's last paragraph, or makes one.
-void HtmlWriter::FootnoteClose() {
+void HtmlWriter::FootnoteEnd() {
   if (!InFootnote()) return;
   if (note_.written) EndParagraph(note_);
   Markup& out = notes_;
@@ -485,7 +467,7 @@ void HtmlWriter::Complete() {
 }
 
 void HtmlWriter::CloseMain() {
-  FootnoteClose();
+  FootnoteEnd();
   EndHeader();
   if (main_.written || main_.heldMarks > 0) EndParagraph(main_);
   page_ += "</main>\n";

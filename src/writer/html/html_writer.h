@@ -1,4 +1,4 @@
-// The HTML writer: the conversion's calls in, one self-contained UTF-8 page
+// The HTML writer: the outline's events in, one self-contained UTF-8 page
 // out through the host's output file, laid out as WordPerfect 5.0 lays out
 // the same outline. The title stands in a header, headings and paragraphs in
 // the main part, and the footnotes in one numbered list at the end.
@@ -16,7 +16,7 @@
 #include "writer/html/html_numbers.h"
 #include "writer/html/html_page.h"
 #include "writer/output_buffer.h"
-#include "writer/paragraph_codes.h"
+#include "writer/paragraph_place.h"
 #include "writer/script_state.h"
 #include "writer/utf8.h"
 
@@ -25,12 +25,9 @@ struct Console;
 
 // The flow of text in main text or in the open footnote: its paragraph and
 // what its text looks like. Positions count 0.5 in tab stops.
-struct HtmlFlow : ParagraphCodes {
+struct HtmlFlow : ParagraphStops, ParagraphCarry {
   Markup* out = nullptr;  // where its markup goes
   std::uint8_t look = 0;
-  int spacing = 1;
-  bool centred = false;
-  bool keepTogether = false;
 
   int heldMarks = 0;  // footnotes that begin the paragraph: their marks follow its start tag
   NumberedHeading heading;
@@ -62,19 +59,16 @@ class HtmlWriter final : public DocumentWriter {
   void Begin() override;
   int MaxLevel() const override { return 8; }
 
-  void ParagraphNumber(int level, Numbering numbering) override;
-  void Tab() override;
-  void Indent() override;
-  void LeftRightIndent() override;
-  void IndentEnd() override {}
-  void Spacing(int lines) override { Flow().spacing = lines >= 2 ? 2 : 1; }
-  void CenterOn() override { Flow().centred = true; }
-  void CenterOff() override { Flow().centred = false; }
-  void ProtectOn() override { Flow().keepTogether = true; }
-  void ProtectOff() override { Flow().keepTogether = false; }
+  void HeadingBegin(const HeadingStart& heading) override;
+  void HeadingEnd() override { Flow().keepTogether = false; }
+  void ParagraphBegin(const ParagraphLook& look) override;
+  void ParagraphEnd() override {}
+  void CentredLineBegin() override { Flow().centred = true; }
+  void CentredLineEnd() override { Flow().centred = false; }
+  void LineSpacing(int lines) override { Flow().spacing = lines >= 2 ? 2 : 1; }
 
-  void FootnoteOpen() override;
-  void FootnoteClose() override;
+  void FootnoteBegin() override;
+  void FootnoteEnd() override;
   std::string_view FootnoteTooLong() const override { return {}; }
 
   void Text(std::string_view bytes) override;
@@ -87,18 +81,26 @@ class HtmlWriter final : public DocumentWriter {
   void AttributeOn(Attribute attribute) override;
   void AttributeOff(Attribute attribute) override;
   void Script(ScriptMark mark) override;
-  void SoftReturn() override;
-  void HardReturn() override;
+  void LineBreak() override;
+  void ParagraphBreak() override;
+  // A page has no pages to break: the form feed goes where text would, and
+  // is dropped there as every control byte is.
+  void PageBreak() override { Text("\x0C"); }
 
-  // A stopped run completes the page with all it gathered, so a paragraph's
-  // end decides nothing; the page is handed on by size alone.
-  void ParagraphBoundary() override {}
+  // A stopped run completes the page with all it gathered, so a keep point
+  // decides nothing; the page is handed on by size alone.
+  void KeepPoint() override {}
 
   // Finish completes the page; a write that fails ends the run with its
   // failure number, as every write does. At a stop or a failure the page is
   // completed as far as the file takes it, and nothing is thrown: the run's
   // end is decided already.
-  void Finish() override { Complete(); }
+  // A heading still open at the normal end is no longer kept together, as
+  // the WordPerfect documents switch its protection off.
+  void Finish() override {
+    main_.keepTogether = false;
+    Complete();
+  }
   void Stopped() override { CompleteQuietly(); }
   void Failed() override { CompleteQuietly(); }
   // A browser shows whatever part of a page reached the disk.
@@ -183,7 +185,7 @@ class HtmlWriter final : public DocumentWriter {
   SpillFile spill_;
   HtmlFlow main_;
   HtmlFlow note_;
-  // The flow that the conversion's calls write to: main text or the note.
+  // The flow that the outline's events write to: main text or the note.
   HtmlFlow* flow_ = &main_;
   int footnotes_ = 0;
   // The note's last paragraph is closed only at the next one or at the

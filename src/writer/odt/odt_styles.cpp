@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "writer/outline_numbers.h"
 
 namespace {
 
@@ -23,24 +24,6 @@ constexpr std::array<Namespace, 6> kNamespaces = {{
     {"xmlns:dc", "http://purl.org/dc/elements/1.1/"},
 }};
 
-// The outline's numbers by level: I. A. 1. a. (1) (a) i) a) (i).
-struct LevelNumber {
-  const char* format;
-  const char* prefix;
-  const char* suffix;
-};
-constexpr std::array<LevelNumber, kOutlineLevels> kLevelNumbers = {{
-    {"I", "", "."},
-    {"A", "", "."},
-    {"1", "", "."},
-    {"a", "", "."},
-    {"1", "(", ")"},
-    {"a", "(", ")"},
-    {"i", "", ")"},
-    {"a", "", ")"},
-    {"i", "(", ")"},
-    {"i", "(", ")"},
-}};
 
 std::string Inches(int stops) {
   // Half an inch per stop, written without a fraction where there is none.
@@ -124,10 +107,10 @@ void AppendOutlineStyle(XmlWriter& x, const OdtStyles& styles) {
   XmlOpen(x, "text:outline-style");
   XmlAttribute(x, "style:name", "Outline");
   for (int level = 1; level <= kOutlineLevels; ++level) {
-    const LevelNumber& n = kLevelNumbers[static_cast<std::size_t>(level - 1)];
+    const LevelLabel& n = LabelOfLevel(level - 1);
     XmlOpen(x, "text:outline-level-style");
     XmlAttribute(x, "text:level", std::to_string(level));
-    XmlAttribute(x, "style:num-format", n.format);
+    XmlAttribute(x, "style:num-format", StyleNumeral(n.style));
     XmlAttribute(x, "style:num-prefix", n.prefix);
     XmlAttribute(x, "style:num-suffix", n.suffix);
     XmlOpen(x, "style:list-level-properties");

@@ -11,26 +11,29 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
-#include "writer/odt/xml_writer.h"
+#include "writer/xml_writer.h"
+#include "writer/outline_numbers.h"
+#include "writer/paragraph_place.h"
 
 // What the package's "mimetype" part and its manifest call it.
 constexpr const char* kOdtMediaType = "application/vnd.oasis.opendocument.text";
 
 // Positions count default tab stops (0.5 in) from the page margin.
-struct ParagraphShape {
+struct ParagraphShape : ParagraphPlace {
   int outlineLevel = 0;  // 1 to 10 for a heading, 0 for a paragraph
-  int left = 0;
-  int right = 0;
-  int firstLine = 0;  // where the first line starts, from the left margin
-  int spacing = 1;    // lines: 1 or 2
-  bool centred = false;  // a line of the centred title
-  bool keepTogether = false;
   bool footnote = false;     // a paragraph of a footnote's text
   bool breakBefore = false;  // on a new page: a form feed came before it
-  auto operator<=>(const ParagraphShape&) const = default;
+  // Headings first, by level: the order the automatic styles are written in.
+  std::strong_ordering operator<=>(const ParagraphShape& o) const {
+    if (const auto c = outlineLevel <=> o.outlineLevel; c != 0) return c;
+    if (const auto c = static_cast<const ParagraphPlace&>(*this) <=> o; c != 0) return c;
+    return std::tie(footnote, breakBefore) <=> std::tie(o.footnote, o.breakBefore);
+  }
+  bool operator==(const ParagraphShape&) const = default;
 };
 
 struct CharacterLook {
@@ -43,6 +46,7 @@ struct CharacterLook {
 };
 
 constexpr int kOutlineLevels = 10;
+static_assert(kOutlineLevels <= kLabelledLevels, "every outline level has a label of its own");
 
 struct OdtStyles {
   std::map<ParagraphShape, std::string> paragraphs;

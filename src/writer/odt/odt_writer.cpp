@@ -1,4 +1,4 @@
-// Turns the conversion's calls into OpenDocument text: paragraphs and
+// Turns the outline's events into OpenDocument text: paragraphs and
 // headings with a style for their shape, spans for the character looks,
 // footnotes in place, the text compressed into the spool as it comes; at the
 // end content.xml gets its styles and then the spooled text.
@@ -16,25 +16,13 @@ namespace {
 // paragraph of any length passes through bounded memory.
 constexpr std::size_t kFlushSize = 64 * 1024;
 // How much of a footnote that begins a paragraph is held back while the
-// codes after it may still shape that paragraph.
+// look after it may still shape that paragraph.
 constexpr std::size_t kHoldLimit = 64 * 1024;
 
 constexpr char32_t kNoBreakSpace = 0x00A0;
 constexpr char32_t kSoftHyphen = 0x00AD;
 constexpr char32_t kSectionSign = 0x00A7;
 constexpr char32_t kParagraphSign = 0x00B6;
-constexpr char kFormFeed = '\x0C';
-
-// Looks, spacing, centring and protection go on from paragraph to paragraph;
-// everything else begins afresh.
-void ResetParagraph(OdtFlow& f) {
-  OdtFlow next;
-  next.look = f.look;
-  next.spacing = f.spacing;
-  next.centred = f.centred;
-  next.keepTogether = f.keepTogether;
-  f = next;
-}
 
 // Bytes that stand for themselves in the text; a blank is one of them.
 bool PlainByte(unsigned char c) { return c >= 0x20 && c < 0x7F; }
@@ -57,7 +45,7 @@ void OpenParagraph(XmlWriter& x, bool around, std::size_t at, std::size_t depth,
   }
 }
 
-void WriteWholePart(OdtPackage& p, const char* name, const std::string& bytes) {
+void WriteWholePart(ZipPackage& p, const char* name, const std::string& bytes) {
   BeginPart(p, name, true);
   WritePart(p, bytes);
   EndPart(p);
@@ -84,34 +72,24 @@ void OdtWriter::Begin() {
   XmlOpen(xml_, "office:text");
 }
 
-void OdtWriter::ParagraphNumber(int level, Numbering) {
+void OdtWriter::HeadingBegin(const HeadingStart& heading) {
   OdtFlow& f = Flow();
-  if (f.written || f.reserved >= 0) {
-    // A heading is a paragraph of its own; the tabs owed lead up to its number.
-    int tabs = f.pendingTabs;
+  if (heading.protect) f.keepTogether = true;
+  PlaceHeading(f, heading, [&] {
+    if (!f.written && f.reserved < 0) return;
+    // The tabs owed lead up to the number.
+    const int tabs = f.pendingTabs;
     EndParagraph(f);
     f.position = tabs;
-  }
-  NumberCode(f, level);
+  });
 }
 
-void OdtWriter::Tab() { TabCode(Flow()); }
-
-void OdtWriter::Indent() { IndentCode(Flow()); }
-
-void OdtWriter::LeftRightIndent() { LeftRightIndentCode(Flow()); }
-
-void OdtWriter::Spacing(int lines) { Flow().spacing = lines >= 2 ? 2 : 1; }
+void OdtWriter::LineSpacing(int lines) { Flow().spacing = lines >= 2 ? 2 : 1; }
 
 ParagraphShape OdtWriter::ShapeOf(const OdtFlow& f) const {
   ParagraphShape shape;
+  static_cast<ParagraphPlace&>(shape) = PlaceOf(f, f);
   shape.outlineLevel = f.level >= 0 ? f.level + 1 : 0;
-  shape.left = f.left;
-  shape.right = f.right;
-  shape.firstLine = FirstLineIndent(f);
-  shape.spacing = f.spacing;
-  shape.centred = f.centred;
-  shape.keepTogether = f.keepTogether;
   shape.footnote = &f == &note_;
   shape.breakBefore = f.breakBefore;
   return shape;
@@ -135,8 +113,8 @@ void OdtWriter::WriteStartTag(OdtFlow& f) {
 }
 
 // A footnote that begins main text's paragraph has grown too long to hold
-// back: the start tag goes in before it under a style whose shape the codes
-// after the footnote give, when the paragraph's text begins.
+// back: the start tag goes in before it under a style whose shape the look
+// after the footnote gives, when the paragraph's text begins.
 void OdtWriter::ReserveStartTag(OdtFlow& f) {
   const std::size_t reserved = ReserveParagraphStyle(styles_);
   OpenParagraph(xml_, true, heldAt_, heldDepth_, ShapeOf(f), ReservedStyleName(styles_, reserved));
@@ -203,15 +181,7 @@ void OdtWriter::PageBreak(OdtFlow& f) {
   f.breakBefore = true;
 }
 
-void OdtWriter::Text(std::string_view bytes) {
-  OdtFlow& f = Flow();
-  for (std::size_t feed; (feed = bytes.find(kFormFeed)) != std::string_view::npos;) {
-    WritePlain(f, bytes.substr(0, feed));
-    PageBreak(f);
-    bytes.remove_prefix(feed + 1);
-  }
-  WritePlain(f, bytes);
-}
+void OdtWriter::Text(std::string_view bytes) { WritePlain(Flow(), bytes); }
 
 // Control bytes other than the tab have no place in the text and are dropped.
 void OdtWriter::WritePlain(OdtFlow& f, std::string_view bytes) {
@@ -283,24 +253,22 @@ void OdtWriter::Script(ScriptMark mark) {
 
 // The words of two lines flow on with one blank between them; a line that
 // ends at a soft hyphen goes on in the same word.
-void OdtWriter::SoftReturn() {
+void OdtWriter::LineBreak() {
   OdtFlow& f = Flow();
   if (!f.written || !f.hasText || f.softHyphenLast) return;
   BeforeText(f);
   if (!f.blankLast) WriteBlank(f);
 }
 
-void OdtWriter::HardReturn() { EndParagraph(Flow()); }
-
 void OdtWriter::EndParagraph(OdtFlow& f) {
   if (!f.written) WriteStartTag(f);
   if (f.spanOpen) XmlClose(xml_);
   XmlClose(xml_);
-  ResetParagraph(f);
+  BeginNextParagraph(f);
   FlushIfFull();
 }
 
-void OdtWriter::FootnoteOpen() {
+void OdtWriter::FootnoteBegin() {
   if (inFootnote_) return;
   OdtFlow& m = main_;
   if (m.written) {
@@ -326,7 +294,7 @@ void OdtWriter::FootnoteOpen() {
   inFootnote_ = true;
 }
 
-void OdtWriter::FootnoteClose() {
+void OdtWriter::FootnoteEnd() {
   if (!inFootnote_) return;
   if (note_.written || !noteHasParagraph_) EndParagraph(note_);
   XmlClose(xml_);
@@ -369,7 +337,7 @@ void OdtWriter::Complete() {
   // A run that ends before its conversion begins leaves no package at all.
   if (completed_ || !begun_) return;
   completed_ = true;
-  FootnoteClose();
+  FootnoteEnd();
   if (main_.written || main_.heldNote) EndParagraph(main_);
   XmlCloseAll(xml_);
   xml_.out += kContentTail;

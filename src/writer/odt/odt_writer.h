@@ -1,4 +1,4 @@
-// The OpenDocument text writer: the conversion's calls in, an .odt package
+// The OpenDocument text writer: the outline's events in, an .odt package
 // out through the host's output file, laid out as WordPerfect 5.0 lays out
 // the same outline. The text is spooled as it comes; the package is written
 // at the end, when the styles that the text uses are known.
@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "writer/document_writer.h"
-#include "writer/odt/odt_package.h"
-#include "writer/odt/odt_spool.h"
+#include "writer/zip_package.h"
+#include "writer/package_spool.h"
 #include "writer/odt/odt_styles.h"
 #include "writer/script_state.h"
-#include "writer/odt/xml_writer.h"
-#include "writer/paragraph_codes.h"
+#include "writer/xml_writer.h"
+#include "writer/paragraph_place.h"
 #include "writer/utf8.h"
 
 struct ByteFile;
@@ -22,15 +22,12 @@ struct Console;
 
 // The flow of text in main text or in the open footnote: its paragraph and
 // what its text looks like. Positions count 0.5 in tab stops.
-struct OdtFlow : ParagraphCodes {
+struct OdtFlow : ParagraphStops, ParagraphCarry {
   CharacterLook look;
-  int spacing = 1;
-  bool centred = false;
-  bool keepTogether = false;
 
   bool heldNote = false;  // a footnote begins the paragraph
   bool breakBefore = false;  // a form feed: the paragraph begins a page
-  // The start tag went out before the codes that shape the paragraph came,
+  // The start tag went out before the look that shapes the paragraph came,
   // under this reserved style: a footnote that begins it grew too long to
   // hold back. -1 for none.
   int reserved = -1;
@@ -54,19 +51,16 @@ class OdtWriter final : public DocumentWriter {
   void Begin() override;
   int MaxLevel() const override { return 8; }
 
-  void ParagraphNumber(int level, Numbering numbering) override;
-  void Tab() override;
-  void Indent() override;
-  void LeftRightIndent() override;
-  void IndentEnd() override {}
-  void Spacing(int lines) override;
-  void CenterOn() override { Flow().centred = true; }
-  void CenterOff() override { Flow().centred = false; }
-  void ProtectOn() override { Flow().keepTogether = true; }
-  void ProtectOff() override { Flow().keepTogether = false; }
+  void HeadingBegin(const HeadingStart& heading) override;
+  void HeadingEnd() override { Flow().keepTogether = false; }
+  void ParagraphBegin(const ParagraphLook& look) override { PlaceParagraph(Flow(), look); }
+  void ParagraphEnd() override {}
+  void CentredLineBegin() override { Flow().centred = true; }
+  void CentredLineEnd() override { Flow().centred = false; }
+  void LineSpacing(int lines) override;
 
-  void FootnoteOpen() override;
-  void FootnoteClose() override;
+  void FootnoteBegin() override;
+  void FootnoteEnd() override;
   std::string_view FootnoteTooLong() const override { return {}; }
 
   void Text(std::string_view bytes) override;
@@ -79,18 +73,24 @@ class OdtWriter final : public DocumentWriter {
   void AttributeOn(Attribute attribute) override;
   void AttributeOff(Attribute attribute) override;
   void Script(ScriptMark mark) override;
-  void SoftReturn() override;
-  void HardReturn() override;
+  void LineBreak() override;
+  void ParagraphBreak() override { EndParagraph(Flow()); }
+  void PageBreak() override { PageBreak(Flow()); }
 
-  // A stopped run completes the package with all it gathered, so a paragraph's
-  // end decides nothing; the XML is handed on by size alone.
-  void ParagraphBoundary() override {}
+  // A stopped run completes the package with all it gathered, so a keep
+  // point decides nothing; the XML is handed on by size alone.
+  void KeepPoint() override {}
 
   // Finish and Stopped complete the package with all it gathered; a write
   // that fails ends the run with its failure number, as every write does. A
   // failure writes nothing more: a package cut short has no directory, and
   // no reader opens it.
-  void Finish() override { Complete(); }
+  // A heading still open at the normal end is no longer kept together, as
+  // the WordPerfect documents switch its protection off.
+  void Finish() override {
+    main_.keepTogether = false;
+    Complete();
+  }
   void Stopped() override { Complete(); }
   void Failed() override { DiscardPackage(package_); }
   bool CutShortOpens() const override { return false; }
@@ -120,8 +120,8 @@ class OdtWriter final : public DocumentWriter {
 
   ByteFile& file_;
   Console& console_;
-  OdtPackage package_;
-  OdtSpool spool_;
+  ZipPackage package_;
+  PackageSpool spool_;
   OdtStyles styles_;
   XmlWriter xml_;
   OdtFlow main_;
@@ -131,7 +131,7 @@ class OdtWriter final : public DocumentWriter {
   std::int64_t footnotes_ = 0;
   ScriptState script_ = ScriptState::Normal;
   // Where main text's paragraph will start when a footnote begins it: the
-  // footnote is held until the codes after it have shaped that paragraph.
+  // footnote is held until the look after it has shaped that paragraph.
   std::size_t heldAt_ = 0;
   std::size_t heldDepth_ = 0;
   bool begun_ = false;

@@ -6,11 +6,15 @@
 #include <array>
 #include <cstdint>
 
+#include "writer/wp/wp_fixed_codes.h"
+
 // Returns, tabs and the byte after a centred line.
 constexpr std::uint8_t kWp42HardReturn = 0x0A;
 constexpr std::uint8_t kWp42SoftReturn = 0x0D;
 constexpr std::uint8_t kWp42Tab = 0x09;
 constexpr std::uint8_t kWp42CenterEnd = 0x83;
+// A hard page break: the outline's own form feed byte.
+constexpr std::uint8_t kWp42HardPage = 0x0C;
 
 // Spacing and centring.
 constexpr std::array<std::uint8_t, 4> kWp42SpacingCode = {0xC1, 0x00, 0x00, 0xC1};
@@ -56,3 +60,24 @@ static_assert(Wp42Closed(kWp42SpacingCode) && Wp42Closed(kWp42CenterCode) && Wp4
 static_assert(Wp42Closed(kWp42IndentCode) && Wp42Closed(kWp42LeftRightIndentCode) && Wp42Closed(kWp42IndentEnd));
 static_assert(Wp42Closed(kWp42ProtectOn) && Wp42Closed(kWp42ProtectOff));
 static_assert(kWp42FootnoteStart.front() == kWp42FootnoteEnd && kWp42FootnoteStart.back() == 0x8D);
+
+constexpr WpFixedCodes kWp42FixedCodes = {
+    .tab = WpByte(kWp42Tab),
+    .indent = kWp42IndentCode,
+    .leftRightIndent = kWp42LeftRightIndentCode,
+    .indentEnd = kWp42IndentEnd,
+    .centerOn = kWp42CenterCode,
+    .centerOff = WpByte(kWp42CenterEnd),
+    .protectOn = kWp42ProtectOn,
+    .protectOff = kWp42ProtectOff,
+    .hyphen = WpByte(kWp42HyphenCode),
+    .softHyphen = WpByte(kWp42SoftHyphenCode),
+    .hardSpace = WpByte(kWp42HardSpaceCode),
+    .underlineOn = WpByte(kWp42UnderlineOn),
+    .underlineOff = WpByte(kWp42UnderlineOff),
+    .boldOn = WpByte(kWp42BoldOn),
+    .boldOff = WpByte(kWp42BoldOff),
+    .softReturn = WpByte(kWp42SoftReturn),
+    .hardReturn = WpByte(kWp42HardReturn),
+    .hardPage = WpByte(kWp42HardPage),
+};

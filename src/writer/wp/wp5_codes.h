@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "writer/wp/wp_fixed_codes.h"
+
 #include "writer/document_writer.h"
 
 // Puts a 16-bit value into a code or the prefix, low byte first.
@@ -21,6 +23,8 @@ inline void PutWp5Word(std::uint8_t* at, std::size_t value) {
 constexpr std::uint8_t kWp5HardReturn = 0x0A;
 constexpr std::uint8_t kWp5SoftReturn = 0x0D;
 constexpr std::uint8_t kWp5CenterEnd = 0x83;
+// A hard page break: the outline's own form feed byte.
+constexpr std::uint8_t kWp5HardPage = 0x0C;
 
 // Tabs and centring: one code, the centre with its second byte E0.
 constexpr std::array<std::uint8_t, 9> kWp5TabCode = {0xC1, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC1};
@@ -30,6 +34,7 @@ constexpr std::array<std::uint8_t, 9> kWp5CenterCode = {0xC1, 0xE0, 0x00, 0x00, 
 constexpr std::array<std::uint8_t, 12> kWp5SpacingCode = {0xD0, 0x02, 0x08, 0x00, 0x00, 0x00,
                                                          0x00, 0x00, 0x08, 0x00, 0x02, 0xD0};
 constexpr int kWp5SpacingNewField = 6;
+static_assert(kWp5SpacingCode[kWp5SpacingNewField] == 0, "the new spacing has no fraction of a line");
 
 // Numbering, indents, protection. The level is the 16-bit field at byte 4.
 constexpr std::array<std::uint8_t, 28> kWp5ParagraphNumber = {0xD8, 0x01, 0x18, 0x00, 0x00, 0, 0, 0, 0, 0,
@@ -84,6 +89,27 @@ constexpr std::uint8_t kWp5ExtendedChar = 0xC0;
 constexpr std::array<std::uint8_t, 4> kWp5SectionSign = {0xC0, 0x06, 0x04, 0xC0};
 constexpr std::array<std::uint8_t, 4> kWp5ParagraphSign = {0xC0, 0x05, 0x04, 0xC0};
 static_assert(Wp5Closed(kWp5SectionSign) && Wp5Closed(kWp5ParagraphSign));
+
+constexpr WpFixedCodes kWp5FixedCodes = {
+    .tab = kWp5TabCode,
+    .indent = kWp5IndentCode,
+    .leftRightIndent = kWp5LeftRightIndentCode,
+    .indentEnd = kWp5IndentEnd,
+    .centerOn = kWp5CenterCode,
+    .centerOff = WpByte(kWp5CenterEnd),
+    .protectOn = kWp5ProtectOn,
+    .protectOff = kWp5ProtectOff,
+    .hyphen = WpByte(kWp5HyphenCode),
+    .softHyphen = WpByte(kWp5SoftHyphenCode),
+    .hardSpace = WpByte(kWp5HardSpaceCode),
+    .underlineOn = kWp5UnderlineOn,
+    .underlineOff = kWp5UnderlineOff,
+    .boldOn = kWp5BoldOn,
+    .boldOff = kWp5BoldOff,
+    .softReturn = WpByte(kWp5SoftReturn),
+    .hardReturn = WpByte(kWp5HardReturn),
+    .hardPage = WpByte(kWp5HardPage),
+};
 
 // The WordPerfect 5.0 character (set, number) of each code-page 437 byte
 // 0x80..0xFE, as libwpd reads it back; row r holds bytes 0x80 + 8r.. .

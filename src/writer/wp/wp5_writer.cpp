@@ -1,4 +1,4 @@
-// Writes each call of the document interface as its WordPerfect 5.0 code.
+// Writes the calls of the document interface whose 5.0 codes are its own.
 #include "writer/wp/wp5_writer.h"
 
 #include "host/output_file.h"
@@ -7,6 +7,8 @@
 #include "writer/wp/wp5_codes.h"
 #include "writer/wp/wp5_prefix.h"
 
+Wp5Writer::Wp5Writer(ByteFile& file, Console& console) : WpWriter(file, console, kWp5FixedCodes) {}
+
 // The prefix goes straight to the file, ahead of everything buffered.
 void Wp5Writer::Begin() {
   BeginOutput(*out_.file);
@@ -14,27 +16,13 @@ void Wp5Writer::Begin() {
 }
 
 void Wp5Writer::ParagraphNumber(int level, Numbering numbering) {
-  auto code = kWp5ParagraphNumber;
-  code[kWp5ParagraphNumberLevelField] = NumberLevelByte(level, numbering);
-  Append(out_, code);
+  PutWithField(kWp5ParagraphNumber, kWp5ParagraphNumberLevelField, NumberLevelByte(level, numbering));
 }
 
-void Wp5Writer::Tab() { Append(out_, kWp5TabCode); }
-void Wp5Writer::Indent() { Append(out_, kWp5IndentCode); }
-void Wp5Writer::LeftRightIndent() { Append(out_, kWp5LeftRightIndentCode); }
-void Wp5Writer::IndentEnd() { Append(out_, kWp5IndentEnd); }
-
+// The table's fraction of a line is 0: the new spacing is whole lines.
 void Wp5Writer::Spacing(int lines) {
-  auto code = kWp5SpacingCode;
-  code[kWp5SpacingNewField] = 0;  // no fraction of a line
-  code[kWp5SpacingNewField + 1] = static_cast<std::uint8_t>(lines);
-  Append(out_, code);
+  PutWithField(kWp5SpacingCode, kWp5SpacingNewField + 1, static_cast<std::uint8_t>(lines));
 }
-
-void Wp5Writer::CenterOn() { Append(out_, kWp5CenterCode); }
-void Wp5Writer::CenterOff() { Append(out_, kWp5CenterEnd); }
-void Wp5Writer::ProtectOn() { Append(out_, kWp5ProtectOn); }
-void Wp5Writer::ProtectOff() { Append(out_, kWp5ProtectOff); }
 
 // The block before the packet may go out first, as at a paragraph end; from
 // here on nothing is written until the packet's size is patched in.
@@ -74,18 +62,7 @@ bool Wp5Writer::ShowsCharacter(char32_t c) const {
   return Wp5CharacterOf(c) != kNoWp5Char || TransliterationOf(c).has_value();
 }
 
-void Wp5Writer::Hyphen() { Append(out_, kWp5HyphenCode); }
-void Wp5Writer::SoftHyphen() { Append(out_, kWp5SoftHyphenCode); }
-void Wp5Writer::HardSpace() { Append(out_, kWp5HardSpaceCode); }
 void Wp5Writer::SignCharacter(Sign sign) { Append(out_, sign == Sign::Section ? kWp5SectionSign : kWp5ParagraphSign); }
-
-void Wp5Writer::AttributeOn(Attribute attribute) {
-  Append(out_, attribute == Attribute::Underline ? kWp5UnderlineOn : kWp5BoldOn);
-}
-
-void Wp5Writer::AttributeOff(Attribute attribute) {
-  Append(out_, attribute == Attribute::Underline ? kWp5UnderlineOff : kWp5BoldOff);
-}
 
 void Wp5Writer::Script(ScriptMark mark) {
   switch (StepScript(script_, mark, console_)) {
@@ -96,6 +73,3 @@ void Wp5Writer::Script(ScriptMark mark) {
     case ScriptStep::Dropped: break;
   }
 }
-
-void Wp5Writer::SoftReturn() { Append(out_, kWp5SoftReturn); }
-void Wp5Writer::HardReturn() { Append(out_, kWp5HardReturn); }

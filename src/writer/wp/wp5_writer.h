@@ -1,5 +1,5 @@
-// The WordPerfect 5.0 document: the prefix, the interface's calls as 5.0
-// codes through the output buffer, each footnote one packet held in the
+// The WordPerfect 5.0 document: the prefix, the 5.0 codes of its own through
+// the output buffer, each footnote one packet held in the
 // buffer until its size is known, and the state of sub- and superscripts.
 #pragma once
 
@@ -10,35 +10,22 @@
 
 class Wp5Writer final : public WpWriter {
  public:
-  using WpWriter::WpWriter;
+  Wp5Writer(ByteFile& file, Console& console);
 
   void Begin() override;
   int MaxLevel() const override { return 8; }
-  void ParagraphNumber(int level, Numbering numbering) override;
-  void Tab() override;
-  void Indent() override;
-  void LeftRightIndent() override;
-  void IndentEnd() override;
-  void Spacing(int lines) override;
-  void CenterOn() override;
-  void CenterOff() override;
-  void ProtectOn() override;
-  void ProtectOff() override;
-  void FootnoteOpen() override;
-  void FootnoteClose() override;
   std::string_view FootnoteTooLong() const override;
   void Character(char32_t c) override;
   bool ShowsCharacter(char32_t c) const override;
-  void Hyphen() override;
-  void SoftHyphen() override;
-  void HardSpace() override;
   void SignCharacter(Sign sign) override;
-  void AttributeOn(Attribute attribute) override;
-  void AttributeOff(Attribute attribute) override;
   void Script(ScriptMark mark) override;
-  void SoftReturn() override;
-  void HardReturn() override;
   void ShowFinishNotice() override {}
+
+ protected:
+  void ParagraphNumber(int level, Numbering numbering) override;
+  void Spacing(int lines) override;
+  void FootnoteOpen() override;
+  void FootnoteClose() override;
 
  private:
   // The size the open footnote's packet has once its end is appended now.

@@ -1,6 +1,6 @@
 // Writes XML into a buffer: start tags left open for attributes until content
 // follows, escaping of text and attribute values, and the open element list.
-#include "writer/odt/xml_writer.h"
+#include "writer/xml_writer.h"
 
 #include <algorithm>
 

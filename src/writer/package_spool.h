@@ -1,7 +1,7 @@
-// The text of an OpenDocument document, compressed as it is converted and
-// kept until the end: the package needs its automatic styles ahead of the
-// text, and only the end of the text knows them all. It stays in memory
-// while it is small, then goes to a scratch file of the host's.
+// A package part's text, compressed as it is written and kept until the
+// package can take it: a part whose head (OpenDocument's automatic styles)
+// is known only once its text is whole. It stays in memory while it is
+// small, then goes to a scratch file of the host's.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include "host/files.h"
 #include "writer/package/parallel_deflate.h"
 
-struct OdtSpool {
+struct PackageSpool {
   DeflateStream stream;
   std::string kept;      // compressed bytes not yet in the scratch file
   ByteFile scratch;      // open once the compressed text outgrew memory
@@ -24,17 +24,17 @@ struct OdtSpool {
   bool broken = false;
 };
 
-void OpenSpool(OdtSpool& s);
-void SpoolText(OdtSpool& s, std::string_view text);
+void OpenSpool(PackageSpool& s);
+void SpoolText(PackageSpool& s, std::string_view text);
 // Ends the compressed stream; nothing more can be spooled.
-void FinishSpool(OdtSpool& s);
+void FinishSpool(PackageSpool& s);
 // The compressed text in pieces, in order, once it is finished.
-void ReadSpool(OdtSpool& s, const std::function<void(std::string_view)>& take);
+void ReadSpool(PackageSpool& s, const std::function<void(std::string_view)>& take);
 // Frees the stream and the scratch file; safe at any point.
-void CloseSpool(OdtSpool& s);
+void CloseSpool(PackageSpool& s);
 
 // Compressed as a head that the spool's stream can follow: the two make one
 // compressed stream of the head's text and then the spool's.
 std::string CompressHead(std::string_view text);
 // The CRC-32 of the head's text followed by the spool's.
-std::uint32_t CombinedCrc(std::string_view head, const OdtSpool& s);
+std::uint32_t CombinedCrc(std::string_view head, const PackageSpool& s);

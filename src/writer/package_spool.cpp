@@ -1,6 +1,6 @@
-// Compresses the document's text with zlib as it comes, in memory and then in
+// Compresses a part's text with zlib as it comes, in memory and then in
 // a scratch file, and hands it on once it is whole.
-#include "writer/odt/odt_spool.h"
+#include "writer/package_spool.h"
 
 #include <zlib.h>
 
@@ -36,7 +36,7 @@ void Deflate(z_stream& z, std::string_view in, int flush, std::string& out) {
 
 // Moves what memory keeps to the scratch file, opened at the first time. A
 // failure on the way leaves the spool broken.
-void Spill(OdtSpool& s) {
+void Spill(PackageSpool& s) {
   s.broken = true;
   if (!s.scratch.open) OpenScratchFile(s.scratch);
   WriteBlock(s.scratch, s.kept.data(), s.kept.size());
@@ -47,19 +47,19 @@ void Spill(OdtSpool& s) {
 
 }  // namespace
 
-void OpenSpool(OdtSpool& s) {
+void OpenSpool(PackageSpool& s) {
   CloseSpool(s);
   OpenDeflate(s.stream, BusyThreadLimit());
 }
 
-void SpoolText(OdtSpool& s, std::string_view text) {
+void SpoolText(PackageSpool& s, std::string_view text) {
   if (!s.stream.crew || s.finished || s.broken || text.empty()) return;
   DeflateBytes(s.stream, text, s.kept);
   s.size = s.stream.size;
   if (s.kept.size() >= kKeptInMemory) Spill(s);
 }
 
-void FinishSpool(OdtSpool& s) {
+void FinishSpool(PackageSpool& s) {
   if (!s.stream.crew || s.finished || s.broken) return;
   FinishDeflate(s.stream, s.kept);
   s.crc = s.stream.crc;
@@ -68,7 +68,7 @@ void FinishSpool(OdtSpool& s) {
   if (s.kept.size() >= kKeptInMemory) Spill(s);
 }
 
-void ReadSpool(OdtSpool& s, const std::function<void(std::string_view)>& take) {
+void ReadSpool(PackageSpool& s, const std::function<void(std::string_view)>& take) {
   if (s.spilled > 0) {
     s.broken = true;
     SeekByteFile(s.scratch, 0);
@@ -84,9 +84,9 @@ void ReadSpool(OdtSpool& s, const std::function<void(std::string_view)>& take) {
   take(s.kept);
 }
 
-void CloseSpool(OdtSpool& s) {
+void CloseSpool(PackageSpool& s) {
   CloseByteFileQuietly(s.scratch);
-  s = OdtSpool{};
+  s = PackageSpool{};
 }
 
 std::string CompressHead(std::string_view text) {
@@ -100,7 +100,7 @@ std::string CompressHead(std::string_view text) {
   return out;
 }
 
-std::uint32_t CombinedCrc(std::string_view head, const OdtSpool& s) {
+std::uint32_t CombinedCrc(std::string_view head, const PackageSpool& s) {
   const uLong headCrc = crc32_z(0, reinterpret_cast<const Bytef*>(head.data()), head.size());
   return static_cast<std::uint32_t>(crc32_combine64(headCrc, s.crc, static_cast<z_off64_t>(s.size)));
 }

@@ -1,6 +1,6 @@
 // Drives zlib's minizip over the host's byte file: its I/O callbacks call the
 // host layer, and a host failure thrown there is carried past the C library.
-#include "writer/odt/odt_package.h"
+#include "writer/zip_package.h"
 
 #include <minizip/zip.h>
 
@@ -12,14 +12,14 @@
 
 namespace {
 
-OdtPackage& PackageOf(voidpf opaque) { return *static_cast<OdtPackage*>(opaque); }
+ZipPackage& PackageOf(voidpf opaque) { return *static_cast<ZipPackage*>(opaque); }
 
 // Nothing may be thrown through the C library: a failure is kept for the
 // caller, and from then on, as while the package is let go, the library's
 // I/O succeeds without touching the file. So the library frees all it holds
 // on every path, and a file that failed takes no more bytes.
 template <typename Call>
-void Guarded(OdtPackage& p, Call call) {
+void Guarded(ZipPackage& p, Call call) {
   if (p.broken || p.discard) return;
   try {
     call();
@@ -34,20 +34,20 @@ voidpf ZCALLBACK OpenFile(voidpf opaque, const void*, int) { return opaque; }
 uLong ZCALLBACK ReadFile(voidpf, voidpf, void*, uLong) { return 0; }
 
 uLong ZCALLBACK WriteFile(voidpf opaque, voidpf, const void* buf, uLong size) {
-  OdtPackage& p = PackageOf(opaque);
+  ZipPackage& p = PackageOf(opaque);
   Guarded(p, [&] { WriteBlock(*p.file, buf, size); });
   p.position += static_cast<std::int64_t>(size);
   return size;
 }
 
 ZPOS64_T ZCALLBACK TellFile(voidpf opaque, voidpf) {
-  OdtPackage& p = PackageOf(opaque);
+  ZipPackage& p = PackageOf(opaque);
   Guarded(p, [&] { p.position = ByteFilePosition(*p.file); });
   return static_cast<ZPOS64_T>(p.position);
 }
 
 long ZCALLBACK SeekFile(voidpf opaque, voidpf, ZPOS64_T offset, int origin) {
-  OdtPackage& p = PackageOf(opaque);
+  ZipPackage& p = PackageOf(opaque);
   auto to = static_cast<std::int64_t>(offset);
   if (origin == ZLIB_FILEFUNC_SEEK_CUR) to += p.position;
   if (origin == ZLIB_FILEFUNC_SEEK_END) Guarded(p, [&] { to += ByteFileSize(*p.file); });
@@ -65,7 +65,7 @@ int ZCALLBACK TestError(voidpf, voidpf) { return 0; }
 // Hands on the failure the library met, or reports a failure of its own.
 // Its file never fails it (a failure there is kept instead), so what is left
 // is memory it could not get, or a fault in how it was called.
-void Check(OdtPackage& p, int result) {
+void Check(ZipPackage& p, int result) {
   if (p.failure) {
     std::exception_ptr failure = p.failure;
     p.failure = nullptr;
@@ -77,7 +77,7 @@ void Check(OdtPackage& p, int result) {
   }
 }
 
-zipFile Zip(OdtPackage& p) { return static_cast<zipFile>(p.zip); }
+zipFile Zip(ZipPackage& p) { return static_cast<zipFile>(p.zip); }
 
 // A fixed time keeps the package the same for the same outline.
 zip_fileinfo FixedTime() {
@@ -89,8 +89,8 @@ zip_fileinfo FixedTime() {
 
 }  // namespace
 
-void OpenPackage(OdtPackage& p, ByteFile& file) {
-  p = OdtPackage{};
+void OpenPackage(ZipPackage& p, ByteFile& file) {
+  p = ZipPackage{};
   p.file = &file;
   zlib_filefunc64_def io{};
   io.zopen64_file = OpenFile;
@@ -106,7 +106,7 @@ void OpenPackage(OdtPackage& p, ByteFile& file) {
   Check(p, p.zip ? ZIP_OK : ZIP_INTERNALERROR);
 }
 
-void BeginPart(OdtPackage& p, const char* name, bool compressed) {
+void BeginPart(ZipPackage& p, const char* name, bool compressed) {
   if (!p.zip) return;
   // The fastest compression costs a small package a few percent of its size
   // and takes a third off the time of a large one.
@@ -117,7 +117,7 @@ void BeginPart(OdtPackage& p, const char* name, bool compressed) {
   Check(p, result);
 }
 
-void BeginCompressedPart(OdtPackage& p, const char* name, std::uint64_t size) {
+void BeginCompressedPart(ZipPackage& p, const char* name, std::uint64_t size) {
   if (!p.zip) return;
   const zip_fileinfo info = FixedTime();
   const int zip64 = size >= 0xFFFFFFFFu ? 1 : 0;
@@ -127,24 +127,24 @@ void BeginCompressedPart(OdtPackage& p, const char* name, std::uint64_t size) {
   Check(p, result);
 }
 
-void EndCompressedPart(OdtPackage& p, std::uint64_t size, std::uint32_t crc) {
+void EndCompressedPart(ZipPackage& p, std::uint64_t size, std::uint32_t crc) {
   if (!p.partOpen) return;
   p.partOpen = false;
   Check(p, zipCloseFileInZipRaw64(Zip(p), size, crc));
 }
 
-void WritePart(OdtPackage& p, std::string_view bytes) {
+void WritePart(ZipPackage& p, std::string_view bytes) {
   if (!p.partOpen || bytes.empty()) return;
   Check(p, zipWriteInFileInZip(Zip(p), bytes.data(), static_cast<unsigned>(bytes.size())));
 }
 
-void EndPart(OdtPackage& p) {
+void EndPart(ZipPackage& p) {
   if (!p.partOpen) return;
   p.partOpen = false;
   Check(p, zipCloseFileInZip(Zip(p)));
 }
 
-void ClosePackage(OdtPackage& p) {
+void ClosePackage(ZipPackage& p) {
   if (!p.zip) return;
   int ended = p.partOpen ? zipCloseFileInZip(Zip(p)) : ZIP_OK;
   p.partOpen = false;
@@ -154,7 +154,7 @@ void ClosePackage(OdtPackage& p) {
   Check(p, ended != ZIP_OK ? ended : closed);
 }
 
-void DiscardPackage(OdtPackage& p) {
+void DiscardPackage(ZipPackage& p) {
   if (!p.zip) return;
   p.discard = true;
   zipClose(Zip(p), nullptr);

@@ -1,5 +1,6 @@
-// The ZIP package of an OpenDocument file, written through the host's output
-// file: parts one after another, each streamed in pieces, then the directory.
+// A ZIP package (an OpenDocument file is one), written through the host's
+// output file: parts one after another, each streamed in pieces, then the
+// directory.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 struct ByteFile;
 
-struct OdtPackage {
+struct ZipPackage {
   ByteFile* file = nullptr;
   void* zip = nullptr;   // the ZIP library's handle while the package is open
   bool partOpen = false;
@@ -24,16 +25,16 @@ struct OdtPackage {
 // Each call ends the run with the failure of the file it met (a full disk:
 // 101), with 203 when the ZIP library runs out of memory, or with a write
 // fault when it fails otherwise.
-void OpenPackage(OdtPackage& p, ByteFile& file);
+void OpenPackage(ZipPackage& p, ByteFile& file);
 // Stored parts are written as they are (the format's "mimetype" must be).
-void BeginPart(OdtPackage& p, const char* name, bool compressed);
-void WritePart(OdtPackage& p, std::string_view bytes);
-void EndPart(OdtPackage& p);
+void BeginPart(ZipPackage& p, const char* name, bool compressed);
+void WritePart(ZipPackage& p, std::string_view bytes);
+void EndPart(ZipPackage& p);
 // A part whose bytes come compressed already (raw deflate), written with
 // WritePart and ended with the size and CRC-32 of what they hold.
-void BeginCompressedPart(OdtPackage& p, const char* name, std::uint64_t size);
-void EndCompressedPart(OdtPackage& p, std::uint64_t size, std::uint32_t crc);
+void BeginCompressedPart(ZipPackage& p, const char* name, std::uint64_t size);
+void EndCompressedPart(ZipPackage& p, std::uint64_t size, std::uint32_t crc);
 // Ends an open part and writes the directory that makes the package whole.
-void ClosePackage(OdtPackage& p);
+void ClosePackage(ZipPackage& p);
 // Frees what the ZIP library holds and writes nothing more.
-void DiscardPackage(OdtPackage& p);
+void DiscardPackage(ZipPackage& p);
