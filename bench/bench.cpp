@@ -3,7 +3,9 @@
 // and prints one table: medians of five rounds, their ratio, instructions per
 // input byte (where valgrind is installed), peak memory; then the rows for a
 // folder of 10,000 files, for start-up, and for the Unix face beside the DOS
-// face and for 1,000 outlines side by side.
+// face, for OpenDocument beside 5.0 on every processor and on one, and for
+// 1,000 outlines side by side beside a bare program that makes the same files.
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +26,9 @@ namespace fs = std::filesystem;
 
 constexpr int kRuns = 5;
 constexpr std::size_t kMb = 1 << 20;
+// util-linux's, which Debian installs on every machine; the benchmark
+// starts programs by their path.
+constexpr const char* kTaskset = "/usr/bin/taskset";
 
 struct Format {
   const char* name;
@@ -161,38 +166,82 @@ void Utf8Rows(const fs::path& dir) {
   fs::remove_all(dir);
 }
 
-// The median time of a call that makes new documents in dir: the last
-// call's are removed first, so that replacing them does not count.
-double MedianOfNewDocuments(const Command& call, const fs::path& dir) {
-  std::vector<double> seconds;
+// The median times of calls that make new documents in dir, in rounds that
+// run each once: the last call's documents are removed first, so that
+// replacing them does not count.
+std::vector<double> MediansOfNewDocuments(const std::vector<Command>& calls, const fs::path& dir) {
+  std::vector<std::vector<double>> seconds(calls.size());
   for (int run = 0; run < kRuns; ++run) {
-    for (const auto& entry : fs::directory_iterator(dir))
-      if (entry.path().extension() == ".wp5") fs::remove(entry.path());
-    seconds.push_back(SecondsOfOneRun(call, dir.string()));
+    for (std::size_t c = 0; c < calls.size(); ++c) {
+      for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().extension() == ".wp5") fs::remove(entry.path());
+      seconds[c].push_back(SecondsOfOneRun(calls[c], dir.string()));
+    }
   }
-  std::sort(seconds.begin(), seconds.end());
-  return seconds[seconds.size() / 2];
+  std::vector<double> medians;
+  for (std::vector<double>& s : seconds) {
+    std::sort(s.begin(), s.end());
+    medians.push_back(s[s.size() / 2]);
+  }
+  return medians;
 }
 
-// 1,000 outlines of one size in one call, one at a time and side by side.
-// Small ones measure the file system as much as the program: each document
-// is made and renamed in one folder, which the kernel does one at a time.
+// The processors this process may run on, as zirno counts them for --jobs.
+int Processors() {
+  cpu_set_t set;
+  return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+}
+
+// 1,000 outlines of one size in one call, one at a time and side by side,
+// and beside them the bare program that makes the same files the same way
+// with as many processes. Small ones measure the file system as much as
+// the program: each document is linked to its name in one folder, which the
+// kernel does one at a time.
 void SideBySideRows(const fs::path& dir, std::size_t kilobytes) {
   fs::create_directories(dir);
+  const std::string processes = std::to_string(Processors());
   Command alone = {ZIRNO_BINARY, "-q", "--to", "wp5", "--jobs", "1"};
+  Command bare = {BATCH_MAKER_BINARY, processes};
   for (int i = 0; i < 1000; ++i) {
     const std::string name = "outline " + std::to_string(i) + ".txt";
     WriteOutline((dir / name).string(), Shape::Mixed, kilobytes * 1024);
     alone.push_back(name);
+    bare.push_back(name);
   }
   Command together = alone;
-  together.erase(together.begin() + 4, together.begin() + 6);
-  const double one = MedianOfNewDocuments(alone, dir);
-  const double all = MedianOfNewDocuments(together, dir);
-  const long cores = sysconf(_SC_NPROCESSORS_ONLN);
-  std::printf("| 1,000 outlines, --jobs 1 | %zu KB each | 5.0 | %s | | | | |\n", kilobytes, Seconds(one).c_str());
-  std::printf("| 1,000 outlines, a job per processor (%ld) | %zu KB each | 5.0 | %s | | %.1f faster (%.2f x the processors) | | |\n",
-              cores, kilobytes, Seconds(all).c_str(), one / all, one / all / static_cast<double>(cores));
+  together[5] = processes;
+  const std::vector<double> t = MediansOfNewDocuments({alone, together, bare}, dir);
+  const double cores = static_cast<double>(Processors());
+  std::printf("| 1,000 outlines, --jobs 1 | %zu KB each | 5.0 | %s | | | | |\n", kilobytes, Seconds(t[0]).c_str());
+  std::printf("| 1,000 outlines, a job per processor (%s) | %zu KB each | 5.0 | %s | | %.1f faster (%.2f x the processors) | | |\n",
+              processes.c_str(), kilobytes, Seconds(t[1]).c_str(), t[0] / t[1], t[0] / t[1] / cores);
+  std::printf("| 1,000 files made bare, %s processes | %zu KB each | | %s | | zirno at %.2f x its rate | | |\n",
+              processes.c_str(), kilobytes, Seconds(t[2]).c_str(), t[2] / t[1]);
+  fs::remove_all(dir);
+}
+
+// OpenDocument beside 5.0 on the same outline, on every processor and on
+// one (taskset -c 0), all four in rounds together: its text is compressed
+// on the other processors where there are any.
+void PackageRows(const fs::path& dir, Shape shape) {
+  fs::create_directories(dir);
+  if (!WriteOutline((dir / "IN.TXT").string(), shape, 100 * kMb)) return;
+  auto oneProcessor = [](Command c) {
+    c.insert(c.begin(), {kTaskset, "-c", "0"});
+    return c;
+  };
+  const std::vector<Timing> t = MeasureTogether({ConvertArgs(kWp5, "IN.TXT"), ConvertArgs(kOdt, "IN.TXT"),
+                                                 oneProcessor(ConvertArgs(kWp5, "IN.TXT")),
+                                                 oneProcessor(ConvertArgs(kOdt, "IN.TXT"))},
+                                                dir.string(), kRuns);
+  const std::string every = "every processor (" + std::to_string(Processors()) + ")";
+  for (std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+    std::printf("| %s, %s | 100 MB | ODT | %s%s | | %.2f (against 5.0's %s) | | %.1f MB |\n", ShapeName(shape),
+                i == 0 ? every.c_str() : "one processor", Seconds(t[i + 1].medianSeconds).c_str(),
+                t[i + 1].ok ? "" : " (failed)", t[i + 1].medianSeconds / t[i].medianSeconds,
+                Seconds(t[i].medianSeconds).c_str(), t[i + 1].peakMb);
+    std::fflush(stdout);
+  }
   fs::remove_all(dir);
 }
 
@@ -241,13 +290,14 @@ int main() {
   const std::vector<Format> withPage = {kWp42, kWp5, kHtml};
   ConversionRows(dir, Shape::Mixed, 1, withPage);
   ConversionRows(dir, Shape::Mixed, 100, {kWp42, kWp5, kOdt, kHtml});
-  ConversionRows(dir, Shape::Mixed, 1024, withPage);
+  ConversionRows(dir, Shape::Mixed, 1024, {kWp42, kWp5, kOdt, kHtml});
   ConversionRows(dir, Shape::Endless, 1, wordPerfect);
   ConversionRows(dir, Shape::Endless, 30, withPage);
   ConversionRows(dir, Shape::LongLines, 1, wordPerfect);
   ConversionRows(dir, Shape::LongLines, 100, withPage);
   ConversionRows(dir, Shape::LongFootnote, 1, wordPerfect);
   ConversionRows(dir, Shape::LongFootnote, 100, withPage);
+  for (Shape shape : {Shape::Mixed, Shape::LongLines, Shape::LongFootnote}) PackageRows(dir, shape);
   UnixFaceRows(dir);
   Utf8Rows(base / "utf8");
   FolderRows(base);

@@ -57,7 +57,8 @@ bool WriteOutline(const std::string& path, Shape shape, std::size_t bytes) {
   std::string head = ".HEAD 1  Generated outline\r\n\r\n";
   std::size_t written = std::fwrite(head.data(), 1, head.size(), f);
   std::string chunk;
-  for (int n = 0; written < bytes; ++n) {
+  // What waits in the chunk counts too: a small outline is one chunk.
+  for (int n = 0; written + chunk.size() < bytes; ++n) {
     chunk += Piece(shape, n);
     if (chunk.size() >= (1 << 16)) {
       written += std::fwrite(chunk.data(), 1, chunk.size(), f);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "host/error_stream.h"
+#include "host/helper_threads.h"
 #include "host/signals.h"
 #include "host/unix_files.h"
 #include "host/worker_processes.h"
@@ -82,6 +83,8 @@ int ConvertAll(const UnixRequest& request, UnixRun& run, const std::vector<UnixF
   const int atOnce = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(wanted), files.size()));
   run.watchInput = files.size() == 1;
   if (!run.quiet) ProgressBegin(static_cast<int>(files.size()));
+  // No more threads busy in all than --jobs allows: each process its share.
+  LimitBusyThreads(wanted / std::max(atOnce, 1));
   Tally tally{run, files};
   if (atOnce > 1) {
     ConvertSideBySide(tally, atOnce);

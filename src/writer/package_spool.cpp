@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include "host/failures.h"
+#include "host/helper_threads.h"
 #include "host/run_end.h"
 
 namespace {
@@ -46,32 +47,25 @@ void Spill(PackageSpool& s) {
 
 }  // namespace
 
-void EndStream::operator()(z_stream_s* z) const {
-  deflateEnd(z);
-  delete z;
-}
-
 void OpenSpool(PackageSpool& s) {
   CloseSpool(s);
-  auto z = std::make_unique<z_stream>();
-  StartDeflate(*z);
-  s.stream.reset(z.release());
+  OpenDeflate(s.stream, BusyThreadLimit());
 }
 
 void SpoolText(PackageSpool& s, std::string_view text) {
-  if (!s.stream || s.finished || s.broken || text.empty()) return;
-  s.crc = static_cast<std::uint32_t>(crc32_z(s.crc, reinterpret_cast<const Bytef*>(text.data()), text.size()));
-  s.size += text.size();
-  // Pieces of at most a gigabyte, since zlib counts its input in 32 bits.
-  for (std::size_t at = 0; at < text.size(); at += 1u << 30)
-    Deflate(*s.stream, text.substr(at, 1u << 30), Z_NO_FLUSH, s.kept);
+  if (!s.stream.crew || s.finished || s.broken || text.empty()) return;
+  DeflateBytes(s.stream, text, s.kept);
+  s.size = s.stream.size;
   if (s.kept.size() >= kKeptInMemory) Spill(s);
 }
 
 void FinishSpool(PackageSpool& s) {
-  if (!s.stream || s.finished || s.broken) return;
-  Deflate(*s.stream, {}, Z_FINISH, s.kept);
+  if (!s.stream.crew || s.finished || s.broken) return;
+  FinishDeflate(s.stream, s.kept);
+  s.crc = s.stream.crc;
   s.finished = true;
+  // The blocks still on the helper threads arrive only now.
+  if (s.kept.size() >= kKeptInMemory) Spill(s);
 }
 
 void ReadSpool(PackageSpool& s, const std::function<void(std::string_view)>& take) {

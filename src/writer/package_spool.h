@@ -6,20 +6,14 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "host/files.h"
-
-struct z_stream_s;
-// Ends the compression and frees it.
-struct EndStream {
-  void operator()(z_stream_s* z) const;
-};
+#include "writer/package/parallel_deflate.h"
 
 struct PackageSpool {
-  std::unique_ptr<z_stream_s, EndStream> stream;
+  DeflateStream stream;
   std::string kept;      // compressed bytes not yet in the scratch file
   ByteFile scratch;      // open once the compressed text outgrew memory
   std::uint64_t spilled = 0;  // compressed bytes in the scratch file
