@@ -31,16 +31,16 @@ void RefuseUnbuiltFormat(DocumentFormat format, Console& console) {
 }
 
 std::unique_ptr<DocumentWriter> MakeWriter(DocumentFormat format, ByteFile& file, Console& console,
-                                           std::string_view outlineName) {
+                                           std::string_view outlineName, std::string_view language) {
   switch (format) {
     case DocumentFormat::Wp42: return std::make_unique<Wp42Writer>(file, console);
     case DocumentFormat::Wp5: return std::make_unique<Wp5Writer>(file, console);
 #ifdef ZIRNO_HAVE_ODT
-    case DocumentFormat::Odt: return std::make_unique<OdtWriter>(file, console);
+    case DocumentFormat::Odt: return std::make_unique<OdtWriter>(file, console, outlineName, language);
 #else
     case DocumentFormat::Odt: break;
 #endif
-    case DocumentFormat::Html: return std::make_unique<HtmlWriter>(file, console, outlineName);
+    case DocumentFormat::Html: return std::make_unique<HtmlWriter>(file, console, outlineName, language);
   }
   // A format this build lacks has no writer to stand in for it.
   StopUnbuilt(format, console);

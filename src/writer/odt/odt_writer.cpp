@@ -24,6 +24,9 @@ constexpr char32_t kSoftHyphen = 0x00AD;
 constexpr char32_t kSectionSign = 0x00A7;
 constexpr char32_t kParagraphSign = 0x00B6;
 constexpr char kFormFeed = '\x0C';
+// The document's title takes the title's first bytes, cut at a character,
+// as much as a page's title takes.
+constexpr std::size_t kMetaTitleLimit = 200;
 
 // Looks, spacing, centring and protection go on from paragraph to paragraph;
 // everything else begins afresh.
@@ -65,7 +68,10 @@ void WriteWholePart(OdtPackage& p, const char* name, const std::string& bytes) {
 
 }  // namespace
 
-OdtWriter::OdtWriter(ByteFile& file, Console& console) : file_(file), console_(console) {}
+OdtWriter::OdtWriter(ByteFile& file, Console& console, std::string_view outlineName, std::string_view language)
+    : file_(file), console_(console), outlineName_(NameAsUtf8(outlineName)) {
+  styles_.language = language;
+}
 
 OdtWriter::~OdtWriter() {
   DiscardPackage(package_);
@@ -86,6 +92,7 @@ void OdtWriter::Begin() {
 
 void OdtWriter::ParagraphNumber(int level, Numbering) {
   OdtFlow& f = Flow();
+  if (&f == &main_) inTitle_ = false;
   if (f.written || f.reserved >= 0) {
     // A heading is a paragraph of its own; the tabs owed lead up to its number.
     int tabs = f.pendingTabs;
@@ -163,6 +170,7 @@ void OdtWriter::BeforeText(OdtFlow& f) {
 
 void OdtWriter::WriteTab(OdtFlow& f) {
   XmlEmpty(xml_, "text:tab");
+  if (InTitle(f)) NoteTitle(title_, " ");
   f.hasText = true;
   f.afterChar = false;
   f.blankLast = true;
@@ -174,6 +182,7 @@ void OdtWriter::WriteTab(OdtFlow& f) {
 void OdtWriter::WriteBlank(OdtFlow& f) {
   if (f.afterChar) XmlText(xml_, " ");
   else XmlEmpty(xml_, "text:s");
+  if (InTitle(f)) NoteTitle(title_, " ");
   f.hasText = true;
   f.afterChar = false;
   f.blankLast = true;
@@ -182,6 +191,7 @@ void OdtWriter::WriteBlank(OdtFlow& f) {
 
 void OdtWriter::WriteChars(OdtFlow& f, std::string_view utf8) {
   XmlText(xml_, utf8);
+  if (InTitle(f)) NoteTitle(title_, utf8);
   f.hasText = true;
   f.afterChar = true;
   f.blankLast = false;
@@ -290,7 +300,15 @@ void OdtWriter::SoftReturn() {
   if (!f.blankLast) WriteBlank(f);
 }
 
-void OdtWriter::HardReturn() { EndParagraph(Flow()); }
+// The title's lines are one title; an empty line ends it.
+void OdtWriter::HardReturn() {
+  OdtFlow& f = Flow();
+  if (InTitle(f)) {
+    if (f.written || f.reserved >= 0) NoteTitle(title_, " ");
+    else inTitle_ = false;
+  }
+  EndParagraph(f);
+}
 
 void OdtWriter::EndParagraph(OdtFlow& f) {
   if (!f.written) WriteStartTag(f);
@@ -376,7 +394,8 @@ void OdtWriter::Complete() {
   Flush();
   WriteContent();
   WriteWholePart(package_, "styles.xml", StylesXml(styles_));
-  WriteWholePart(package_, "meta.xml", MetaXml());
+  const std::string title = TitleWords(title_, kMetaTitleLimit);
+  WriteWholePart(package_, "meta.xml", MetaXml(title.empty() ? outlineName_ : title, styles_.language));
   WriteWholePart(package_, "META-INF/manifest.xml", ManifestXml());
   ClosePackage(package_);
 }
