@@ -36,8 +36,9 @@ std::string DcCount(const Package& p, const std::string& name) {
 
 // The default paragraph style's text properties, attribute by name.
 std::string DefaultLanguage(const Package& p, const std::string& attribute) {
-  return XPathString(p.styles, "string(//*[local-name()='default-style']/*[local-name()='text-properties']/@*[name()='" +
-                                   attribute + "'])");
+  return XPathString(p.styles,
+                     "string(//*[local-name()='default-style']/*[local-name()='text-properties']/@*[name()='" +
+                         attribute + "'])");
 }
 
 class OdtMetadata : public testing::Test {

@@ -15,9 +15,11 @@ namespace {
 // with a tab stop every half inch, and a soft return is flow; a word longer
 // than the line breaks where it must. A heading's label hangs in front of
 // its margin, and the tab after it reaches the margin, as the numbering's
-// tab does in a word processor. Double spacing puts its extra space below
-// each line, as the word processors do, so that the first line of a
-// double-spaced paragraph stands where a single-spaced one would.
+// tab does in a word processor. Double spacing moves its extra space below
+// each line, as the word processors put it, so that the first line of a
+// double-spaced paragraph stands about where a single-spaced one would: not
+// quite, since a line box that reached over the middle of the line before
+// would hide that line from a checker of contrast.
 constexpr const char* kStyleSheet =
     ":root{color-scheme:light dark}\n"
     "body{max-width:6.5in;margin:0 auto;padding:1em;font:12pt/1.15 \"Times New Roman\",Times,serif;"
@@ -26,7 +28,7 @@ constexpr const char* kStyleSheet =
     "h1,h2,h3,h4,h5,h6,[role=heading]{font-weight:bold}\n"
     "h1{font-size:1.5em;margin-bottom:.5em}\n"
     ".c{text-align:center}\n"
-    ".d{line-height:2.3;margin-top:-.575em;margin-bottom:.575em}\n"
+    ".d{line-height:2.3;margin-top:-.46em;margin-bottom:.46em}\n"
     ".k,.k+p:has(>br:only-child){break-inside:avoid;break-after:avoid;page-break-inside:avoid;"
     "page-break-after:avoid}\n"
     "sup a{text-decoration:none}\n"
@@ -76,8 +78,9 @@ std::string PlaceRules() {
   rules += kNarrowScreen;
   for (int n = 1; n <= kMostStops; ++n) {
     const std::string left = NarrowPercent(n, kNarrowLeftShare);
+    const std::string right = NarrowPercent(n, kNarrowRightShare);
     rules += ".l" + std::to_string(n) + "{margin-left:min(" + Inches(n) + "," + left + ")}";
-    rules += ".r" + std::to_string(n) + "{margin-right:min(" + Inches(n) + "," + NarrowPercent(n, kNarrowRightShare) + ")}";
+    rules += ".r" + std::to_string(n) + "{margin-right:min(" + Inches(n) + "," + right + ")}";
     rules += ".f" + std::to_string(n) + "{text-indent:min(" + Inches(n) + "," + left + ")}";
     rules += ".f-" + std::to_string(n) + "{text-indent:max(" + Inches(-n) + ",-" + left + ")}\n";
   }
