@@ -39,10 +39,15 @@ build-deps:
 deps: build-deps
 	@./scripts/install-tools.sh "make test" wpd2raw:libwpd-tools tmux:tmux groff:groff-base man:man-db \
 	  soffice:libreoffice-writer-nogui pdftotext:poppler-utils unzip:unzip xmllint:libxml2-utils \
-	  chromium:chromium node:nodejs npm:npm setpriv:util-linux unshare:util-linux useradd:passwd || echo "make test: going on without them; their tests fail" >&2
-	@[ -x tests/validator/node_modules/.bin/html-validate ] || \
-	  npm ci --prefix tests/validator --no-audit --no-fund --loglevel=error || \
-	  echo "make test: html-validate could not be installed; the tests of pages that use it fail" >&2
+	  chromium:chromium node:nodejs npm:npm setpriv:util-linux unshare:util-linux useradd:passwd java:default-jre-headless pandoc:pandoc || \
+	  echo "make test: going on without them; their tests fail" >&2
+	@# The checkers from npm, at the versions of the lock file; the Nu HTML
+	@# checker runs on Debian's Java, so no install script fetches another.
+	@[ -x tests/validator/node_modules/.bin/html-validate ] && \
+	  [ -f tests/validator/node_modules/vnu-jar/build/dist/vnu.jar ] && \
+	  [ -f tests/validator/node_modules/axe-core/axe.min.js ] || \
+	  npm ci --prefix tests/validator --ignore-scripts --no-audit --no-fund --loglevel=error || \
+	  echo "make test: the page checkers could not be installed from npm; the tests of pages that use them fail" >&2
 
 test: deps build
 	./scripts/run-tests.sh $(BUILD) $(JOBS)

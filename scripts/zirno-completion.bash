@@ -4,9 +4,9 @@
 
 _zirno_unix_options="--output --output-dir --to --jobs --encoding --config --quiet --verbose --pco --help --version
   --title --center-title --no-center-title --indent-headings --no-indent-headings --indent-text --no-indent-text
-  --text-spacing --heading-spacing --protect-headings --no-protect-headings --numbering --underline"
+  --text-spacing --heading-spacing --protect-headings --no-protect-headings --numbering --underline --lang"
 _zirno_dos_options="/IH=Y /IH=N /IT=Y /IT=N /ST=1 /ST=2 /SH=1 /SH=2 /xP=Y /xP=N /TI=Y /TI=N /CN=Y /CN=N /PN=A /PN=F
-  /x1= /x2= /xR=42 /xR=50 /xF="
+  /x1= /x2= /xR=42 /xR=50 /xF= /LG="
 
 # The values an option of the Unix face takes; "files" or "folders" for a
 # name, nothing for an option that takes no value.
@@ -19,7 +19,7 @@ _zirno_values() {
     --text-spacing | --heading-spacing) echo "1 2" ;;
     --output | -o | --config) echo files ;;
     --output-dir) echo folders ;;
-    --jobs | -j | --underline) echo any ;;
+    --jobs | -j | --underline | --lang) echo any ;;
   esac
 }
 

@@ -49,7 +49,8 @@ void RunConversion(RunContext& ctx) {
   if (named) RefuseUnbuiltFormat(*named, ctx.console);
   OpenFiles(ctx);
   SettleSettings({ctx.params, ctx.drives, ctx.console}, ctx.settings);
-  ctx.writer = MakeWriter(FormatFor(ctx.settings, ctx.outputName), ctx.outFile, ctx.console, OutlineName(ctx.inputName));
+  ctx.writer = MakeWriter(FormatFor(ctx.settings, ctx.outputName), ctx.outFile, ctx.console, OutlineName(ctx.inputName),
+                          ctx.settings.language);
   ConversionContext cc{ctx.settings, ctx.inFile, *ctx.writer, ctx.console, {}, {}, {}, {}};
   ConvertStructuredFile(cc);
   CloseTextInput(ctx.inFile);

@@ -127,7 +127,7 @@ bool ConvertUnixFile(const UnixRun& run, const UnixFile& file) {
   }
   r->settings = run.settings;
   r->format = run.format;
-  r->writer = MakeWriter(run.format, r->out, r->console, OutlineName(file));
+  r->writer = MakeWriter(run.format, r->out, r->console, OutlineName(file), run.settings.language);
   if (run.watchInput) ProgressWatchInput(r->in.fd, TextInputSize(r->in), file.shownInput);
   const bool done = Convert(*r, file);
   CloseTextInput(r->in);

@@ -106,6 +106,7 @@ bool SettleUnixRun(const UnixRequest& request, UnixRun& run, std::string& error)
   run.settings = request.settings;
   if (!ReadConfiguration(request, run.settings)) return false;
   ApplyNumberingDefault(run.settings);
+  ApplyLanguageDefault(run.settings);
   if (!UnderlineFlagsDiffer(run.settings)) {
     error = "the underline-on and underline-off characters are the same";
     return false;

@@ -59,6 +59,9 @@ Layout, each as its DOS option (options win over the configuration file):
                               headings are indented)
       --underline=ON,OFF      underline characters, each a character or \ and
                               a number (/x1, /x2; default \244,\245)
+      --lang=TAG              the language of a page or OpenDocument text, a
+                              tag such as en or de-CH (/LG; default: the
+                              locale's, from LC_ALL, LC_MESSAGES or LANG)
 )";
 
 constexpr const char* kFormatsHead = R"(
@@ -95,6 +98,7 @@ sub-letter, the key letter, a separator, the value (/IH=Y, -ih:y).
   /x2=C       underline-off character (default \245)
   /xR=42|50   WordPerfect version
   /xF=NAME    configuration file instead of zirno.cnf
+  /LG=TAG     language of a page or OpenDocument text (default: the locale's)
 Options win over the configuration file, the file over the questions on the
 screen, which ask for what is still open.
 

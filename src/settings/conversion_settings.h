@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "text/short_string.h"
 
@@ -30,6 +31,7 @@ struct ConversionSettings {
   bool protectGiven = false;
   bool numberingGiven = false;
   bool versionGiven = false;
+  bool languageGiven = false;
   // A configuration line named the version, which the Unix face's choice of
   // format then follows.
   bool versionInConfigFile = false;
@@ -49,4 +51,7 @@ struct ConversionSettings {
   std::int16_t headingSpacing = 1;
   WpVersion version = WpVersion::Wp42;
   NumberingMode numbering = NumberingMode::Automatic;
+  // The document's language tag, in its usual case; the locale's language
+  // unless an option or a line gives one.
+  std::string language = "en";
 };

@@ -48,6 +48,7 @@ const ChoiceOption kChoices[] = {
 };
 
 constexpr std::string_view kUnderline = "underline";
+constexpr std::string_view kLanguage = "lang";
 
 const FlagOption* FindFlag(std::string_view name) {
   if (name.substr(0, kNoPrefix.size()) == kNoPrefix) name.remove_prefix(kNoPrefix.size());
@@ -115,12 +116,13 @@ std::vector<std::string> SettingOptionNames() {
   }
   for (const ChoiceOption& c : kChoices) names.emplace_back(c.name);
   names.emplace_back(kUnderline);
+  names.emplace_back(kLanguage);
   return names;
 }
 
 SettingOptionKind FindSettingOption(std::string_view name) {
   if (FindFlag(name)) return SettingOptionKind::Flag;
-  if (FindChoice(name) || name == kUnderline) return SettingOptionKind::Valued;
+  if (FindChoice(name) || name == kUnderline || name == kLanguage) return SettingOptionKind::Valued;
   return SettingOptionKind::None;
 }
 
@@ -130,6 +132,11 @@ bool ApplySettingOption(std::string_view name, std::string_view value, Conversio
     return ApplyDosValue(s, f->key, off ? "N" : "Y");
   }
   if (const ChoiceOption* c = FindChoice(name)) return ApplyChoice(*c, value, s, error);
+  if (name == kLanguage) {
+    if (ApplyDosValue(s, SettingKey::Language, value)) return true;
+    error = "--lang takes a language tag such as en, de-CH or sr-Latn, not '" + std::string(value) + "'";
+    return false;
+  }
   if (name == kUnderline && ApplyUnderline(value, s)) return true;
   error = "--underline takes ON,OFF: two characters, or \\ and a number for either, not '" + std::string(value) + "'";
   return false;

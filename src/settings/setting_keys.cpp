@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "text/cp437_unicode.h"
+#include "text/language_tag.h"
 #include "text/utf8_sequence.h"
 #include "text/whole_number.h"
 
@@ -45,6 +46,15 @@ void ApplyVersion(Console& con, WpVersion& version, ShortString& value, ValueSou
   version = WpVersion::Wp42;
 }
 
+// A language tag in any case, written in its usual one.
+bool ApplyLanguage(std::string& language, ShortString& value, ValueSource source) {
+  if (source == ValueSource::ConfigLine) StripTrailing(value, ' ');
+  std::string tag = CanonicalLanguageTag(value.View());
+  if (tag.empty()) return false;
+  language = std::move(tag);
+  return true;
+}
+
 // The given flag of the key's setting; null for the title, which is given by
 // being said, and for the configuration file name, which has none.
 bool ConversionSettings::*GivenFlag(SettingKey key) {
@@ -59,6 +69,7 @@ bool ConversionSettings::*GivenFlag(SettingKey key) {
     case SettingKey::UnderlineOn: return &ConversionSettings::underlineOnGiven;
     case SettingKey::UnderlineOff: return &ConversionSettings::underlineOffGiven;
     case SettingKey::Version: return &ConversionSettings::versionGiven;
+    case SettingKey::Language: return &ConversionSettings::languageGiven;
     case SettingKey::Title:
     case SettingKey::ConfigFile:
     case SettingKey::None: return nullptr;
@@ -105,6 +116,7 @@ SettingKey FindSettingKey(std::uint8_t keyLetter, std::uint8_t subLetter) {
     case '2': return SettingKey::UnderlineOff;
     case 'R': return SettingKey::Version;
     case 'F': return SettingKey::ConfigFile;
+    case 'G': return subLetter == 'L' ? SettingKey::Language : SettingKey::None;
     default: return SettingKey::None;
   }
 }
@@ -140,6 +152,7 @@ bool ApplySettingValue(Console& con, ConversionSettings& s, SettingKey key, Shor
     case SettingKey::UnderlineOn: return ApplyUnderline(value, source, s.valuesInUtf8, s.underlineOn);
     case SettingKey::UnderlineOff: return ApplyUnderline(value, source, s.valuesInUtf8, s.underlineOff);
     case SettingKey::Version: ApplyVersion(con, s.version, value, source); return true;
+    case SettingKey::Language: return ApplyLanguage(s.language, value, source);
     case SettingKey::ConfigFile:
     case SettingKey::None: return false;
   }

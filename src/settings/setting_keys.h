@@ -21,10 +21,12 @@ enum class SettingKey {
   UnderlineOn,
   UnderlineOff,
   Version,
+  Language,
   ConfigFile,  // a command-line option only
 };
 
-// Both letters upper-cased; the sub-letter counts only for H, T and N.
+// Both letters upper-cased; the sub-letter counts only for H, T, N and G
+// (LG, the language).
 SettingKey FindSettingKey(std::uint8_t keyLetter, std::uint8_t subLetter);
 
 // Whether an option or a configuration line has fixed the key's setting, so

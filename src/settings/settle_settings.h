@@ -24,5 +24,8 @@ void SettleSettings(const SettingsSources& from, ConversionSettings& settings);
 // What both faces settle last. Unless an option or a line fixed it, indented
 // headings get automatic paragraph numbers and the others fixed ones.
 void ApplyNumberingDefault(ConversionSettings& settings);
+// Unless an option or a line gave it, the language is the locale's: the
+// first of LC_ALL, LC_MESSAGES and LANG that is set, else the default.
+void ApplyLanguageDefault(ConversionSettings& settings);
 // Equal underline characters could never be told apart in the outline.
 bool UnderlineFlagsDiffer(const ConversionSettings& settings);

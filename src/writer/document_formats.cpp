@@ -15,16 +15,19 @@
 namespace {
 
 template <class Writer>
-std::unique_ptr<DocumentWriter> Make(ByteFile& file, Console& console, std::string_view) {
+std::unique_ptr<DocumentWriter> Make(ByteFile& file, Console& console, std::string_view, std::string_view) {
   return std::make_unique<Writer>(file, console);
 }
 
-std::unique_ptr<DocumentWriter> MakeHtml(ByteFile& file, Console& console, std::string_view outlineName) {
-  return std::make_unique<HtmlWriter>(file, console, outlineName);
+// A format that names its outline and records its language.
+template <class Writer>
+std::unique_ptr<DocumentWriter> MakeNamed(ByteFile& file, Console& console, std::string_view outlineName,
+                                          std::string_view language) {
+  return std::make_unique<Writer>(file, console, outlineName, language);
 }
 
 #ifdef ZIRNO_HAVE_ODT
-constexpr WriterMaker kMakeOdt = Make<OdtWriter>;
+constexpr WriterMaker kMakeOdt = MakeNamed<OdtWriter>;
 #else
 constexpr WriterMaker kMakeOdt = nullptr;
 #endif
@@ -69,7 +72,7 @@ constexpr FormatRow kFormats[] = {
      .help = "a web page",
      .dosChoice = "",
      .buildPackage = "",
-     .make = MakeHtml},
+     .make = MakeNamed<HtmlWriter>},
 };
 
 // "a, b or c".

@@ -16,9 +16,10 @@
 enum class DocumentFormat { Wp42, Wp5, Odt, Html };
 
 // Makes the format's writer; outlineName names the outline for a format that
-// shows it when the outline has no title of its own (a page's title).
+// shows it when the outline has no title of its own (a page's title), and
+// language is the language tag of a format that records it.
 using WriterMaker = std::unique_ptr<DocumentWriter> (*)(ByteFile& file, Console& console,
-                                                        std::string_view outlineName);
+                                                        std::string_view outlineName, std::string_view language);
 
 struct FormatRow {
   DocumentFormat format;

@@ -24,8 +24,8 @@ void RefuseUnbuiltFormat(DocumentFormat format, Console& console) {
 }
 
 std::unique_ptr<DocumentWriter> MakeWriter(DocumentFormat format, ByteFile& file, Console& console,
-                                           std::string_view outlineName) {
+                                           std::string_view outlineName, std::string_view language) {
   // A format this build lacks has no writer to stand in for it.
   if (!CanWrite(format)) StopUnbuilt(format, console);
-  return RowOf(format).make(file, console, outlineName);
+  return RowOf(format).make(file, console, outlineName, language);
 }

@@ -21,6 +21,7 @@ void RefuseUnbuiltFormat(DocumentFormat format, Console& console);
 // The writer of the format. A format this build lacks is refused as
 // RefuseUnbuiltFormat refuses it: no other format's writer stands in.
 // outlineName names the outline for a format that shows it when the outline
-// has no title of its own (a page's title).
+// has no title of its own (a page's title); language is the language tag of
+// a format that records it.
 std::unique_ptr<DocumentWriter> MakeWriter(DocumentFormat format, ByteFile& file, Console& console,
-                                           std::string_view outlineName = {});
+                                           std::string_view outlineName = {}, std::string_view language = "en");

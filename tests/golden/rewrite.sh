@@ -32,9 +32,11 @@ rewrite() {
   name=$1 output=$2 golden=$3
   shift 3
   cp "$work/$name.txt" "$work/IN.TXT"
-  rm -f "$work/out.doc" "$work/out.htm"
-  (cd "$work" && ZIRNO_PAUSE_MS=0 "$zirno" 1 IN.TXT "$output" "$@" </dev/null >/dev/null)
-  cp "$work/$(echo "$output" | tr 'A-Z' 'a-z')" "$here/$golden"
+  rm -f "$work/OUT.DOC" "$work/OUT.HTM"
+  # In the C locale, as the tests run the program, a page is English.
+  (cd "$work" && env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 ZIRNO_PAUSE_MS=0 "$zirno" 1 IN.TXT "$output" "$@" \
+    </dev/null >/dev/null)
+  cp "$work/$output" "$here/$golden"
 }
 
 cases cases.txt "$@" | while read -r name options; do

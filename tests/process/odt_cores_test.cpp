@@ -86,21 +86,24 @@ TEST(OdtCores, TheSamePackageOnOneProcessorAndOnAllInOneProcessAndSideBySide) {
 }
 
 // Side by side, each process compresses with its share of the processors:
-// every package is the one a single run makes.
+// every package is the one a single run of its outline makes on one core
+// (each in a folder of its own, since a package names its outline).
 TEST(OdtCores, FilesSideBySideGetTheSinglePackage) {
   TempDir dir;
-  WriteFile(dir / "IN.TXT", LongOutline(false));
-  ASSERT_EQ(RunTool({"taskset", "-c", "0", ZIRNO_BINARY, "-q", "--title=no", dir / "IN.TXT", "-o", dir / "one.odt"})
-                .exitCode,
-            0);
+  TempDir alone;
   std::vector<std::string> args = {ZIRNO_BINARY, "-q", "--title=no", "--jobs=3", "--to=odt"};
   for (const char* name : {"a", "b", "c"}) {
-    WriteFile(dir / (std::string(name) + ".txt"), LongOutline(false));
-    args.push_back(dir / (std::string(name) + ".txt"));
+    const std::string outline = std::string(name) + ".txt";
+    WriteFile(dir / outline, LongOutline(false));
+    WriteFile(alone / outline, LongOutline(false));
+    args.push_back(dir / outline);
+    ASSERT_EQ(RunTool({"taskset", "-c", "0", ZIRNO_BINARY, "-q", "--title=no", "--to=odt", alone / outline}).exitCode, 0);
   }
   ASSERT_EQ(RunTool(args).exitCode, 0);
-  const std::string single = ReadFile(dir / "one.odt");
-  for (const char* name : {"a", "b", "c"}) EXPECT_TRUE(ReadFile(dir / (std::string(name) + ".odt")) == single) << name;
+  for (const char* name : {"a", "b", "c"}) {
+    const std::string package = std::string(name) + ".odt";
+    EXPECT_TRUE(ReadFile(dir / package) == ReadFile(alone / package)) << name;
+  }
 }
 
 // The most threads the run had at once, looked at in /proc while it runs.

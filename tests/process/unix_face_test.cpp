@@ -176,18 +176,17 @@ TEST(UnixFace, OptionsMayFollowTheOutlinesAndDoubleDashEndsThem) {
 }
 
 // The same document through pipes, for every format, as from file to file.
+// The outline has a title, which a page and a package take as theirs: read
+// from standard input it has no file name to fall back on.
 TEST(UnixFace, StandardInputAndOutputCarryTheDocumentThroughPipes) {
   UnixFolder f;
-  f.Write("notes.txt");
+  f.Write("notes.txt", ".HEAD 0   Notes\r\n\r\n" + std::string(kNotes));
   for (const FormatCase& c : WrittenFormats()) {
     const std::string format(c.row->name);
     SCOPED_TRACE(format);
     ASSERT_EQ(f.Run({"--to", format, "notes.txt", "-o", "file.doc"}).exitCode, 0);
     const std::string expected = ReadFile(f / "file.doc");
-    // A page read from standard input has no file name to take as its title.
-    std::string fromPipe = expected;
-    if (const std::size_t title = fromPipe.find("<title>notes.txt</title>"); title != std::string::npos)
-      fromPipe.replace(title, 24, "<title>Outline</title>");
+    const std::string& fromPipe = expected;
     const ProcessResult piped = RunTool({"sh", "-c",
                                          "cd \"$1\" && cat notes.txt | \"$2\" --to \"$3\" - | cat > piped.doc; "
                                          "echo $?",

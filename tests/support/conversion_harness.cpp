@@ -24,7 +24,7 @@ ConversionResult ConvertInMemory(std::string_view input, DocumentFormat format, 
   if (encoding != TextEncoding::Cp437) in.decoder = &decoder;
   ByteFile out;
   UseMemoryFile(out, &result.document);
-  auto writer = MakeWriter(format, out, *console, "IN.TXT");
+  auto writer = MakeWriter(format, out, *console, "IN.TXT", settings.language);
   auto cc = std::make_unique<ConversionContext>(ConversionContext{settings, in, *writer, *console, {}, {}, {}, {}});
   try {
     ConvertStructuredFile(*cc);

@@ -11,7 +11,7 @@ std::unique_ptr<OdtRun> WriteOdt(const std::function<void(DocumentWriter&)>& cal
   ByteFile file;
   UseMemoryFile(file, &run->bytes);
   {
-    OdtWriter writer(file, console);
+    OdtWriter writer(file, console, "IN.TXT", "en");
     writer.Begin();
     calls(writer);
     if (end == OdtEnd::Finish) writer.Finish();

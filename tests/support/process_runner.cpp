@@ -138,15 +138,22 @@ int InputFile(const std::string& input) {
   return inFd;
 }
 
+// The locale's variables name the document's language: the program runs in
+// the C locale, whose documents are English, wherever the tests run, unless
+// a test sets one of them.
+bool LocaleVariable(const std::string& name) { return name == "LC_ALL" || name == "LC_MESSAGES" || name == "LANG"; }
+
 std::vector<std::string> ZirnoEnvironment(const std::map<std::string, std::string>& env) {
   std::vector<std::string> envStrings;
   for (char** e = environ; *e; ++e) {
     std::string entry(*e);
-    if (entry.rfind("ZIRNO_", 0) == 0) continue;
-    if (env.count(entry.substr(0, entry.find('=')))) continue;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (entry.rfind("ZIRNO_", 0) == 0 || LocaleVariable(name)) continue;
+    if (env.count(name)) continue;
     envStrings.push_back(entry);
   }
   if (!env.count("ZIRNO_PAUSE_MS")) envStrings.push_back("ZIRNO_PAUSE_MS=0");
+  if (!env.count("LC_ALL") && !env.count("LC_MESSAGES") && !env.count("LANG")) envStrings.push_back("LANG=C.UTF-8");
   for (const auto& [key, value] : env) envStrings.push_back(key + "=" + value);
   return envStrings;
 }

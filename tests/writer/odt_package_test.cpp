@@ -235,7 +235,7 @@ TEST(OdtFullDisk, WriteEndsTheRunWith101AndFailedThenWritesNothing) {
   int failure = 0;
   off_t sizeAtFailure = -1;
   {
-    OdtWriter writer(file, console);
+    OdtWriter writer(file, console, "IN.TXT", "en");
     try {
       writer.Begin();
       for (int p = 0; p < 200; ++p) {
@@ -264,7 +264,7 @@ TEST(OdtFullDisk, AFileThatTakesNothingFailsAtBegin) {
   file.fd = ::open("/dev/full", O_WRONLY);
   ASSERT_GE(file.fd, 0);
   file.open = true;
-  OdtWriter writer(file, console);
+  OdtWriter writer(file, console, "IN.TXT", "en");
   try {
     writer.Begin();
     ADD_FAILURE() << "Begin wrote to /dev/full";

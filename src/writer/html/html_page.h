@@ -18,6 +18,7 @@ constexpr int kMostStops = 20;
 std::string PlaceClasses(const ParagraphPlace& place);
 
 // Everything before the page's first content: the document type, the
-// character set, the title (UTF-8 text, escaped here) and the style sheet.
-std::string PageHead(std::string_view title);
+// character set, the language (a language tag), the title (UTF-8 text,
+// escaped here) and the style sheet.
+std::string PageHead(std::string_view title, std::string_view language);
 constexpr const char* kPageEnd = "</body>\n</html>\n";

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "host/spill_file.h"
+#include "writer/document_title.h"
 #include "writer/document_writer.h"
 #include "writer/html/html_looks.h"
 #include "writer/html/html_markup.h"
@@ -51,7 +52,7 @@ class HtmlWriter final : public DocumentWriter {
  public:
   // Writes to file, which stays open; warnings go to console. The page's
   // title is the outline's title, or else outlineName.
-  HtmlWriter(ByteFile& file, Console& console, std::string_view outlineName);
+  HtmlWriter(ByteFile& file, Console& console, std::string_view outlineName, std::string_view language);
   ~HtmlWriter() override;
   HtmlWriter(const HtmlWriter&) = delete;
   HtmlWriter& operator=(const HtmlWriter&) = delete;
@@ -175,6 +176,7 @@ class HtmlWriter final : public DocumentWriter {
   ByteFile& file_;
   Console& console_;
   std::string outlineName_;
+  std::string language_;
   OutputBuffer out_;
   // Main text's markup not yet in the output buffer. Until the head is out
   // it holds the page's start, since the head's title is still to come.
@@ -200,7 +202,7 @@ class HtmlWriter final : public DocumentWriter {
   // The title: main text up to the first empty line or heading.
   bool inHeader_ = true;
   bool headerOpen_ = false;
-  std::string title_;
+  DocumentTitle title_;
   bool headOut_ = false;
   bool begun_ = false;
   bool completed_ = false;

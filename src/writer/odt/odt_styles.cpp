@@ -2,6 +2,7 @@
 // fixed parts: meta.xml and the manifest.
 #include "writer/odt/odt_styles.h"
 
+#include <algorithm>
 #include <array>
 
 #include "writer/outline_numbers.h"
@@ -127,12 +128,26 @@ void AppendOutlineStyle(XmlWriter& x, const OdtStyles& styles) {
   XmlClose(x);
 }
 
-void AppendDefaults(XmlWriter& x) {
+// The language tag's language, and its region when that is all it adds;
+// a tag that says more is given whole as well.
+void AppendLanguage(XmlWriter& x, std::string_view tag) {
+  const std::string_view language = tag.substr(0, tag.find('-'));
+  const std::string_view rest = tag.substr(std::min(tag.size(), language.size() + 1));
+  const bool regionOnly = (rest.size() == 2 || rest.size() == 3) && rest.find('-') == std::string_view::npos;
+  XmlOpen(x, "style:text-properties");
+  XmlAttribute(x, "fo:language", language);
+  if (regionOnly) XmlAttribute(x, "fo:country", rest);
+  else if (!rest.empty()) XmlAttribute(x, "style:rfc-language-tag", tag);
+  XmlClose(x);
+}
+
+void AppendDefaults(XmlWriter& x, std::string_view language) {
   XmlOpen(x, "style:default-style");
   XmlAttribute(x, "style:family", "paragraph");
   XmlOpen(x, "style:paragraph-properties");
   XmlAttribute(x, "style:tab-stop-distance", Inches(1));
   XmlClose(x);
+  AppendLanguage(x, language);
   XmlClose(x);
   XmlOpen(x, "style:style");
   XmlAttribute(x, "style:name", "Standard");
@@ -238,7 +253,7 @@ std::string StylesXml(const OdtStyles& styles) {
   XmlWriter x;
   StartOfficePart(x, "office:document-styles");
   XmlOpen(x, "office:styles");
-  AppendDefaults(x);
+  AppendDefaults(x, styles.language);
   AppendNamedStyles(x);
   AppendOutlineStyle(x, styles);
   XmlClose(x);
@@ -247,12 +262,20 @@ std::string StylesXml(const OdtStyles& styles) {
   return x.out;
 }
 
-std::string MetaXml() {
+std::string MetaXml(std::string_view title, std::string_view language) {
   XmlWriter x;
   StartOfficePart(x, "office:document-meta");
   XmlOpen(x, "office:meta");
   XmlOpen(x, "meta:generator");
   XmlText(x, "ZIRNO 2.0");
+  XmlClose(x);
+  if (!title.empty()) {
+    XmlOpen(x, "dc:title");
+    XmlText(x, title);
+    XmlClose(x);
+  }
+  XmlOpen(x, "dc:language");
+  XmlText(x, language);
   XmlCloseAll(x);
   return x.out;
 }

@@ -49,6 +49,7 @@ constexpr int kOutlineLevels = 10;
 static_assert(kOutlineLevels <= kLabelledLevels, "every outline level has a label of its own");
 
 struct OdtStyles {
+  std::string language = "en";  // the document's language tag
   std::map<ParagraphShape, std::string> paragraphs;
   std::map<CharacterLook, std::string> characters;
   // Styles named before their paragraph's shape was known, with the shape
@@ -78,7 +79,8 @@ constexpr const char* kContentTail = "</office:document-content>";
 
 // The parts of the package besides the content.
 std::string StylesXml(const OdtStyles& styles);
-std::string MetaXml();
+// The title (UTF-8; none when empty) and the language tag go into meta.xml.
+std::string MetaXml(std::string_view title, std::string_view language);
 std::string ManifestXml();
 
 // The XML declaration and the root element of a part, with the namespaces

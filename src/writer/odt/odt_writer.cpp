@@ -23,6 +23,9 @@ constexpr char32_t kNoBreakSpace = 0x00A0;
 constexpr char32_t kSoftHyphen = 0x00AD;
 constexpr char32_t kSectionSign = 0x00A7;
 constexpr char32_t kParagraphSign = 0x00B6;
+// The document's title takes the title's first bytes, cut at a character,
+// as much as a page's title takes.
+constexpr std::size_t kMetaTitleLimit = 200;
 
 // Bytes that stand for themselves in the text; a blank is one of them.
 bool PlainByte(unsigned char c) { return c >= 0x20 && c < 0x7F; }
@@ -53,7 +56,10 @@ void WriteWholePart(ZipPackage& p, const char* name, const std::string& bytes) {
 
 }  // namespace
 
-OdtWriter::OdtWriter(ByteFile& file, Console& console) : file_(file), console_(console) {}
+OdtWriter::OdtWriter(ByteFile& file, Console& console, std::string_view outlineName, std::string_view language)
+    : file_(file), console_(console), outlineName_(NameAsUtf8(outlineName)) {
+  styles_.language = language;
+}
 
 OdtWriter::~OdtWriter() {
   DiscardPackage(package_);
@@ -74,6 +80,7 @@ void OdtWriter::Begin() {
 
 void OdtWriter::HeadingBegin(const HeadingStart& heading) {
   OdtFlow& f = Flow();
+  if (&f == &main_) inTitle_ = false;
   if (heading.protect) f.keepTogether = true;
   PlaceHeading(f, heading, [&] {
     if (!f.written && f.reserved < 0) return;
@@ -141,6 +148,7 @@ void OdtWriter::BeforeText(OdtFlow& f) {
 
 void OdtWriter::WriteTab(OdtFlow& f) {
   XmlEmpty(xml_, "text:tab");
+  if (InTitle(f)) NoteTitle(title_, " ");
   f.hasText = true;
   f.afterChar = false;
   f.blankLast = true;
@@ -152,6 +160,7 @@ void OdtWriter::WriteTab(OdtFlow& f) {
 void OdtWriter::WriteBlank(OdtFlow& f) {
   if (f.afterChar) XmlText(xml_, " ");
   else XmlEmpty(xml_, "text:s");
+  if (InTitle(f)) NoteTitle(title_, " ");
   f.hasText = true;
   f.afterChar = false;
   f.blankLast = true;
@@ -160,6 +169,7 @@ void OdtWriter::WriteBlank(OdtFlow& f) {
 
 void OdtWriter::WriteChars(OdtFlow& f, std::string_view utf8) {
   XmlText(xml_, utf8);
+  if (InTitle(f)) NoteTitle(title_, utf8);
   f.hasText = true;
   f.afterChar = true;
   f.blankLast = false;
@@ -260,6 +270,16 @@ void OdtWriter::LineBreak() {
   if (!f.blankLast) WriteBlank(f);
 }
 
+// The title's lines are one title; an empty line ends it.
+void OdtWriter::ParagraphBreak() {
+  OdtFlow& f = Flow();
+  if (InTitle(f)) {
+    if (f.written || f.reserved >= 0) NoteTitle(title_, " ");
+    else inTitle_ = false;
+  }
+  EndParagraph(f);
+}
+
 void OdtWriter::EndParagraph(OdtFlow& f) {
   if (!f.written) WriteStartTag(f);
   if (f.spanOpen) XmlClose(xml_);
@@ -344,7 +364,8 @@ void OdtWriter::Complete() {
   Flush();
   WriteContent();
   WriteWholePart(package_, "styles.xml", StylesXml(styles_));
-  WriteWholePart(package_, "meta.xml", MetaXml());
+  const std::string title = TitleWords(title_, kMetaTitleLimit);
+  WriteWholePart(package_, "meta.xml", MetaXml(title.empty() ? outlineName_ : title, styles_.language));
   WriteWholePart(package_, "META-INF/manifest.xml", ManifestXml());
   ClosePackage(package_);
 }

@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "writer/document_title.h"
 #include "writer/document_writer.h"
 #include "writer/zip_package.h"
 #include "writer/package_spool.h"
@@ -42,8 +44,10 @@ struct OdtFlow : ParagraphStops, ParagraphCarry {
 
 class OdtWriter final : public DocumentWriter {
  public:
-  // Writes to file, which stays open; warnings go to console.
-  OdtWriter(ByteFile& file, Console& console);
+  // Writes to file, which stays open; warnings go to console. The
+  // document's title is the outline's title, or else outlineName; its
+  // language is a language tag.
+  OdtWriter(ByteFile& file, Console& console, std::string_view outlineName, std::string_view language);
   ~OdtWriter() override;
   OdtWriter(const OdtWriter&) = delete;
   OdtWriter& operator=(const OdtWriter&) = delete;
@@ -74,7 +78,7 @@ class OdtWriter final : public DocumentWriter {
   void AttributeOff(Attribute attribute) override;
   void Script(ScriptMark mark) override;
   void LineBreak() override;
-  void ParagraphBreak() override { EndParagraph(Flow()); }
+  void ParagraphBreak() override;
   void PageBreak() override { PageBreak(Flow()); }
 
   // A stopped run completes the package with all it gathered, so a keep
@@ -98,6 +102,7 @@ class OdtWriter final : public DocumentWriter {
 
  private:
   OdtFlow& Flow() { return inFootnote_ ? note_ : main_; }
+  bool InTitle(const OdtFlow& f) const { return inTitle_ && &f == &main_; }
   // Main text's XML since heldAt_ waits for the start tag of the paragraph
   // that a footnote begins.
   bool Holding() const { return main_.heldNote && main_.reserved < 0; }
@@ -136,4 +141,8 @@ class OdtWriter final : public DocumentWriter {
   std::size_t heldDepth_ = 0;
   bool begun_ = false;
   bool completed_ = false;
+  // The text before the first heading or the first empty line is the title.
+  bool inTitle_ = true;
+  DocumentTitle title_;
+  std::string outlineName_;
 };
