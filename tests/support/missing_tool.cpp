@@ -16,6 +16,7 @@ std::string ProvidedBy(const std::string& name) {
       {"unzip", "unzip"},                      {"xmllint", "libxml2-utils"}, {"wpd2raw", "libwpd-tools"},
       {"wpd2text", "libwpd-tools"},            {"tmux", "tmux"},             {"groff", "groff-base"},
       {"man", "man-db"},                       {"node", "nodejs"},
+      {"cmark-gfm", "cmark-gfm"},              {"pandoc", "pandoc"},
   };
   if (name == "html-validate") return "run make deps, which installs it with npm";
   const auto found = kPackages.find(name);
