@@ -98,9 +98,9 @@ const MdCase kCases[] = {
     {"SyntaxCharactersAreEscapedEverywhere",
      [](DocumentWriter& w) {
        EndTitle(w);
-       Paragraph(w, "a*b_c`d[e]f<g>h&i!j|k~l^m#n\\o. 1. - + > = Note: x");
+       Paragraph(w, "a*b_c`d[e]f<g>h&i!j|k~l^m#n\\o. 1. - + > = Note: x :smile: ::)");
      },
-     "a\\*b\\_c\\`d\\[e\\]f\\<g>h\\&i\\!j\\|k\\~l\\^m\\#n\\\\o. 1. - + > = Note\\: x\n\n"},
+     "a\\*b\\_c\\`d\\[e\\]f\\<g>h\\&i\\!j\\|k\\~l\\^m\\#n\\\\o. 1. - + > = Note: x \\:smile: ::)\n\n"},
     {"TrailingBlanksAreDroppedAndHardSpacesKept",
      [](DocumentWriter& w) {
        EndTitle(w);

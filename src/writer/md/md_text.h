@@ -24,9 +24,8 @@ constexpr bool EndsListNumber(char c) { return c == '.' || c == ')'; }
 
 constexpr bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-// A colon after one of these could close an emoji's short name (":smile:"),
-// which pandoc's GitHub Markdown shows as the emoji.
-constexpr bool EndsEmojiName(char32_t c) {
+// The characters of an emoji's short name.
+constexpr bool StartsEmojiName(char32_t c) {
   return IsAsciiDigit(c) || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'_' || c == U'+' ||
          c == U'-';
 }

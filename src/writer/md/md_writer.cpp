@@ -162,14 +162,19 @@ void MdWriter::WriteCharacter(MdFlow& f, char32_t c) {
     const char ascii = static_cast<char>(c);
     BeforeCharacter(f, c);
     const bool escaped = EscapedAnywhere(ascii) || (f.lineStart && EscapedAtLineStart(ascii)) ||
-                         (f.numberStart && EndsListNumber(ascii)) || (ascii == ':' && (f.afterMark || EndsEmojiName(f.last)));
+                         (f.numberStart && EndsListNumber(ascii)) || (ascii == ':' && f.afterMark);
+    // A colon right before a name's character could open an emoji's short
+    // name (":smile:"), which pandoc's GitHub Markdown shows as the emoji.
+    if (f.colonAt != std::string::npos && f.colonAt + 1 == f.out->size() && StartsEmojiName(c))
+      f.out->insert(f.colonAt, 1, '\\');
+    f.colonAt = ascii == ':' && !escaped ? f.out->size() : std::string::npos;
     const bool digit = IsAsciiDigit(c);
     f.numberStart = digit && (f.lineStart || f.numberStart);
     if (escaped) *f.out += '\\';
     Put(f, std::string_view(&ascii, 1), c);
     f.lineStart = f.afterMark = false;
   }
-  if (main_.size() >= kSpillBlock) HandOn();
+  if (main_.size() >= kSpillBlock && main_.back() != ':') HandOn();
 }
 
 // Blanks and tabs are held until the next character; other control bytes

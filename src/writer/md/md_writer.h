@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ struct MdFlow {
   bool oneLine = false;
   bool strong = false;  // a heading too deep for "#": strong text
   bool breakOwed = false;  // a line end, written before the next character
+  std::size_t colonAt = std::string::npos;  // where a colon of the text stands
   // Blanks, tabs and hard spaces not yet out: they go after the spans that
   // close before the next character and before those that open, and a
   // line's leading and trailing blanks are dropped.
