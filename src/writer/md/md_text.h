@@ -37,3 +37,7 @@ constexpr bool FlanksAsPunctuation(char32_t c) {
   if (c >= 0x80) return true;
   return (c >= U'!' && c <= U'/') || (c >= U':' && c <= U'@') || (c >= U'[' && c <= U'`') || (c >= U'{' && c <= U'~');
 }
+
+// A printable ASCII character that means nothing in a line's middle, the
+// colon aside, which may begin an emoji's short name.
+constexpr bool IsPlain(char c) { return c > ' ' && c < 0x7F && c != ':' && !EscapedAnywhere(c); }

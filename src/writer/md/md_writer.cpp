@@ -177,11 +177,31 @@ void MdWriter::WriteCharacter(MdFlow& f, char32_t c) {
   if (main_.size() >= kSpillBlock && main_.back() != ':') HandOn();
 }
 
+// Inside a line whose spans are as asked, with nothing held or owed, a run
+// of characters that mean nothing to Markdown goes straight on.
+bool MdWriter::StraightOn(const MdFlow& f) const {
+  const auto wanted = static_cast<std::uint8_t>(f.look | (f.strong ? kMdBold : 0));
+  return f.hasText && !f.lineStart && !f.numberStart && !f.afterMark && !f.breakOwed && f.held.empty() &&
+         f.openLook == wanted && (f.colonAt == std::string::npos || f.colonAt + 1 != f.out->size());
+}
+
 // Blanks and tabs are held until the next character; other control bytes
 // show nothing.
 void MdWriter::Text(std::string_view bytes) {
   MdFlow& f = Flow();
-  for (const char byte : bytes) {
+  for (std::size_t at = 0; at < bytes.size();) {
+    if (StraightOn(f)) {
+      std::size_t end = at;
+      while (end < bytes.size() && IsPlain(bytes[end])) ++end;
+      if (end > at) {
+        f.out->append(bytes.data() + at, end - at);
+        f.last = static_cast<unsigned char>(bytes[end - 1]);
+        at = end;
+        if (main_.size() >= kSpillBlock) HandOn();
+        continue;
+      }
+    }
+    const char byte = bytes[at++];
     if (byte == ' ' || byte == '\t') f.held += byte;
     else if (static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F) WriteCharacter(f, static_cast<unsigned char>(byte));
   }

@@ -103,6 +103,7 @@ class MdWriter final : public DocumentWriter {
   MdFlow& Flow() { return *flow_; }
   bool InFootnote() const { return flow_ == &note_; }
 
+  bool StraightOn(const MdFlow& f) const;
   void OpenBlock(MdFlow& f);
   void WriteCharacter(MdFlow& f, char32_t c);
   // The spans and blanks owed before a character that flanks as next does.
