@@ -21,7 +21,10 @@ std::string MarkdownProblem(std::string_view document) {
   const std::string_view main = document.substr(0, notes);
   int marks = 0;
   for (std::size_t at = main.find("[^"); at != std::string_view::npos; at = main.find("[^", at + 2)) {
-    if (at > 0 && main[at - 1] == '\\') continue;
+    // After an odd number of backslashes the bracket is an escaped one.
+    std::size_t slashes = 0;
+    while (slashes < at && main[at - 1 - slashes] == '\\') ++slashes;
+    if (slashes % 2 == 1) continue;
     ++marks;
     if (main.substr(at, 3 + std::to_string(marks).size()) != "[^" + std::to_string(marks) + "]")
       return "mark " + std::to_string(marks) + " out of order";
