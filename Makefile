@@ -70,12 +70,13 @@ install: program
 
 picture: demo
 	@./scripts/install-tools.sh "make picture" soffice:libreoffice-writer-nogui pdftoppm:poppler-utils unzip:unzip \
-	  chromium:chromium
+	  chromium:chromium cmark-gfm:cmark-gfm
 	./scripts/render-picture.sh $(BUILD)/demo/memo.wp5 doc/memo-wp5.png
 	./scripts/render-picture.sh $(BUILD)/demo/memo.wp doc/memo-wp42.png
 	./scripts/render-picture.sh $(BUILD)/demo/report.odt doc/report-odt.png
 	./scripts/render-picture.sh $(BUILD)/demo/report.wp5 doc/report-wp5.png
 	./scripts/render-picture.sh $(BUILD)/demo/report.htm doc/report-html.png
+	./scripts/render-picture.sh $(BUILD)/demo/guide.md doc/guide-md.png
 
 bench: build
 	$(BUILD)/zirno_bench
