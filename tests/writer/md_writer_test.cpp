@@ -111,7 +111,7 @@ const MdCase kCases[] = {
        w.Text("\tb");
        w.SoftHyphen();
        w.LineBreak();
-       w.Text("c");
+       w.Text("  c");
        w.ParagraphBreak();
      },
      "a\xC2\xA0\nb\xC2\xAD" "c\n\n"},
@@ -259,6 +259,20 @@ TEST(MdWriter, ManyNotesComeBackInOrder) {
   expected += "\n\n";
   for (int i = 1; i <= notes; ++i) expected += "[^" + std::to_string(i) + "]: note " + std::to_string(i) + "\n\n";
   EXPECT_EQ(Difference(md, expected), "");
+}
+
+// A note longer than memory holds passes through the spill file whole.
+TEST(MdWriter, ALongNoteComesBackWhole) {
+  const std::string words(300 * 1000, 'w');
+  const std::string md = WriteMarkdown([&](DocumentWriter& w) {
+    EndTitle(w);
+    w.Text("x");
+    w.FootnoteBegin();
+    for (std::size_t at = 0; at < words.size(); at += 1000) w.Text(std::string_view(words).substr(at, 1000));
+    w.FootnoteEnd();
+    w.ParagraphBreak();
+  });
+  EXPECT_EQ(Difference(md, "x[^1]\n\n[^1]: " + words + "\n\n"), "");
 }
 
 // A run that ends before it began leaves no document.

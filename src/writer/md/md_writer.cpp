@@ -143,6 +143,10 @@ void MdWriter::BeforeCharacter(MdFlow& f, char32_t next) {
     f.numberStart = false;
     f.held.clear();
   }
+  if (f.joinOwed) {
+    f.joinOwed = false;
+    f.held = HardSpacesOf(f.held);
+  }
   const auto wanted = static_cast<std::uint8_t>(f.look | (f.strong ? kMdBold : 0));
   if (f.openLook != wanted) SyncSpans(f, wanted, next);
   else WriteHeld(f, !f.lineStart);
@@ -174,7 +178,7 @@ void MdWriter::WriteCharacter(MdFlow& f, char32_t c) {
     Put(f, std::string_view(&ascii, 1), c);
     f.lineStart = f.afterMark = false;
   }
-  if (main_.size() >= kSpillBlock && main_.back() != ':') HandOn();
+  HandOnWhenFull();
 }
 
 // Inside a line whose spans are as asked, with nothing held or owed, a run
@@ -197,12 +201,12 @@ void MdWriter::Text(std::string_view bytes) {
         f.out->append(bytes.data() + at, end - at);
         f.last = static_cast<unsigned char>(bytes[end - 1]);
         at = end;
-        if (main_.size() >= kSpillBlock) HandOn();
+        HandOnWhenFull();
         continue;
       }
     }
     const char byte = bytes[at++];
-    if (byte == ' ' || byte == '\t') f.held += byte;
+    if (byte == ' ' || byte == '\t') Hold(f, byte);
     else if (static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F) WriteCharacter(f, static_cast<unsigned char>(byte));
   }
 }
@@ -227,8 +231,11 @@ void MdWriter::LineBreak() {
     f.held += ' ';
     return;
   }
-  if (f.last == kSoftHyphen) return;
   WriteHeld(f, false);
+  if (f.last == kSoftHyphen) {
+    f.joinOwed = true;
+    return;
+  }
   f.breakOwed = true;
 }
 
@@ -319,6 +326,18 @@ void MdWriter::FootnoteEnd() {
   EndBlock(note_);
   flow_ = &mainFlow_;
   if (notes_.size() >= kSpillBlock) SpillNotes();
+}
+
+// Blanks beyond a line's worth show nothing more in a reader, and would
+// only take memory.
+void MdWriter::Hold(MdFlow& f, char blank) {
+  if (f.held.size() < kHeldBlanks) f.held += blank;
+}
+
+// A colon last waits for the next character, which may ask for it escaped.
+void MdWriter::HandOnWhenFull() {
+  if (main_.size() >= kSpillBlock && main_.back() != ':') HandOn();
+  if (notes_.size() >= kSpillBlock && notes_.back() != ':') SpillNotes();
 }
 
 void MdWriter::HandOn() {

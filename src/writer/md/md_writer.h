@@ -36,6 +36,8 @@ struct MdFlow {
   bool oneLine = false;
   bool strong = false;  // a heading too deep for "#": strong text
   bool breakOwed = false;  // a line end, written before the next character
+  // A word broken at a soft hyphen goes on: the next line's blanks go.
+  bool joinOwed = false;
   std::size_t colonAt = std::string::npos;  // where a colon of the text stands
   // Blanks, tabs and hard spaces not yet out: they go after the spans that
   // close before the next character and before those that open, and a
@@ -96,6 +98,7 @@ class MdWriter final : public DocumentWriter {
   // Levels 0 to 8, as the conversion lowers them.
   static constexpr int kMdLevels = 9;
   static constexpr char32_t kSoftHyphen = U'\u00AD';
+  static constexpr std::size_t kHeldBlanks = 256;
 
   static std::uint8_t LookOf(Attribute attribute) {
     return attribute == Attribute::Underline ? kMdUnderline : kMdBold;
@@ -116,6 +119,8 @@ class MdWriter final : public DocumentWriter {
   void WriteLabel(MdFlow& f, int level);
   void EndBlock(MdFlow& f);
   void EndTitle();
+  void Hold(MdFlow& f, char blank);
+  void HandOnWhenFull();
   void HandOn();
   void SpillNotes();
   void Complete();
