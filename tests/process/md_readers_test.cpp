@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,34 +65,61 @@ std::string Read(const std::vector<std::string>& argv) {
   return r.out;
 }
 
-int Count(const std::string& text, const std::regex& pattern) {
-  return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+// The number after each place where word stands, blanks between them
+// skipped, when then follows it: "Header 2 " or "<h2>".
+std::map<int, int> NumbersAfter(const std::string& text, const std::string& word, char then) {
+  std::map<int, int> numbers;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    std::size_t i = at + word.size();
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    const std::size_t digits = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    if (i == digits || i == text.size() || (then == ' ' ? !std::isspace(static_cast<unsigned char>(text[i])) : text[i] != then))
+      continue;
+    ++numbers[std::stoi(text.substr(digits, i - digits))];
+  }
+  return numbers;
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
 }
 
 // The outline's headings by level as Markdown ranks them (one more than
-// the .HEAD number, which the conversion keeps at 1 or more here), and its
-// footnotes.
+// the .HEAD number, which the conversion keeps at 1 or more here).
 std::map<int, int> OutlineHeadings(const std::string& outline) {
   std::map<int, int> ranks;
-  const std::regex head(R"((^|\n)\.HEAD +(\d+))");
-  for (auto it = std::sregex_iterator(outline.begin(), outline.end(), head); it != std::sregex_iterator(); ++it) {
-    const int rank = std::stoi((*it)[2]) + 1;
-    if (rank >= 2 && rank <= 6) ++ranks[rank];
-  }
+  for (const auto& [level, count] : NumbersAfter("\n" + outline, "\n.HEAD", ' '))
+    if (level + 1 >= 2 && level + 1 <= 6) ranks[level + 1] += count;
   return ranks;
 }
 
-std::map<int, int> Headings(const std::string& text, const std::regex& pattern) {
-  std::map<int, int> ranks;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
-    ++ranks[std::stoi((*it)[1])];
-  ranks.erase(1);  // the title
+// A reader's headings by rank, the title's aside.
+std::map<int, int> Headings(const std::string& text, const std::string& word, char then) {
+  std::map<int, int> ranks = NumbersAfter(text, word, then);
+  ranks.erase(1);
   return ranks;
 }
 
-// A reader's text as words, without its marks of footnotes ("[^1]", "[1]").
+// A reader's text as words, without its marks of footnotes ("[^1]", "[1]:").
 std::vector<std::string> Words(const std::string& text) {
-  const std::string bare = std::regex_replace(text, std::regex(R"(\[\^?\d+\]:?)"), " ");
+  std::string bare;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    std::size_t i = at + 1;
+    if (text[at] == '[') {
+      if (i < text.size() && text[i] == '^') ++i;
+      const std::size_t digits = i;
+      while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+      if (i > digits && i < text.size() && text[i] == ']') {
+        at = i + 1 < text.size() && text[i + 1] == ':' ? i + 1 : i;
+        bare += ' ';
+        continue;
+      }
+    }
+    bare += text[at];
+  }
   std::istringstream in(bare);
   std::vector<std::string> words;
   for (std::string word; in >> word;) words.push_back(word);
@@ -118,11 +145,11 @@ TEST_P(MdReaders, FindEveryHeadingAndFootnoteAndTheSameWords) {
   const std::string cmark = Read({"cmark-gfm", "--extension", "footnotes", "-t", "html", md});
   const std::string native = Read({"pandoc", "-f", "gfm", "-t", "native", md});
   const std::map<int, int> expected = OutlineHeadings(outline);
-  EXPECT_EQ(Headings(cmark, std::regex(R"(<h(\d)>)")), expected);
-  EXPECT_EQ(Headings(native, std::regex(R"(Header\s+(\d)\s)")), expected);
-  const int notes = Count(outline, std::regex(R"(@\*\*)"));
-  EXPECT_EQ(Count(cmark, std::regex("<li id=\"fn-")), notes);
-  EXPECT_EQ(Count(native, std::regex(R"(Note\s+\[)")), notes);
+  EXPECT_EQ(Headings(cmark, "<h", '>'), expected);
+  EXPECT_EQ(Headings(native, "Header", ' '), expected);
+  const int notes = Count(outline, "@**");
+  EXPECT_EQ(Count(cmark, "<li id=\"fn-"), notes);
+  EXPECT_EQ(Count(native, "Note\n") + Count(native, "Note ["), notes);
   const std::vector<std::string> cmarkWords = Words(Read({"cmark-gfm", "--extension", "footnotes", "-t", "plaintext", md}));
   EXPECT_FALSE(cmarkWords.empty());
   EXPECT_EQ(cmarkWords, Words(Read({"pandoc", "-f", "gfm", "-t", "plain", "--wrap=none", md})));
