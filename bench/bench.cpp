@@ -32,15 +32,21 @@ constexpr const char* kTaskset = "/usr/bin/taskset";
 
 struct Format {
   const char* name;
-  const char* option;  // the version option; OpenDocument converts as 5.0 does
+  // The version option; OpenDocument converts as 5.0 does. Null for a
+  // format of the Unix face only, converted there with the same settings.
+  const char* option;
   const char* output;
 };
 const Format kWp42{"4.2", "/xR=42", "OUT.WP"};
 const Format kWp5{"5.0", "/xR=50", "OUT.WP5"};
 const Format kOdt{"ODT", "/xR=50", "OUT.ODT"};
 const Format kHtml{"HTML", "/xR=50", "OUT.HTM"};
+const Format kMd{"Markdown", nullptr, "out.md"};
 
 Command ConvertArgs(const Format& f, const std::string& input, const std::string& output = {}) {
+  if (f.option == nullptr)
+    return {ZIRNO_BINARY, "-q", "--title=no", "--no-indent-headings", "--text-spacing=1", input, "-o",
+            output.empty() ? f.output : output};
   return {ZIRNO_BINARY, "1", input, output.empty() ? f.output : output, "/TI=N", "/IH=N", "/ST=1", f.option};
 }
 
@@ -289,7 +295,7 @@ int main() {
   // The page beside 5.0, whose time it may take half as much again.
   const std::vector<Format> withPage = {kWp42, kWp5, kHtml};
   ConversionRows(dir, Shape::Mixed, 1, withPage);
-  ConversionRows(dir, Shape::Mixed, 100, {kWp42, kWp5, kOdt, kHtml});
+  ConversionRows(dir, Shape::Mixed, 100, {kWp42, kWp5, kOdt, kHtml, kMd});
   ConversionRows(dir, Shape::Mixed, 1024, {kWp42, kWp5, kOdt, kHtml});
   ConversionRows(dir, Shape::Endless, 1, wordPerfect);
   ConversionRows(dir, Shape::Endless, 30, withPage);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Each example outline examples/NAME.txt, laid out by NAME.cnf, in; a 5.0, a
-# 4.2 and an OpenDocument document and a web page in BUILD/demo out, and the
-# text of the guide as libwpd reads it.
+# 4.2 and an OpenDocument document, a web page and Markdown in BUILD/demo
+# out, and the text of the guide as libwpd reads it.
 set -eu
 build=${1:-build}
 demo="$build/demo"
@@ -33,6 +33,7 @@ for outline in *.txt; do
   converted "$outline" "$name.wp5"
   converted "$outline" "$name.wp"
   converted "$outline" "$name.htm"
+  converted "$outline" "$name.md"
   if [ $odt = yes ] && ! console=$(convert "$outline" "$name.odt"); then
     case $console in
       *"$unbuilt"*) odt=no ;;
@@ -40,9 +41,9 @@ for outline in *.txt; do
     esac
   fi
   if [ $odt = yes ]; then
-    echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2), $demo/$name.odt (OpenDocument) and $demo/$name.htm (a web page), from examples/$outline"
+    echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2), $demo/$name.odt (OpenDocument), $demo/$name.htm (a web page) and $demo/$name.md (Markdown), from examples/$outline"
   else
-    echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2) and $demo/$name.htm (a web page), from examples/$outline"
+    echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2), $demo/$name.htm (a web page) and $demo/$name.md (Markdown), from examples/$outline"
   fi
 done
 [ $odt = yes ] || echo "No OpenDocument: this program was $unbuilt output (apt-get install libminizip-dev, then make demo)."

@@ -1,6 +1,7 @@
 #!/bin/sh
 # A document in, the first page LibreOffice shows of it out as a PNG (of a
-# page, the first screen headless Chromium shows), and the document's
+# page, or of Markdown as cmark-gfm renders it, the first screen headless
+# Chromium shows), and the document's
 # checksum in pictures.sha256 beside it. Usage: DOCUMENT PNG
 # An OpenDocument file's checksum is of its parts as unzip reads them: the
 # compressed bytes depend on zlib's version as well as on the program.
@@ -20,13 +21,24 @@ name=$(basename "$document")
 cp "$document" "$work/$name"
 # A profile of its own, so that a LibreOffice or Chromium already running
 # does not take the job over. Chromium's sandbox refuses to start as root.
+# Markdown is shown as cmark-gfm renders it, in a page of the browser's own
+# style but for a column of readable width.
+page=$name
 case $name in
-  *.htm)
+  *.md)
+    command -v cmark-gfm >/dev/null 2>&1 || { echo "$0 needs cmark-gfm (apt-get install cmark-gfm)" >&2; exit 1; }
+    page=${name%.md}.html
+    { printf '<!DOCTYPE html>\n<meta charset="utf-8"><title>%s</title>\n' "$name"
+      printf '<style>body { max-width: 36em; margin: 1em auto; font-family: sans-serif }</style>\n'
+      cmark-gfm --extension footnotes --unsafe "$work/$name"; } >"$work/$page" ;;
+esac
+case $name in
+  *.htm | *.md)
     sandbox=""
     [ "$(id -u)" = 0 ] && sandbox=--no-sandbox
     chromium --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking \
       --disable-component-update --disable-sync --hide-scrollbars $sandbox --user-data-dir="$work/profile" \
-      --window-size=680,880 --screenshot="$work/page.png" "file://$work/$name" >/dev/null 2>&1 ;;
+      --window-size=680,880 --screenshot="$work/page.png" "file://$work/$page" >/dev/null 2>&1 ;;
   *)
     soffice -env:UserInstallation="file://$work/profile" --headless --convert-to pdf --outdir "$work" \
       "$work/$name" >/dev/null 2>&1

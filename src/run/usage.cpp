@@ -133,8 +133,10 @@ std::string FormatLine(const FormatRow& f) {
   for (std::string_view extension : f.extensions)
     if (!extension.empty()) line += "." + std::string(extension) + " ";
   line.resize(kFormatColumns[1], ' ');
-  line += std::string(f.help) + " (DOS face: ";
-  line += f.dosExtension.empty() ? std::string(f.dosChoice) : "OUTPUT ending in ." + std::string(f.dosExtension);
+  line += std::string(f.help) + " (";
+  if (f.unixOnly) line += "Unix face only";
+  else if (f.dosExtension.empty()) line += "DOS face: " + std::string(f.dosChoice);
+  else line += "DOS face: OUTPUT ending in ." + std::string(f.dosExtension);
   if (CanWrite(f.format)) return line + ")\n";
   return line + "),\n" + std::string(kFormatColumns[1], ' ') + "not in this build (it needs " +
          std::string(f.buildPackage) + ")\n";

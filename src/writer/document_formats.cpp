@@ -6,6 +6,7 @@
 
 #include "host/dos_names.h"
 #include "writer/html/html_writer.h"
+#include "writer/md/md_writer.h"
 #include "writer/wp/wp42_writer.h"
 #include "writer/wp/wp5_writer.h"
 #ifdef ZIRNO_HAVE_ODT
@@ -73,6 +74,17 @@ constexpr FormatRow kFormats[] = {
      .dosChoice = "",
      .buildPackage = "",
      .make = MakeNamed<HtmlWriter>},
+    {.format = DocumentFormat::Md,
+     .name = "md",
+     .title = "Markdown",
+     .dosTitle = "Markdown",
+     .extensions = {"md", ""},
+     .dosExtension = "",
+     .help = "Markdown with footnotes",
+     .dosChoice = "",
+     .buildPackage = "",
+     .unixOnly = true,
+     .make = Make<MdWriter>},
 };
 
 // "a, b or c".

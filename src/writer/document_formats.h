@@ -13,7 +13,7 @@
 #include "host/files.h"
 #include "writer/document_writer.h"
 
-enum class DocumentFormat { Wp42, Wp5, Odt, Html };
+enum class DocumentFormat { Wp42, Wp5, Odt, Html, Md };
 
 // Makes the format's writer; outlineName names the outline for a format that
 // shows it when the outline has no title of its own (a page's title), and
@@ -38,6 +38,9 @@ struct FormatRow {
   std::string_view dosChoice;
   // The package a build needs to write it; empty when every build can.
   std::string_view buildPackage;
+  // The DOS face neither names nor reaches it: it has no DOS extension or
+  // option, and its help line says so.
+  bool unixOnly = false;
   // Null in a build without the format.
   WriterMaker make;
 };

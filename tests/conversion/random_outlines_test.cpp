@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/markdown_check.h"
 #include "support/conversion_harness.h"
 #include "support/document_structure.h"
 #include "support/html_reader.h"
@@ -144,6 +145,7 @@ std::string DocumentProblem(DocumentFormat format, const std::string& document) 
     case DocumentFormat::Wp42: return CheckWp42Body(document);
     case DocumentFormat::Wp5: return CheckWp5Body(std::string_view(document).substr(66));
     case DocumentFormat::Html: return PageProblem(document);
+    case DocumentFormat::Md: return MarkdownProblem(document);
     case DocumentFormat::Odt: break;
   }
   return "";

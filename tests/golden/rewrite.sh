@@ -1,7 +1,7 @@
 #!/bin/sh
 # Rewrites the golden documents of the named cases (all when none is named)
 # with the program in BUILD (default build): those of cases.txt in both
-# versions, and the pages of pages.txt. Run it only when a change means to
+# versions, the pages of pages.txt and the Markdown of markdown.txt. Run it only when a change means to
 # alter the documents, then read the change of each with listing.py, or of a
 # page with diff.
 set -eu
@@ -50,4 +50,10 @@ cases pages.txt "$@" | while read -r name options; do
   # shellcheck disable=SC2086
   rewrite "$name" OUT.HTM "$name.htm" $options
   echo "rewritten page: $name"
+done
+cases markdown.txt "$@" | while read -r name options; do
+  # Options name files from the top of the source tree.
+  # shellcheck disable=SC2086
+  (cd "$here/../.." && "$zirno" --to md -q "$work/$name.txt" -o "$here/$name.md" $options)
+  echo "rewritten Markdown: $name"
 done

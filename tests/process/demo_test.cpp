@@ -28,14 +28,15 @@ void ExpectDemo(const TempDir& build, bool odt) {
   for (const char* name : kExamples) {
     SCOPED_TRACE(name);
     const std::string n = name;
-    const std::string page = demo + n + ".htm (a web page), from examples/" + n + ".txt\n";
+    const std::string page = demo + n + ".htm (a web page) and " + demo + n + ".md (Markdown), from examples/" + n + ".txt\n";
     const std::string line = odt ? "  " + demo + n + ".wp5 (WordPerfect 5.0), " + demo + n + ".wp (4.2), " + demo + n +
-                                       ".odt (OpenDocument) and " + page
-                                 : "  " + demo + n + ".wp5 (WordPerfect 5.0), " + demo + n + ".wp (4.2) and " + page;
+                                       ".odt (OpenDocument), " + page
+                                 : "  " + demo + n + ".wp5 (WordPerfect 5.0), " + demo + n + ".wp (4.2), " + page;
     EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
     EXPECT_EQ(ReadFile(demo + n + ".wp5").substr(0, 4), "\xFFWPC");
     EXPECT_TRUE(FileExists(demo + n + ".wp"));
     EXPECT_EQ(ReadFile(demo + n + ".htm").substr(0, 15), "<!DOCTYPE html>");
+    EXPECT_EQ(ReadFile(demo + n + ".md"), ReadFile(std::string(ZIRNO_SOURCE_DIR) + "/tests/golden/" + n + ".md"));
     if (odt) EXPECT_EQ(ReadFile(demo + n + ".odt").substr(0, 4), "PK\x03\x04");
     else EXPECT_FALSE(FileExists(demo + n + ".odt"));
   }

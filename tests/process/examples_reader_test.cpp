@@ -162,6 +162,20 @@ TEST(ExamplesReader, LibreOfficeOpensEveryExampleInBothVersions) {
   }
 }
 
+// The example's document in the format, as make demo writes it: through the
+// DOS face, or the Unix face for a format of its own.
+std::string ExampleDocument(const std::string& name, const FormatRow& row, const TempDir& dir) {
+  if (!row.unixOnly) {
+    const Example e(name, std::string(row.dosChoice), "." + std::string(row.extensions[0]));
+    WriteFile(dir / "document", ReadFile(e.document));
+    return dir / "document";
+  }
+  const std::string examples = std::string(ZIRNO_SOURCE_DIR) + "/examples/" + name;
+  const std::string document = dir / (name + "." + std::string(row.extensions[0]));
+  EXPECT_EQ(RunZirno({"-q", "--config", examples + ".cnf", examples + ".txt", "-o", document}).exitCode, 0);
+  return document;
+}
+
 // doc/pictures.sha256 holds the checksum of each document a picture was
 // drawn from, of an OpenDocument file's parts as unzip reads them;
 // scripts/render-picture.sh draws it again.
@@ -172,16 +186,16 @@ TEST(ExamplesReader, ThePicturesAreOfWhatTheProgramWritesToday) {
   std::istringstream sums(ReadFile(std::string(ZIRNO_SOURCE_DIR) + "/doc/pictures.sha256"));
   std::string sum, name;
   int pictures = 0;
+  TempDir dir;
   while (sums >> sum >> name) {
     SCOPED_TRACE(name);
     ++pictures;
     const std::string extension = name.substr(name.rfind('.'));
     ASSERT_EQ(formats.count(extension), 1u);
     if (!CanWrite(formats.at(extension)->format)) continue;
-    Example e(name.substr(0, name.rfind('.')), std::string(formats.at(extension)->dosChoice), extension);
+    const std::string document = ExampleDocument(name.substr(0, name.rfind('.')), *formats.at(extension), dir);
     const std::string current =
-        RunTool({"sh", "-c", extension == ".odt" ? "unzip -p \"$0\" | sha256sum" : "sha256sum <\"$0\"", e.document})
-            .out;
+        RunTool({"sh", "-c", extension == ".odt" ? "unzip -p \"$0\" | sha256sum" : "sha256sum <\"$0\"", document}).out;
     EXPECT_EQ(current.substr(0, current.find(' ')), sum) << "make picture draws it again";
   }
   EXPECT_GT(pictures, 0);

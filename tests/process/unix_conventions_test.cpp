@@ -16,6 +16,7 @@
 
 #include "support/tmux_pane.h"
 #include "support/unix_folder.h"
+#include "writer/document_formats.h"
 #include "writer/odt_available.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST(UnixConventions, KeywordValuesAreReadInAnyCaseAndPathsAndCharactersKeepThei
       {{"-o", "Minutes.WP5", "notes.txt"}, 0, "", {"Minutes.WP5"}},
       // a and A are two characters, so the two underline characters differ.
       {{"--underline=a,A", "--to=wp5", "notes.txt"}, 0, "", {"notes.wp5"}},
-      {{"--to=WP6", "notes.txt"}, 2, "zirno: --to takes wp42, wp5, odt or html, not 'WP6'" + kMore, {}},
+      {{"--to=WP6", "notes.txt"}, 2, "zirno: --to takes " + FormatNameList() + ", not 'WP6'" + kMore, {}},
       {{"--title=Maybe", "notes.txt"}, 2, "zirno: --title takes auto, yes or no, not 'Maybe'" + kMore, {}},
       {{"--encoding=Latin1", "notes.txt"}, 2, "zirno: --encoding takes auto, utf-8, utf-8-marks or cp437, not 'Latin1'" + kMore,
        {}},

@@ -17,6 +17,7 @@ std::string ProvidedBy(const std::string& name) {
       {"wpd2text", "libwpd-tools"},            {"tmux", "tmux"},             {"groff", "groff-base"},
       {"man", "man-db"},                       {"node", "nodejs"},
       {"java", "default-jre-headless"},        {"pandoc", "pandoc"},        {"pdfinfo", "poppler-utils"},
+      {"cmark-gfm", "cmark-gfm"},
   };
   if (name == "html-validate") return "run make deps, which installs it with npm";
   const auto found = kPackages.find(name);
