@@ -79,7 +79,7 @@ struct Pass {
   bool Is(int i, std::uint8_t c) const { return i >= 0 && i < n && b[i] == c; }
 };
 
-void WriteText(Pass& p, int upTo) {
+[[gnu::always_inline]] inline void WriteText(Pass& p, int upTo) {
   if (upTo > p.textFrom)
     p.cc.writer.Text(std::string_view(reinterpret_cast<const char*>(p.b + p.textFrom),
                                       static_cast<std::size_t>(upTo - p.textFrom)));
@@ -113,7 +113,7 @@ void WriteUnderline(ConversionContext& cc, bool on) {
 
 // Writes a byte whose meaning is decided. Text stays in the run of plain
 // text; everything else ends it.
-void WriteAs(Pass& p, int at, ByteClass meaning, int next) {
+[[gnu::always_inline]] inline void WriteAs(Pass& p, int at, ByteClass meaning, int next) {
   if (meaning == ByteClass::Text) return;
   WriteText(p, at);
   DocumentWriter& w = p.cc.writer;

@@ -170,8 +170,16 @@ int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded) {
     const std::size_t run = LineStop(at.data(), take);
     std::memcpy(dst + n, at.data(), run);
     n += static_cast<int>(run);
-    Advance(in, run);
     if (run > 0) in.atLineStart = false;
+    if (run < take && run + 1 < at.size() && at[run] != kCtrlZ) {
+      // The line end and the byte after it are at hand: no second look.
+      const bool crLf = at[run] == kCr && at[run + 1] == kLf;
+      Advance(in, run + (crLf ? 2 : 1));
+      in.atLineStart = true;
+      lineEnded = true;
+      return n;
+    }
+    Advance(in, run);
     if (run < take) {
       SkipLineEnd(in);
       lineEnded = true;

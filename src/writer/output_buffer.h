@@ -41,22 +41,28 @@ void MakeRoom(OutputBuffer& out, std::size_t n);
 // Two copies that may overlap cover any length up to twice their size and
 // read and write nothing outside the n bytes.
 inline void CopyBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
-  if (n >= 8 && n <= 16) {
+  if (n > 16) {
+    std::memcpy(to, from, n);
+  } else if (n >= 8) {
     std::uint64_t head, tail;
     std::memcpy(&head, from, 8);
     std::memcpy(&tail, from + n - 8, 8);
     std::memcpy(to, &head, 8);
     std::memcpy(to + n - 8, &tail, 8);
-  } else if (n >= 4 && n < 8) {
+  } else if (n >= 4) {
     std::uint32_t head, tail;
     std::memcpy(&head, from, 4);
     std::memcpy(&tail, from + n - 4, 4);
     std::memcpy(to, &head, 4);
     std::memcpy(to + n - 4, &tail, 4);
-  } else if (n < 4) {
-    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
-  } else {
-    std::memcpy(to, from, n);
+  } else if (n >= 2) {
+    std::uint16_t head, tail;
+    std::memcpy(&head, from, 2);
+    std::memcpy(&tail, from + n - 2, 2);
+    std::memcpy(to, &head, 2);
+    std::memcpy(to + n - 2, &tail, 2);
+  } else if (n == 1) {
+    to[0] = from[0];
   }
 }
 
