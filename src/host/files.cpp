@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr std::uint8_t kCtrlZ = 0x1A;
+constexpr std::uint8_t kCtrlZ = kTextEndMark;
 constexpr std::uint8_t kCr = 0x0D;
 constexpr std::uint8_t kLf = 0x0A;
 
@@ -155,7 +155,7 @@ void OpenTextInputMemory(TextInput& in, std::string_view text) {
   in.open = true;
 }
 
-bool TextInputAtEnd(TextInput& in) { return PeekText(in) < 0; }
+bool TextInputAtEndOfBuffer(TextInput& in) { return PeekText(in) < 0; }
 
 int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded) {
   int n = 0;

@@ -20,9 +20,14 @@ constexpr std::size_t kOutputBufferSize = 15000;
 // keeps exactly the blocks given.
 constexpr std::size_t kWriteSize = 65536;
 
+// Bytes past the buffer's room that a short block may overrun: a code is
+// copied in one move of this size, whatever its length.
+constexpr std::size_t kSpareBytes = 16;
+
 struct OutputBuffer {
   ByteFile* file = nullptr;
-  std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(kOutputBufferSize + kWriteSize);
+  // The last kSpareBytes are never room: see AppendShort.
+  std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(kOutputBufferSize + kWriteSize + kSpareBytes);
   std::size_t pending = 0;  // bytes[0 .. pending) are not yet in the file
   // Of those, bytes[0 .. given) were given to the file at paragraph ends and
   // wait only for the write: a stopped run keeps them.
@@ -79,6 +84,13 @@ inline void Append(OutputBuffer& out, std::uint8_t byte) {
 template <std::size_t N>
 void Append(OutputBuffer& out, const std::array<std::uint8_t, N>& code) {
   Append(out, code.data(), N);
+}
+// Appends the first n bytes of block; the bytes after them land past the
+// end of what is pending, where nothing is kept.
+inline void AppendShort(OutputBuffer& out, const std::array<std::uint8_t, kSpareBytes>& block, std::size_t n) {
+  if (out.pending + n > out.roomEnd) MakeRoom(out, n);
+  std::memcpy(out.bytes.data() + out.pending, block.data(), kSpareBytes);
+  out.pending += n;
 }
 // A footnote packet opens or closes: appends stay in memory, or not.
 void HoldForPatch(OutputBuffer& out, bool hold);
