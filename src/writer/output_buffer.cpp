@@ -59,6 +59,12 @@ void MakeRoom(OutputBuffer& out, std::size_t n) {
   UpdateRoom(out);
 }
 
+void AppendLong(OutputBuffer& out, const std::uint8_t* data, std::size_t n) {
+  if (out.pending + n > out.roomEnd) MakeRoom(out, n);
+  std::memcpy(out.bytes.data() + out.pending, data, n);
+  out.pending += n;
+}
+
 void HoldForPatch(OutputBuffer& out, bool hold) {
   out.holdForPatch = hold;
   UpdateRoom(out);

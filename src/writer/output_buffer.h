@@ -71,11 +71,18 @@ inline void CopyBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t n)
   }
 }
 
-// Inline, so that a code of known length is copied without a call.
+// Appends what Append does not copy in line: more than kSpareBytes, or
+// into a full buffer.
+void AppendLong(OutputBuffer& out, const std::uint8_t* data, std::size_t n);
+
+// Inline, so that a code of known length is copied without a call; a short
+// run of text needs none either. The place is read once: the copy's bytes
+// may alias it.
 inline void Append(OutputBuffer& out, const std::uint8_t* data, std::size_t n) {
-  if (out.pending + n > out.roomEnd) MakeRoom(out, n);
-  CopyBytes(out.bytes.data() + out.pending, data, n);
-  out.pending += n;
+  const std::size_t at = out.pending;
+  if (n > kSpareBytes || at + n > out.roomEnd) return AppendLong(out, data, n);
+  CopyBytes(out.bytes.data() + at, data, n);
+  out.pending = at + n;
 }
 inline void Append(OutputBuffer& out, std::uint8_t byte) {
   if (out.pending + 1 > out.roomEnd) MakeRoom(out, 1);
