@@ -84,10 +84,7 @@ inline void Append(OutputBuffer& out, const std::uint8_t* data, std::size_t n) {
   CopyBytes(out.bytes.data() + at, data, n);
   out.pending = at + n;
 }
-inline void Append(OutputBuffer& out, std::uint8_t byte) {
-  if (out.pending + 1 > out.roomEnd) MakeRoom(out, 1);
-  out.bytes[out.pending++] = byte;
-}
+inline void Append(OutputBuffer& out, std::uint8_t byte) { Append(out, &byte, 1); }
 template <std::size_t N>
 void Append(OutputBuffer& out, const std::array<std::uint8_t, N>& code) {
   Append(out, code.data(), N);
@@ -95,9 +92,10 @@ void Append(OutputBuffer& out, const std::array<std::uint8_t, N>& code) {
 // Appends the first n bytes of block; the bytes after them land past the
 // end of what is pending, where nothing is kept.
 inline void AppendShort(OutputBuffer& out, const std::array<std::uint8_t, kSpareBytes>& block, std::size_t n) {
-  if (out.pending + n > out.roomEnd) MakeRoom(out, n);
-  std::memcpy(out.bytes.data() + out.pending, block.data(), kSpareBytes);
-  out.pending += n;
+  const std::size_t at = out.pending;
+  if (at + n > out.roomEnd) return AppendLong(out, block.data(), n);
+  std::memcpy(out.bytes.data() + at, block.data(), kSpareBytes);
+  out.pending = at + n;
 }
 // A footnote packet opens or closes: appends stay in memory, or not.
 void HoldForPatch(OutputBuffer& out, bool hold);
