@@ -272,15 +272,13 @@ void TransformLine(ConversionContext& cc, const ShortString& line) {
   const LineBits bits = t.underlineInText ? FindSpecials<true>(t, line) : FindSpecials<false>(t, line);
   for (int j = NextSpecial(bits, 0, p.n); j < p.n; j = NextSpecial(bits, j, p.n)) {
     const ByteClass c = t.classes[p.b[j]];
-    if (c == ByteClass::Dash) {
-      j = ReadDashes(p, j);
-    } else if (c == ByteClass::At) {
-      j = ReadAt(p, j);
-    } else if (c == ByteClass::Carried) {
-      j = ReadCarried(p, j);
-    } else {
-      WriteAs(p, j, c, j + 1);
-      ++j;
+    switch (c) {
+      case ByteClass::Dash: j = ReadDashes(p, j); break;
+      case ByteClass::At: j = ReadAt(p, j); break;
+      case ByteClass::Carried: j = ReadCarried(p, j); break;
+      default:
+        WriteAs(p, j, c, j + 1);
+        ++j;
     }
   }
   WriteText(p, p.n);

@@ -42,12 +42,21 @@ struct OutputBuffer {
 // Makes room for n more bytes when the buffer is full; see Append.
 void MakeRoom(OutputBuffer& out, std::size_t n);
 
+// The longest copy that CopyBytes makes without a call.
+constexpr std::size_t kShortCopy = 32;
+
 // Copies n bytes; the few bytes of most text runs and codes without a call.
 // Two copies that may overlap cover any length up to twice their size and
 // read and write nothing outside the n bytes.
 inline void CopyBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
-  if (n > 16) {
+  if (n > kShortCopy) {
     std::memcpy(to, from, n);
+  } else if (n > 16) {
+    std::uint8_t head[16], tail[16];
+    std::memcpy(head, from, 16);
+    std::memcpy(tail, from + n - 16, 16);
+    std::memcpy(to, head, 16);
+    std::memcpy(to + n - 16, tail, 16);
   } else if (n >= 8) {
     std::uint64_t head, tail;
     std::memcpy(&head, from, 8);
@@ -71,7 +80,7 @@ inline void CopyBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t n)
   }
 }
 
-// Appends what Append does not copy in line: more than kSpareBytes, or
+// Appends what Append does not copy in line: more than kShortCopy bytes, or
 // into a full buffer.
 void AppendLong(OutputBuffer& out, const std::uint8_t* data, std::size_t n);
 
@@ -80,7 +89,7 @@ void AppendLong(OutputBuffer& out, const std::uint8_t* data, std::size_t n);
 // may alias it.
 inline void Append(OutputBuffer& out, const std::uint8_t* data, std::size_t n) {
   const std::size_t at = out.pending;
-  if (n > kSpareBytes || at + n > out.roomEnd) return AppendLong(out, data, n);
+  if (n > kShortCopy || at + n > out.roomEnd) return AppendLong(out, data, n);
   CopyBytes(out.bytes.data() + at, data, n);
   out.pending = at + n;
 }
