@@ -104,7 +104,7 @@ void WriteCharacter(Pass& p, char32_t c) {
 // Underline codes alternate strictly, going on from the state of the current
 // flow: an on code while on gets an off code before it, an off code while
 // off an on code.
-void WriteUnderline(ConversionContext& cc, bool on) {
+[[gnu::always_inline]] inline void WriteUnderline(ConversionContext& cc, bool on) {
   bool& open = cc.flows.Current().underlineOpen;
   if (open == on) {
     if (on) cc.writer.AttributeOff(Attribute::Underline);
