@@ -203,14 +203,14 @@ std::uint8_t ByteOrMark(int byte) { return byte >= 0 ? static_cast<std::uint8_t>
 // Sixteen bytes at once: a bit for each that is a control byte, a high byte,
 // a hyphen, an "@" or (when they are printable) an underline character; the
 // others are plain text.
-template <bool kUnderlineInText>
+template <bool UnderlineInText>
 int SpecialBits(const TransformState& t, const std::uint8_t* at) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   // Signed, high bytes are below 0x20 too.
   __m128i special = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20));
   special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(kHyphen))));
   special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(kCommandChar))));
-  if constexpr (kUnderlineInText) {
+  if constexpr (UnderlineInText) {
     special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(ByteOrMark(t.underline.on)))));
     special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(ByteOrMark(t.underline.off)))));
   }
@@ -228,7 +228,7 @@ struct LineBits {
 
 // Sixteen bytes at a time, also past the line's end as long as the line's
 // storage holds them; the bits found there are cleared.
-template <bool kUnderlineInText>
+template <bool UnderlineInText>
 LineBits FindSpecials(const TransformState& t, const ShortString& line) {
   LineBits bits;
   const std::uint8_t* b = line.s + 1;
@@ -237,7 +237,7 @@ LineBits FindSpecials(const TransformState& t, const ShortString& line) {
 #if defined(__SSE2__)
   constexpr int kStored = static_cast<int>(sizeof line.s) - 1;
   for (; j < n && j + 16 <= kStored; j += 16)
-    bits.words[j >> 6] |= static_cast<std::uint64_t>(static_cast<unsigned>(SpecialBits<kUnderlineInText>(t, b + j)))
+    bits.words[j >> 6] |= static_cast<std::uint64_t>(static_cast<unsigned>(SpecialBits<UnderlineInText>(t, b + j)))
                           << (j & 63);
   if (j >= n) {
     bits.words[n >> 6] &= (std::uint64_t{1} << (n & 63)) - 1;
