@@ -15,6 +15,12 @@ namespace {
   StopAtOrBefore(rc.console, "Missing footnote delimiter", rc.state.rawLineNumber);
 }
 
+// Where the footnote mark first stands in the line, 0 where it does not:
+// most lines hold no "@" at all, which one search for the byte tells.
+int FootnoteMarkPos(const ShortString& line) {
+  return CharPos(kFootnoteOpenMark[0], line) == 0 ? 0 : SubstringPos(kFootnoteOpenMark, line);
+}
+
 // Cuts Raw() before pos; the rest becomes the piece delivered next.
 void CarryFrom(ReaderState& r, int pos) {
   r.carriedPiece.Assign(r.Raw().From(pos));
@@ -28,7 +34,7 @@ void OpenFootnote(ReaderState& r, DeliveredLine& line) {
   r.Raw().Delete(1, 4);  // the mark and the character after it
   int q = CharPos(kFootnoteCloseChar, r.Raw());
   if (q > 0) CarryFrom(r, q);
-  r.secondMarkOpened = q == 0 && SubstringPos(kFootnoteOpenMark, r.Raw()) > 0;
+  r.secondMarkOpened = q == 0 && FootnoteMarkPos(r.Raw()) > 0;
   r.inFootnote = 1;
 }
 
@@ -38,12 +44,12 @@ void CloseFootnote(ReaderState& r, DeliveredLine& line) {
   r.inFootnote = 0;
   r.Raw().Delete(1, 1);
   line.followsFootnote = true;
-  int p = SubstringPos(kFootnoteOpenMark, r.Raw());
+  int p = FootnoteMarkPos(r.Raw());
   if (p > 0) CarryFrom(r, p);
 }
 
 void StepInMainText(ReaderContext& rc, DeliveredLine& line) {
-  int p = SubstringPos(kFootnoteOpenMark, rc.state.Raw());
+  int p = FootnoteMarkPos(rc.state.Raw());
   if (p > 1) CarryFrom(rc.state, p);
   else if (p == 1) OpenFootnote(rc.state, line);
 }
@@ -53,7 +59,7 @@ void StepInFootnote(ReaderContext& rc, DeliveredLine& line) {
   int q = CharPos(kFootnoteCloseChar, r.Raw());
   if (q > 1) CarryFrom(r, q);
   else if (q == 1) CloseFootnote(r, line);
-  else if (SubstringPos(kFootnoteOpenMark, r.Raw()) > 0) StopMissingDelimiter(rc);
+  else if (FootnoteMarkPos(r.Raw()) > 0) StopMissingDelimiter(rc);
 }
 
 }  // namespace
@@ -74,7 +80,7 @@ void FootnoteStep(ReaderContext& rc, DeliveredLine& line) {
 }
 
 bool NextOpensFootnote(const ReaderState& r) {
-  return !r.inputEnded && r.inFootnote == 0 && SubstringPos(kFootnoteOpenMark, r.Raw()) == 1;
+  return !r.inputEnded && r.inFootnote == 0 && FootnoteMarkPos(r.Raw()) == 1;
 }
 
 bool EndOpenFootnote(ReaderContext& rc) {

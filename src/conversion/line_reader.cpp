@@ -97,6 +97,17 @@ void ReadLookAhead(ReaderContext& rc, DeliveredLine& line) {
   }
 }
 
+const UnderlineBytes& ReaderUnderline(ReaderContext& rc) {
+  ReaderState& r = rc.state;
+  const DocumentCodePage* page = UnicodePage(rc.in);
+  if (!r.underlineKnown || page != r.underlinePage) {
+    r.underline = UnderlineBytesOf(rc.in, rc.settings);
+    r.underlinePage = page;
+    r.underlineKnown = true;
+  }
+  return r.underline;
+}
+
 void CloseLine(ReaderContext& rc, DeliveredLine& delivered) {
   if (delivered.runsOn) return;
   ShortString& line = *delivered.text;
@@ -104,7 +115,7 @@ void CloseLine(ReaderContext& rc, DeliveredLine& delivered) {
   if (delivered.endOfParagraph) {
     if (endsInBlank) line[line.Len()] = kHardReturnByte;
     else line.Append(kHardReturnByte);
-  } else if (endsInBlank && !EndsSentence(UnderlineBytesOf(rc.in, rc.settings), line, rc.state.Raw())) {
+  } else if (endsInBlank && !EndsSentence(ReaderUnderline(rc), line, rc.state.Raw())) {
     line[line.Len()] = kSoftReturnByte;
   } else {
     line.Append(kSoftReturnByte);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "conversion/document_bytes.h"
 #include "host/console.h"
 #include "host/files.h"
 #include "settings/conversion_settings.h"
@@ -65,6 +66,11 @@ struct ReaderState {
   bool partRunsOn = false;
   std::uint8_t pending[kLineCapacity] = {};
   int pendingLen = 0;
+  // The underline characters' bytes, which decide sentence ends, found once
+  // for the code page the outline is read with.
+  UnderlineBytes underline;
+  const DocumentCodePage* underlinePage = nullptr;
+  bool underlineKnown = false;
 };
 
 // What the reader reads with: its own state, the outline, the settings that

@@ -52,6 +52,9 @@ ByteClass ClassOf(std::uint8_t c, const UnderlineBytes& u) {
   return c >= kFirstCp437Character ? ByteClass::Character : ByteClass::Text;
 }
 
+// Control bytes and high bytes are found as such by the search for marks.
+bool IsPrintableAscii(int byte) { return byte >= kBlank && byte < 0x80; }
+
 void PrepareClasses(TransformState& t, const DocumentCodePage* page, const UnderlineBytes& u) {
   t.page = page;
   t.underline = u;
@@ -59,6 +62,7 @@ void PrepareClasses(TransformState& t, const DocumentCodePage* page, const Under
   if (page) t.classes[page->carrier] = ByteClass::Carried;
   t.plainDash = AsUnderlineOrText(kHyphen, u);
   t.plainAt = AsUnderlineOrText(kCommandChar, u);
+  t.underlineInText = IsPrintableAscii(u.on) || IsPrintableAscii(u.off);
   // The hyphen marks are plain hyphens, which a hyphen as underline
   // character takes like any other.
   if (t.plainDash != ByteClass::Text) {
@@ -79,7 +83,7 @@ struct Pass {
   bool Is(int i, std::uint8_t c) const { return i >= 0 && i < n && b[i] == c; }
 };
 
-void WriteText(Pass& p, int upTo) {
+[[gnu::always_inline]] inline void WriteText(Pass& p, int upTo) {
   if (upTo > p.textFrom)
     p.cc.writer.Text(std::string_view(reinterpret_cast<const char*>(p.b + p.textFrom),
                                       static_cast<std::size_t>(upTo - p.textFrom)));
@@ -100,7 +104,7 @@ void WriteCharacter(Pass& p, char32_t c) {
 // Underline codes alternate strictly, going on from the state of the current
 // flow: an on code while on gets an off code before it, an off code while
 // off an on code.
-void WriteUnderline(ConversionContext& cc, bool on) {
+[[gnu::always_inline]] inline void WriteUnderline(ConversionContext& cc, bool on) {
   bool& open = cc.flows.Current().underlineOpen;
   if (open == on) {
     if (on) cc.writer.AttributeOff(Attribute::Underline);
@@ -113,7 +117,7 @@ void WriteUnderline(ConversionContext& cc, bool on) {
 
 // Writes a byte whose meaning is decided. Text stays in the run of plain
 // text; everything else ends it.
-void WriteAs(Pass& p, int at, ByteClass meaning, int next) {
+[[gnu::always_inline]] inline void WriteAs(Pass& p, int at, ByteClass meaning, int next) {
   if (meaning == ByteClass::Text) return;
   WriteText(p, at);
   DocumentWriter& w = p.cc.writer;
@@ -197,15 +201,19 @@ int ReadAt(Pass& p, int j) {
 std::uint8_t ByteOrMark(int byte) { return byte >= 0 ? static_cast<std::uint8_t>(byte) : kUnderlineOnMark; }
 
 // Sixteen bytes at once: a bit for each that is a control byte, a high byte,
-// a hyphen, an "@" or an underline character; the others are plain text.
+// a hyphen, an "@" or (when they are printable) an underline character; the
+// others are plain text.
+template <bool UnderlineInText>
 int SpecialBits(const TransformState& t, const std::uint8_t* at) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   // Signed, high bytes are below 0x20 too.
   __m128i special = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20));
   special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(kHyphen))));
   special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(kCommandChar))));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(ByteOrMark(t.underline.on)))));
-  special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(ByteOrMark(t.underline.off)))));
+  if constexpr (UnderlineInText) {
+    special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(ByteOrMark(t.underline.on)))));
+    special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(ByteOrMark(t.underline.off)))));
+  }
   return _mm_movemask_epi8(special);
 }
 #endif
@@ -218,12 +226,23 @@ struct LineBits {
   void Set(int i) { words[i >> 6] |= std::uint64_t{1} << (i & 63); }
 };
 
-LineBits FindSpecials(const TransformState& t, const std::uint8_t* b, int n) {
+// Sixteen bytes at a time, also past the line's end as long as the line's
+// storage holds them; the bits found there are cleared.
+template <bool UnderlineInText>
+LineBits FindSpecials(const TransformState& t, const ShortString& line) {
   LineBits bits;
+  const std::uint8_t* b = line.s + 1;
+  const int n = line.Len();
   int j = 0;
 #if defined(__SSE2__)
-  for (; j + 16 <= n; j += 16)
-    bits.words[j >> 6] |= static_cast<std::uint64_t>(static_cast<unsigned>(SpecialBits(t, b + j))) << (j & 63);
+  constexpr int kStored = static_cast<int>(sizeof line.s) - 1;
+  for (; j < n && j + 16 <= kStored; j += 16)
+    bits.words[j >> 6] |= static_cast<std::uint64_t>(static_cast<unsigned>(SpecialBits<UnderlineInText>(t, b + j)))
+                          << (j & 63);
+  if (j >= n) {
+    bits.words[n >> 6] &= (std::uint64_t{1} << (n & 63)) - 1;
+    return bits;
+  }
 #endif
   for (; j < n; ++j)
     if (t.classes[b[j]] != ByteClass::Text) bits.Set(j);
@@ -250,18 +269,16 @@ void TransformLine(ConversionContext& cc, const ShortString& line) {
   const DocumentCodePage* page = UnicodePage(cc.in);
   if (!t.classesReady || page != t.page) PrepareClasses(t, page, UnderlineBytesOf(cc.in, cc.settings));
   Pass p{cc, line.s + 1, line.Len()};
-  const LineBits bits = FindSpecials(t, p.b, p.n);
+  const LineBits bits = t.underlineInText ? FindSpecials<true>(t, line) : FindSpecials<false>(t, line);
   for (int j = NextSpecial(bits, 0, p.n); j < p.n; j = NextSpecial(bits, j, p.n)) {
     const ByteClass c = t.classes[p.b[j]];
-    if (c == ByteClass::Dash) {
-      j = ReadDashes(p, j);
-    } else if (c == ByteClass::At) {
-      j = ReadAt(p, j);
-    } else if (c == ByteClass::Carried) {
-      j = ReadCarried(p, j);
-    } else {
-      WriteAs(p, j, c, j + 1);
-      ++j;
+    switch (c) {
+      case ByteClass::Dash: j = ReadDashes(p, j); break;
+      case ByteClass::At: j = ReadAt(p, j); break;
+      case ByteClass::Carried: j = ReadCarried(p, j); break;
+      default:
+        WriteAs(p, j, c, j + 1);
+        ++j;
     }
   }
   WriteText(p, p.n);

@@ -44,6 +44,9 @@ struct TransformState {
   // text, or the underline character when one of them is.
   ByteClass plainDash = ByteClass::Text;
   ByteClass plainAt = ByteClass::Text;
+  // An underline character is a printable ASCII byte: the search for marks
+  // must look for it too.
+  bool underlineInText = false;
 };
 
 struct ConversionContext;

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr std::uint8_t kCtrlZ = 0x1A;
+constexpr std::uint8_t kCtrlZ = kTextEndMark;
 constexpr std::uint8_t kCr = 0x0D;
 constexpr std::uint8_t kLf = 0x0A;
 
@@ -107,9 +107,13 @@ std::string_view Available(TextInput& in) {
   return {reinterpret_cast<const char*>(in.buffer + in.bufferPos), in.bufferLen - in.bufferPos};
 }
 
-// Where the first byte that ends a line or the input stands among n bytes;
-// n when none does. One look at each byte finds all three, sixteen at a time.
-std::size_t LineStop(const char* p, std::size_t n) {
+bool EndsLine(char c) { return c == static_cast<char>(kCr) || c == static_cast<char>(kLf) || c == static_cast<char>(kCtrlZ); }
+
+// Copies the bytes of n before the first that ends a line or the input, and
+// returns how many; n when none does. One look at each byte finds all three,
+// sixteen at a time, and copies them as it goes: bytes after the stop may be
+// copied too, within dst's n.
+std::size_t CopyLineRun(std::uint8_t* dst, const char* p, std::size_t n) {
   std::size_t i = 0;
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8(static_cast<char>(kCr));
@@ -117,15 +121,15 @@ std::size_t LineStop(const char* p, std::size_t n) {
   const __m128i ctrlZ = _mm_set1_epi8(static_cast<char>(kCtrlZ));
   for (; i + 16 <= n; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
     const __m128i stop =
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, ctrlZ));
     if (const int bits = _mm_movemask_epi8(stop))
       return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(bits)));
   }
 #endif
-  for (; i < n; ++i)
-    if (p[i] == static_cast<char>(kCr) || p[i] == static_cast<char>(kLf) || p[i] == static_cast<char>(kCtrlZ)) return i;
-  return n;
+  for (; i < n && !EndsLine(p[i]); ++i) dst[i] = static_cast<std::uint8_t>(p[i]);
+  return i;
 }
 
 // Consumes a line end at the read position; false when none is there.
@@ -155,7 +159,7 @@ void OpenTextInputMemory(TextInput& in, std::string_view text) {
   in.open = true;
 }
 
-bool TextInputAtEnd(TextInput& in) { return PeekText(in) < 0; }
+bool TextInputAtEndOfBuffer(TextInput& in) { return PeekText(in) < 0; }
 
 int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded) {
   int n = 0;
@@ -167,11 +171,18 @@ int ReadLinePart(TextInput& in, std::uint8_t* dst, int max, bool& lineEnded) {
       return n;
     }
     const std::size_t take = std::min(at.size(), static_cast<std::size_t>(max - n));
-    const std::size_t run = LineStop(at.data(), take);
-    std::memcpy(dst + n, at.data(), run);
+    const std::size_t run = CopyLineRun(dst + n, at.data(), take);
     n += static_cast<int>(run);
-    Advance(in, run);
     if (run > 0) in.atLineStart = false;
+    if (run < take && run + 1 < at.size() && at[run] != kCtrlZ) {
+      // The line end and the byte after it are at hand: no second look.
+      const bool crLf = at[run] == kCr && at[run + 1] == kLf;
+      Advance(in, run + (crLf ? 2 : 1));
+      in.atLineStart = true;
+      lineEnded = true;
+      return n;
+    }
+    Advance(in, run);
     if (run < take) {
       SkipLineEnd(in);
       lineEnded = true;

@@ -34,8 +34,16 @@ struct TextInput {
 // Opens for reading; on failure returns false with the failure number.
 bool OpenTextInput(TextInput& in, const Drives& drives, std::string_view dosName, int& failure);
 void OpenTextInputMemory(TextInput& in, std::string_view text);
-// True when no character is left before the end of the input.
-bool TextInputAtEnd(TextInput& in);
+// The byte that ends a text input, Ctrl-Z.
+constexpr std::uint8_t kTextEndMark = 0x1A;
+// TextInputAtEnd when no byte of the input waits in the buffer.
+bool TextInputAtEndOfBuffer(TextInput& in);
+// True when no character is left before the end of the input. Asked for
+// every line, so that a byte waiting in the buffer answers it at once.
+inline bool TextInputAtEnd(TextInput& in) {
+  if (!in.ended && in.bufferPos < in.bufferLen && in.buffer[in.bufferPos] != kTextEndMark) return false;
+  return TextInputAtEndOfBuffer(in);
+}
 // Reads up to max characters of the current line into dst and returns how
 // many. lineEnded is true when the line's end follows them (it is consumed)
 // or the input ends there; false when more characters of the line follow.

@@ -32,7 +32,10 @@ struct ShortString {
   void SetLength(int n);
   void Assign(std::string_view text);
   void Append(std::string_view text);
-  void Append(std::uint8_t c) { Append(std::string_view(reinterpret_cast<const char*>(&c), 1)); }
+  // Every delivered line gets its return byte this way: no copy is called.
+  void Append(std::uint8_t c) {
+    if (Len() < capacity) s[++s[0]] = c;
+  }
   // Removes count characters from pos on (fewer at the end of the string).
   void Delete(int pos, int count);
   // Inserts text before pos; characters pushed past the capacity are lost.

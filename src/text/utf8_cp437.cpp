@@ -4,23 +4,31 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "text/cp437_unicode.h"
 #include "text/sign_characters.h"
 
 namespace {
 
-// The table's characters sorted by code point, for a binary search.
-using Cp437Entry = std::pair<char32_t, std::uint8_t>;
-constexpr std::array<Cp437Entry, kCp437Unicode.size()> SortedCp437() {
-  std::array<Cp437Entry, kCp437Unicode.size()> entries{};
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    entries[i] = {kCp437Unicode[i], static_cast<std::uint8_t>(kFirstCp437TableByte + i)};
-  std::sort(entries.begin(), entries.end());
-  return entries;
+// The table's characters by code point, in pages of 256: a byte for every
+// character up to the table's last, 0 where code page 437 has none (no
+// character of the table has byte 0). Every line of a conversion asks for
+// the underline characters' bytes, so a look-up must cost no search.
+constexpr std::size_t kCp437PageSize = 256;
+constexpr std::size_t Cp437PageCount() {
+  char32_t last = 0;
+  for (const char32_t c : kCp437Unicode) last = std::max(last, c);
+  return last / kCp437PageSize + 1;
 }
-constexpr std::array<Cp437Entry, kCp437Unicode.size()> kSortedCp437 = SortedCp437();
+using Cp437Pages = std::array<std::array<std::uint8_t, kCp437PageSize>, Cp437PageCount()>;
+constexpr Cp437Pages Cp437BytesByCharacter() {
+  Cp437Pages pages{};
+  for (std::size_t i = 0; i < kCp437Unicode.size(); ++i)
+    pages[kCp437Unicode[i] / kCp437PageSize][kCp437Unicode[i] % kCp437PageSize] =
+        static_cast<std::uint8_t>(kFirstCp437TableByte + i);
+  return pages;
+}
+constexpr Cp437Pages kCp437Pages = Cp437BytesByCharacter();
 
 void Replace(Utf8ToCp437& d, std::uint8_t* out, std::size_t& o) {
   NoteReplaced(d.text);
@@ -44,8 +52,9 @@ int Cp437ByteOf(char32_t c) {
   if (c == kNoBreakSpaceCharacter) return kHardSpaceByte;
   if (c == kSectionCharacter) return kSectionByte;
   if (c == kPilcrowCharacter) return kPilcrowByte;
-  const auto* at = std::lower_bound(kSortedCp437.begin(), kSortedCp437.end(), Cp437Entry{c, 0});
-  return at != kSortedCp437.end() && at->first == c ? at->second : -1;
+  if (c / kCp437PageSize >= kCp437Pages.size()) return -1;
+  const std::uint8_t byte = kCp437Pages[c / kCp437PageSize][c % kCp437PageSize];
+  return byte != 0 ? byte : -1;
 }
 
 std::size_t Utf8ToCp437Block(Utf8ToCp437& d, const std::uint8_t* in, std::size_t n, std::uint8_t* out) {

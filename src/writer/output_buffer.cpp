@@ -8,8 +8,11 @@
 
 namespace {
 
+// The bytes that appends may fill, short of the spare bytes at the end.
+std::size_t Capacity(const OutputBuffer& out) { return out.bytes.size() - kSpareBytes; }
+
 void UpdateRoom(OutputBuffer& out) {
-  out.roomEnd = out.holdForPatch ? out.bytes.size() : std::min(out.bytes.size(), out.given + kOutputBufferSize);
+  out.roomEnd = out.holdForPatch ? Capacity(out) : std::min(Capacity(out), out.given + kOutputBufferSize);
 }
 
 // The first n bytes reached the file.
@@ -52,8 +55,14 @@ void MakeRoom(OutputBuffer& out, std::size_t n) {
     out.given = out.pending;
     SendWholeBlocks(out);
   }
-  if (out.pending + n > out.bytes.size()) out.bytes.resize(std::max(out.bytes.size() * 2, out.pending + n));
+  if (out.pending + n > Capacity(out)) out.bytes.resize(std::max(Capacity(out) * 2, out.pending + n) + kSpareBytes);
   UpdateRoom(out);
+}
+
+void AppendLong(OutputBuffer& out, const std::uint8_t* data, std::size_t n) {
+  if (out.pending + n > out.roomEnd) MakeRoom(out, n);
+  std::memcpy(out.bytes.data() + out.pending, data, n);
+  out.pending += n;
 }
 
 void HoldForPatch(OutputBuffer& out, bool hold) {

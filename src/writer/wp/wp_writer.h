@@ -88,7 +88,7 @@ class WpWriter : public DocumentWriter {
   // A character neither version has a code for: its transliteration as
   // plain text, else "?".
   void WriteTransliteration(char32_t c);
-  void Put(WpCode code) { Append(out_, code.data(), code.size()); }
+  void Put(const WpCode& code) { AppendShort(out_, code.bytes, code.size); }
   // A code of the version's table with the byte at field set to value.
   template <std::size_t N>
   void PutWithField(std::array<std::uint8_t, N> code, int field, std::uint8_t value) {
