@@ -18,6 +18,7 @@
 #include "settings/settle_settings.h"
 #include "support/document_structure.h"
 #include "support/html_reader.h"
+#include "support/opml_reader.h"
 #include "support/package_frame.h"
 #include "text/utf8_cp437.h"
 #include "writer/make_writer.h"
@@ -183,6 +184,7 @@ const char* FormatWord(DocumentFormat format) {
     case DocumentFormat::Wp5: return "wp5";
     case DocumentFormat::Odt: return "odt";
     case DocumentFormat::Html: return "html";
+    case DocumentFormat::Opml: return "opml";
   }
   return "";
 }
@@ -197,6 +199,7 @@ std::string FinishedProblem(DocumentFormat format, std::string_view document) {
     case DocumentFormat::Wp42: return CheckWp42Body(document);
     case DocumentFormat::Wp5: return CheckWp5Body(document.substr(kWp5PrefixSize));
     case DocumentFormat::Html: return PageProblem(document);
+    case DocumentFormat::Opml: return OpmlProblem(document);
     case DocumentFormat::Odt: break;
   }
   return PackageFrameProblem(document);
@@ -217,9 +220,9 @@ std::string ConvertAndCheck(RunContext& ctx, const std::string& outline, Documen
   const MemoryRun run = Convert(ctx, outline, format, encoding);
   FuzzCheck(run.exitCode == 0 || run.exitCode == 3, "the conversion ended otherwise than done or stopped");
   const std::string outcome = std::string(FormatWord(format)) + " " + EndOf(run);
-  // A stopped page is completed with what was converted; a stopped
+  // A stopped page or outline is completed with what was converted; a stopped
   // WordPerfect document keeps its codes up to the stop.
-  if (run.exitCode != 0 && format != DocumentFormat::Html) return outcome;
+  if (run.exitCode != 0 && format != DocumentFormat::Html && format != DocumentFormat::Opml) return outcome;
   if (run.document.empty()) {
     FuzzCheck(run.exitCode != 0, "a finished run left no document");
     return outcome + ", no document";

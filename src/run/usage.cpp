@@ -128,8 +128,9 @@ std::string FormatLine(const FormatRow& f) {
   for (std::string_view extension : f.extensions)
     if (!extension.empty()) line += "." + std::string(extension) + " ";
   line.resize(kFormatColumns[1], ' ');
-  line += std::string(f.help) + " (DOS face: ";
-  line += f.dosExtension.empty() ? std::string(f.dosChoice) : "OUTPUT ending in ." + std::string(f.dosExtension);
+  line += f.help;
+  if (f.unixOnly) line += " (not in the DOS face";
+  else line += " (DOS face: " + (f.dosExtension.empty() ? std::string(f.dosChoice) : "OUTPUT ending in ." + std::string(f.dosExtension));
   if (CanWrite(f.format)) return line + ")\n";
   return line + "),\n" + std::string(kFormatColumns[1], ' ') + "not in this build (it needs " +
          std::string(f.buildPackage) + ")\n";

@@ -6,6 +6,7 @@
 
 #include "host/dos_names.h"
 #include "writer/html/html_writer.h"
+#include "writer/opml/opml_writer.h"
 #include "writer/wp/wp42_writer.h"
 #include "writer/wp/wp5_writer.h"
 #ifdef ZIRNO_HAVE_ODT
@@ -19,8 +20,9 @@ std::unique_ptr<DocumentWriter> Make(ByteFile& file, Console& console, std::stri
   return std::make_unique<Writer>(file, console);
 }
 
-std::unique_ptr<DocumentWriter> MakeHtml(ByteFile& file, Console& console, std::string_view outlineName) {
-  return std::make_unique<HtmlWriter>(file, console, outlineName);
+template <class Writer>
+std::unique_ptr<DocumentWriter> MakeNamed(ByteFile& file, Console& console, std::string_view outlineName) {
+  return std::make_unique<Writer>(file, console, outlineName);
 }
 
 #ifdef ZIRNO_HAVE_ODT
@@ -69,7 +71,18 @@ constexpr FormatRow kFormats[] = {
      .help = "a web page",
      .dosChoice = "",
      .buildPackage = "",
-     .make = MakeHtml},
+     .make = MakeNamed<HtmlWriter>},
+    {.format = DocumentFormat::Opml,
+     .name = "opml",
+     .title = "OPML",
+     .dosTitle = "OPML",
+     .extensions = {"opml", ""},
+     .dosExtension = "",
+     .help = "an outline for outliners",
+     .dosChoice = "",
+     .buildPackage = "",
+     .make = MakeNamed<OpmlWriter>,
+     .unixOnly = true},
 };
 
 // "a, b or c".

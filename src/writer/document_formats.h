@@ -13,7 +13,7 @@
 #include "host/files.h"
 #include "writer/document_writer.h"
 
-enum class DocumentFormat { Wp42, Wp5, Odt, Html };
+enum class DocumentFormat { Wp42, Wp5, Odt, Html, Opml };
 
 // Makes the format's writer; outlineName names the outline for a format that
 // shows it when the outline has no title of its own (a page's title).
@@ -39,6 +39,8 @@ struct FormatRow {
   std::string_view buildPackage;
   // Null in a build without the format.
   WriterMaker make;
+  // The DOS face knows nothing of it: no extension or option there names it.
+  bool unixOnly = false;
 };
 
 std::span<const FormatRow> Formats();

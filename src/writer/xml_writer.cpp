@@ -14,10 +14,12 @@ void EndStartTag(XmlWriter& x) {
 
 bool AllowedControl(unsigned char c) { return c == '\t' || c == '\n' || c == '\r'; }
 
+}  // namespace
+
 // Escapes &, <, > and " and drops the control characters that XML 1.0 does
 // not allow (every one below 0x20 except tab, line feed and carriage return).
 // The bytes between those are copied a run at a time.
-void AppendEscaped(std::string& out, std::string_view utf8) {
+void XmlEscape(std::string& out, std::string_view utf8) {
   std::size_t from = 0;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const auto c = static_cast<unsigned char>(utf8[i]);
@@ -32,8 +34,6 @@ void AppendEscaped(std::string& out, std::string_view utf8) {
   out.append(utf8.substr(from));
 }
 
-}  // namespace
-
 void XmlOpen(XmlWriter& x, const char* name) {
   EndStartTag(x);
   x.out += '<';
@@ -46,7 +46,7 @@ void XmlAttribute(XmlWriter& x, const char* name, std::string_view value) {
   x.out += ' ';
   x.out += name;
   x.out += "=\"";
-  AppendEscaped(x.out, value);
+  XmlEscape(x.out, value);
   x.out += '"';
 }
 
@@ -75,7 +75,7 @@ void XmlEmpty(XmlWriter& x, const char* name) {
 void XmlText(XmlWriter& x, std::string_view utf8) {
   if (utf8.empty()) return;
   EndStartTag(x);
-  AppendEscaped(x.out, utf8);
+  XmlEscape(x.out, utf8);
 }
 
 std::size_t XmlContentOffset(XmlWriter& x) {

@@ -49,3 +49,15 @@ cases pages.txt "$@" | while read -r name options; do
   rewrite "$name" OUT.HTM "$name.htm" $options
   echo "rewritten page: $name"
 done
+# The outlines of OPML, through the Unix face, each named outline.txt as the
+# test names it.
+while read -r name outline options; do
+  cp "$here/$outline" "$work/outline.txt"
+  # shellcheck disable=SC2086
+  (cd "$work" && "$zirno" --quiet --to opml $options outline.txt -o "$here/$name.opml" </dev/null)
+  echo "rewritten outline: $name"
+done <<'CASES'
+page page.txt --title=yes --center-title --indent-headings --indent-text --text-spacing=1 --protect-headings
+footnotes footnotes.txt --title=no --indent-headings
+skipped skipped_levels.txt
+CASES

@@ -26,9 +26,16 @@ inline std::vector<FormatCase> WrittenFormats(const std::vector<std::string>& op
     FormatCase c{std::string(row.name), &row, "OUT.WP", options};
     c.name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(c.name[0])));
     if (!row.dosExtension.empty()) c.dosOutput = "OUT." + std::string(row.dosExtension);
-    else c.dosOptions.emplace_back(row.dosChoice);
+    else if (!row.dosChoice.empty()) c.dosOptions.emplace_back(row.dosChoice);
     cases.push_back(c);
   }
+  return cases;
+}
+
+// Each written format that the DOS face can ask for.
+inline std::vector<FormatCase> DosFormats(const std::vector<std::string>& options = {}) {
+  std::vector<FormatCase> cases = WrittenFormats(options);
+  std::erase_if(cases, [](const FormatCase& c) { return c.row->unixOnly; });
   return cases;
 }
 

@@ -10,16 +10,12 @@
 #include "host/console.h"
 #include "host/files.h"
 #include "host/output_file.h"
-#include "text/cp437_unicode.h"
-#include "text/utf8_cp437.h"
+#include "writer/document_title.h"
 #include "writer/html/html_looks.h"
 #include "writer/html/html_text.h"
 #include "writer/utf8.h"
 
 namespace {
-
-// The title element takes the title's first bytes, cut at a character.
-constexpr std::size_t kTitleLimit = 200;
 
 constexpr char32_t kSectionSign = 0x00A7;
 constexpr char32_t kParagraphSign = 0x00B6;
@@ -37,21 +33,6 @@ void ResetParagraph(HtmlFlow& f) {
   Markup* out = f.out;
   BeginNextParagraph(f);
   f.out = out;
-}
-
-// A name as UTF-8: a host name that is UTF-8 stays as it is, and a DOS
-// name's high bytes are code page 437 characters.
-std::string NameAsUtf8(std::string_view name) {
-  Utf8Check check;
-  CheckUtf8Block(check, reinterpret_cast<const std::uint8_t*>(name.data()), name.size());
-  if (Utf8CheckSaysUtf8(check)) return std::string(name);
-  std::string utf8;
-  for (char c : name) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    if (byte < 0x80) utf8 += c;
-    else if (const char32_t u = Cp437ToUnicode(byte)) AppendUtf8(utf8, u);
-  }
-  return utf8;
 }
 
 }  // namespace
@@ -384,36 +365,12 @@ void HtmlWriter::FootnoteEnd() {
   FlushIfFull();
 }
 
-void HtmlWriter::NoteTitle(std::string_view utf8, bool ascii) {
-  if (title_.size() >= 4 * kTitleLimit) return;
-  for (char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F && (byte < 0x80 || !ascii)) title_ += c;
-    else if (byte == '\t') title_ += ' ';
-  }
-}
-
-// The title's words with one blank between them, cut at a character.
-std::string HtmlWriter::TitleText() const {
-  std::string title;
-  for (char c : title_) {
-    if (c != ' ' || (!title.empty() && title.back() != ' ')) title += c;
-  }
-  if (!title.empty() && title.back() == ' ') title.pop_back();
-  if (title.size() > kTitleLimit) {
-    std::size_t cut = kTitleLimit;
-    while (cut > 0 && (static_cast<unsigned char>(title[cut]) >> 6) == 2) --cut;
-    title.resize(cut);
-  }
-  // A page's title must not be empty, even for an outline without a name.
-  if (title.empty()) return outlineName_.empty() ? "Outline" : outlineName_;
-  return title;
-}
+void HtmlWriter::NoteTitle(std::string_view utf8, bool ascii) { GatherTitle(title_, utf8, ascii); }
 
 void HtmlWriter::WriteHead() {
   if (headOut_) return;
   headOut_ = true;
-  const std::string head = PageHead(TitleText());
+  const std::string head = PageHead(TitleText(title_, outlineName_));
   Append(out_, reinterpret_cast<const std::uint8_t*>(head.data()), head.size());
 }
 

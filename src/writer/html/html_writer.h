@@ -154,7 +154,6 @@ class HtmlWriter final : public DocumentWriter {
   void CloseNoteParagraph();
   // Text in the title, also for the head; ascii drops what Text cannot hold.
   void NoteTitle(std::string_view utf8, bool ascii = false);
-  std::string TitleText() const;
 
   void WriteHead();
   // Most calls find nothing to hand on; only those that do pay a call.

@@ -1,0 +1,200 @@
+// Outlines converted to OPML by the program as a process, read as an
+// outliner reads them: xmllint finds each well formed, the elements nest as
+// the headings' levels do (a skipped level nests under the heading above),
+// pandoc reads every heading at its depth and the words the outline holds,
+// and those are the words of the same outline's page. Some are compared
+// byte for byte with golden files that were checked once by hand
+// (tests/golden/NAME.opml).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/conversion_harness.h"
+#include "support/html_reader.h"
+#include "support/missing_tool.h"
+#include "support/opml_reader.h"
+#include "support/process_runner.h"
+
+namespace {
+
+const std::string kSource = std::string(ZIRNO_SOURCE_DIR) + "/";
+
+struct OpmlCase {
+  const char* name;
+  const char* outline;  // under the source folder
+  std::vector<std::string> options;
+  bool golden;  // tests/golden/NAME.opml holds its outline
+};
+
+void PrintTo(const OpmlCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<std::string> kPageLayout = {"--title=yes", "--center-title", "--indent-headings",
+                                              "--indent-text", "--text-spacing=1", "--protect-headings"};
+
+const OpmlCase kCases[] = {
+    {"page", "tests/golden/page.txt", kPageLayout, true},
+    {"footnotes", "tests/golden/footnotes.txt", {"--title=no", "--indent-headings"}, true},
+    {"skipped", "tests/golden/skipped_levels.txt", {}, true},
+    {"characters", "tests/golden/characters.txt", {"--title=no", "--underline=\\30,\\31"}, false},
+    {"long_words", "tests/golden/long_words.txt", {}, false},
+    {"levels", "tests/golden/levels.txt", {}, false},
+    {"guide", "examples/guide.txt", {"--config=" + kSource + "examples/guide.cnf"}, false},
+    {"lecture", "examples/lecture.txt", {"--config=" + kSource + "examples/lecture.cnf"}, false},
+    {"marks", "examples/marks.txt", {"--config=" + kSource + "examples/marks.cnf"}, false},
+    {"memo", "examples/memo.txt", {"--config=" + kSource + "examples/memo.cnf"}, false},
+    {"report", "examples/report.txt", {"--config=" + kSource + "examples/report.cnf"}, false},
+};
+
+// Converts the case's outline, as outline.txt in dir, to outline.FORMAT.
+ProcessResult Convert(const OpmlCase& c, const std::string& format, const TempDir& dir) {
+  WriteFile(dir / "outline.txt", ReadFile(kSource + c.outline));
+  std::vector<std::string> args = {"--quiet", "--to", format};
+  args.insert(args.end(), c.options.begin(), c.options.end());
+  args.push_back("outline.txt");
+  return RunZirno(args, "", {}, dir.path);
+}
+
+// Words as letters and digits, lower case, in order: punctuation, the
+// blanks of any width and a reader's way with quotes and dashes aside.
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  const auto end = [&] {
+    if (!word.empty()) words.push_back(word);
+    word.clear();
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    // A soft hyphen joins its word, as a reader shows it.
+    if (c == 0xC2 && next == 0xAD) {
+      ++i;
+      continue;
+    }
+    const bool punctuation = (c == 0xC2 && next == 0xA0) ||
+                             (c == 0xE2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xFE) == 0x80);
+    if (punctuation) {
+      end();
+      i += c == 0xC2 ? 1 : 2;
+    } else if (c >= 0x80 || std::isalnum(c)) {
+      word += static_cast<char>(std::tolower(c));
+    } else {
+      end();
+    }
+  }
+  end();
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
+// The words one side has more often than the other; empty when they agree.
+std::string Unmatched(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  std::vector<std::string> onlyA, onlyB;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(onlyA));
+  std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(onlyB));
+  if (onlyA.empty() && onlyB.empty()) return "";
+  std::string text = "only in the first:";
+  for (const std::string& w : onlyA) text += " " + w;
+  text += "; only in the second:";
+  for (const std::string& w : onlyB) text += " " + w;
+  return text;
+}
+
+// The outline's words without its labels and note marks, as a page shows them.
+std::string OutlineWords(const std::vector<OpmlOutline>& outlines) {
+  static const std::regex kLabel(R"(^\(?([0-9]+|[A-Za-z]+)[.)] ?)");
+  static const std::regex kMark(R"(\[[0-9]+\])");
+  std::string all;
+  for (const OpmlOutline& o : outlines) {
+    all += std::regex_replace(std::regex_replace(o.text, kLabel, "", std::regex_constants::format_first_only), kMark, " ");
+    all += " " + std::regex_replace(o.note, kMark, " ") + " ";
+  }
+  return all;
+}
+
+std::string PageWordsText(std::string_view page) {
+  const ShownWords shown = PageWords(page);
+  std::string all;
+  for (const auto* part : {&shown.text, &shown.notes})
+    for (const ShownWord& w : *part)
+      if (!w.label) all += w.text + " ";
+  return all;
+}
+
+class OpmlOutlines : public testing::TestWithParam<OpmlCase> {};
+
+TEST_P(OpmlOutlines, AreWellFormedNestedByLevelAndHoldThePagesWords) {
+  const OpmlCase& c = GetParam();
+  TempDir dir;
+  const ProcessResult run = Convert(c, "opml", dir);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::string document = ReadFile(dir / "outline.opml");
+  ASSERT_EQ(OpmlProblem(document), "");
+  if (const std::string missing = MissingToolMessage("xmllint"); !missing.empty()) {
+    FAIL() << missing;
+  }
+  const ProcessResult lint = RunTool({"xmllint", "--noout", dir / "outline.opml"});
+  EXPECT_EQ(lint.exitCode, 0) << lint.out;
+
+  // Depths step down by one at most, as headings may skip levels only downwards.
+  const std::vector<OpmlOutline> outlines = ReadOpml(document);
+  for (std::size_t i = 1; i < outlines.size(); ++i)
+    EXPECT_LE(outlines[i].depth, outlines[i - 1].depth + 1) << outlines[i].text;
+
+  ASSERT_EQ(Convert(c, "html", dir).exitCode, 0);
+  EXPECT_EQ(Unmatched(Words(OutlineWords(outlines)), Words(PageWordsText(ReadFile(dir / "outline.htm")))), "");
+  if (c.golden) {
+    EXPECT_EQ(Difference(document, ReadFile(kSource + "tests/golden/" + c.name + ".opml")), "");
+  }
+}
+
+// pandoc reads "text" as HTML and "_note" as Markdown, so only words compare.
+TEST_P(OpmlOutlines, PandocReadsEveryHeadingAtItsDepthAndTheSameWords) {
+  const OpmlCase& c = GetParam();
+  if (const std::string missing = MissingToolMessage("pandoc"); !missing.empty()) FAIL() << missing;
+  TempDir dir;
+  ASSERT_EQ(Convert(c, "opml", dir).exitCode, 0);
+  const std::vector<OpmlOutline> outlines = ReadOpml(ReadFile(dir / "outline.opml"));
+  const ProcessResult native = RunTool({"pandoc", "-f", "opml", "-t", "native", dir / "outline.opml"});
+  ASSERT_EQ(native.exitCode, 0) << native.out;
+  std::vector<int> read;
+  static const std::regex kHeader(R"(Header\s+([0-9]+))");
+  for (std::sregex_iterator i(native.out.begin(), native.out.end(), kHeader), end; i != end; ++i)
+    read.push_back(std::stoi((*i)[1]));
+  std::vector<int> depths;
+  for (const OpmlOutline& o : outlines) depths.push_back(o.depth);
+  EXPECT_EQ(read, depths);
+
+  const ProcessResult plain = RunTool({"pandoc", "-f", "opml", "-t", "plain", "--wrap=none", dir / "outline.opml"});
+  ASSERT_EQ(plain.exitCode, 0);
+  std::string all;
+  for (const OpmlOutline& o : outlines) all += o.text + " " + o.note + " ";
+  EXPECT_EQ(Unmatched(Words(plain.out), Words(all)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlines, OpmlOutlines, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<OpmlCase>& info) { return std::string(info.param.name); });
+
+// A skipped level nests under the nearest heading above it, and text before
+// the first heading stands in an outline named by the document.
+TEST(OpmlNesting, FollowsTheHeadingsLessSkippedLevels) {
+  TempDir dir;
+  const OpmlCase c{"skipped", "tests/golden/skipped_levels.txt", {}, false};
+  ASSERT_EQ(Convert(c, "opml", dir).exitCode, 0);
+  std::string title;
+  const std::vector<OpmlOutline> outlines = ReadOpml(ReadFile(dir / "outline.opml"), &title);
+  std::vector<std::pair<int, std::string>> read;
+  for (const OpmlOutline& o : outlines) read.emplace_back(o.depth, o.text);
+  const std::vector<std::pair<int, std::string>> expected = {
+      {1, "Skipped levels"}, {1, "I. Top"}, {2, "1. Two down"}, {3, "a. Three Some text."}, {2, "A. Back up"},
+      {1, "II. Second"},  {2, "(1) Deep at once Last words."}};
+  EXPECT_EQ(read, expected);
+  EXPECT_EQ(title, "Skipped levels");
+  EXPECT_EQ(outlines[0].note, "Words before any heading.\n\nA second paragraph.");
+}
+
+}  // namespace
