@@ -27,16 +27,21 @@ constexpr std::size_t kMb = 1 << 20;
 
 struct Format {
   const char* name;
-  const char* option;  // the version option; OpenDocument converts as 5.0 does
+  // The version option; OpenDocument converts as 5.0 does. Null for a format
+  // of the Unix face alone, which converts through it.
+  const char* option;
   const char* output;
 };
 const Format kWp42{"4.2", "/xR=42", "OUT.WP"};
 const Format kWp5{"5.0", "/xR=50", "OUT.WP5"};
 const Format kOdt{"ODT", "/xR=50", "OUT.ODT"};
 const Format kHtml{"HTML", "/xR=50", "OUT.HTM"};
+const Format kOpml{"OPML", nullptr, "out.opml"};
 
 Command ConvertArgs(const Format& f, const std::string& input, const std::string& output = {}) {
-  return {ZIRNO_BINARY, "1", input, output.empty() ? f.output : output, "/TI=N", "/IH=N", "/ST=1", f.option};
+  const std::string to = output.empty() ? f.output : output;
+  if (!f.option) return {ZIRNO_BINARY, "-q", "--title=no", "--no-indent-headings", "--text-spacing=1", input, "-o", to};
+  return {ZIRNO_BINARY, "1", input, to, "/TI=N", "/IH=N", "/ST=1", f.option};
 }
 
 // The same conversion through the Unix face: the same settings, the format
@@ -240,14 +245,14 @@ int main() {
   // The page beside 5.0, whose time it may take half as much again.
   const std::vector<Format> withPage = {kWp42, kWp5, kHtml};
   ConversionRows(dir, Shape::Mixed, 1, withPage);
-  ConversionRows(dir, Shape::Mixed, 100, {kWp42, kWp5, kOdt, kHtml});
+  ConversionRows(dir, Shape::Mixed, 100, {kWp42, kWp5, kOdt, kHtml, kOpml});
   ConversionRows(dir, Shape::Mixed, 1024, withPage);
   ConversionRows(dir, Shape::Endless, 1, wordPerfect);
   ConversionRows(dir, Shape::Endless, 30, withPage);
   ConversionRows(dir, Shape::LongLines, 1, wordPerfect);
   ConversionRows(dir, Shape::LongLines, 100, withPage);
   ConversionRows(dir, Shape::LongFootnote, 1, wordPerfect);
-  ConversionRows(dir, Shape::LongFootnote, 100, withPage);
+  ConversionRows(dir, Shape::LongFootnote, 100, {kWp42, kWp5, kHtml, kOpml});
   UnixFaceRows(dir);
   Utf8Rows(base / "utf8");
   FolderRows(base);
