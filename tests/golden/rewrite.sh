@@ -60,4 +60,5 @@ done <<'CASES'
 page page.txt --title=yes --center-title --indent-headings --indent-text --text-spacing=1 --protect-headings
 footnotes footnotes.txt --title=no --indent-headings
 skipped skipped_levels.txt
+utf8 utf8_outline.txt --title=yes --center-title
 CASES

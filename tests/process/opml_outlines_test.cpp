@@ -39,6 +39,7 @@ const OpmlCase kCases[] = {
     {"page", "tests/golden/page.txt", kPageLayout, true},
     {"footnotes", "tests/golden/footnotes.txt", {"--title=no", "--indent-headings"}, true},
     {"skipped", "tests/golden/skipped_levels.txt", {}, true},
+    {"utf8", "tests/golden/utf8_outline.txt", {"--title=yes", "--center-title"}, true},
     {"characters", "tests/golden/characters.txt", {"--title=no", "--underline=\\30,\\31"}, false},
     {"long_words", "tests/golden/long_words.txt", {}, false},
     {"levels", "tests/golden/levels.txt", {}, false},
