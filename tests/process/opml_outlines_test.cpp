@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -105,16 +105,52 @@ std::string Unmatched(const std::vector<std::string>& a, const std::vector<std::
   return text;
 }
 
+// Text without its note marks, "[12]".
+std::string WithoutMarks(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t end = i + 1;
+    while (text[i] == '[' && end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    if (end > i + 1 && end < text.size() && text[end] == ']') {
+      out += ' ';
+      i = end;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// A heading's text without its label: "IV.", "(b)", "i)".
+std::string_view WithoutLabel(std::string_view text) {
+  const std::size_t blank = text.find(' ');
+  const std::string_view first = text.substr(0, blank);
+  if (first.empty() || first.size() > 6 || (first.back() != '.' && first.back() != ')')) return text;
+  for (char c : first)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '(' && c != ')' && c != '.') return text;
+  return blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+}
+
 // The outline's words without its labels and note marks, as a page shows them.
 std::string OutlineWords(const std::vector<OpmlOutline>& outlines) {
-  static const std::regex kLabel(R"(^\(?([0-9]+|[A-Za-z]+)[.)] ?)");
-  static const std::regex kMark(R"(\[[0-9]+\])");
   std::string all;
-  for (const OpmlOutline& o : outlines) {
-    all += std::regex_replace(std::regex_replace(o.text, kLabel, "", std::regex_constants::format_first_only), kMark, " ");
-    all += " " + std::regex_replace(o.note, kMark, " ") + " ";
-  }
+  for (const OpmlOutline& o : outlines) all += WithoutMarks(WithoutLabel(o.text)) + " " + WithoutMarks(o.note) + " ";
   return all;
+}
+
+// The level of each header that pandoc's native output holds, in order.
+std::vector<int> HeaderLevels(std::string_view native) {
+  std::vector<int> levels;
+  constexpr std::string_view kHeader = "Header";
+  for (std::size_t at = native.find(kHeader); at != std::string_view::npos; at = native.find(kHeader, at + 1)) {
+    std::size_t digits = at + kHeader.size();
+    while (digits < native.size() && std::isspace(static_cast<unsigned char>(native[digits]))) ++digits;
+    int level = 0;
+    while (digits < native.size() && std::isdigit(static_cast<unsigned char>(native[digits])))
+      level = level * 10 + (native[digits++] - '0');
+    if (level > 0) levels.push_back(level);
+  }
+  return levels;
 }
 
 std::string PageWordsText(std::string_view page) {
@@ -162,13 +198,9 @@ TEST_P(OpmlOutlines, PandocReadsEveryHeadingAtItsDepthAndTheSameWords) {
   const std::vector<OpmlOutline> outlines = ReadOpml(ReadFile(dir / "outline.opml"));
   const ProcessResult native = RunTool({"pandoc", "-f", "opml", "-t", "native", dir / "outline.opml"});
   ASSERT_EQ(native.exitCode, 0) << native.out;
-  std::vector<int> read;
-  static const std::regex kHeader(R"(Header\s+([0-9]+))");
-  for (std::sregex_iterator i(native.out.begin(), native.out.end(), kHeader), end; i != end; ++i)
-    read.push_back(std::stoi((*i)[1]));
   std::vector<int> depths;
   for (const OpmlOutline& o : outlines) depths.push_back(o.depth);
-  EXPECT_EQ(read, depths);
+  EXPECT_EQ(HeaderLevels(native.out), depths);
 
   const ProcessResult plain = RunTool({"pandoc", "-f", "opml", "-t", "plain", "--wrap=none", dir / "outline.opml"});
   ASSERT_EQ(plain.exitCode, 0);
