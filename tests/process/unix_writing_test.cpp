@@ -169,6 +169,39 @@ TEST(UnixWriting, AFullDiskLeavesTheOldDocumentAndNoFile) {
   }
 }
 
+// Notes too many for memory wait in a spill file beside the document: a
+// disk that fills while either is written fails the run the same way.
+TEST(UnixWriting, ADiskThatFillsWhileNotesWaitLeavesTheOldDocumentAndNoFile) {
+  std::string outline = ".HEAD 1  Notes\r\n";
+  for (int i = 0; i < 60; ++i) outline += "\r\nText " + std::to_string(i) + " @**" + std::string(2500, 'n') + "\\ on.\r\n";
+  // The formats whose notes wait for the end of the document or section.
+  for (const DocumentFormat waits : {DocumentFormat::Html, DocumentFormat::Opml}) {
+    const FormatRow& row = RowOf(waits);
+    const std::string format(row.name);
+    const std::string document = "notes." + std::string(row.extensions[0]);
+    for (int at : {1, 2, 3, 5}) {
+      SCOPED_TRACE(format + ", from write " + std::to_string(at));
+      UnixFolder f;
+      f.Write("notes.txt", outline);
+      f.Write(document, kOld);
+      const std::set<std::string> before = Entries(f.dir.path);
+      Fault full;
+      full.call = "write";
+      full.at = at;
+      full.all = true;
+      full.error = ENOSPC;
+      ZirnoSetup setup = FaultSetup(full, f.dir.path, f.dir.path);
+      setup.captureErrors = true;
+      setup.env["XDG_CONFIG_HOME"] = f / ".config";
+      const ProcessResult r = RunZirnoWith({"--to", format, "notes.txt"}, setup);
+      EXPECT_EQ(r.err, "zirno: " + document + ": the disk is full, or the file-size limit was reached\n");
+      EXPECT_EQ(r.exitCode, 1);
+      EXPECT_EQ(ReadFile(f / document), kOld);
+      EXPECT_EQ(Entries(f.dir.path), before);
+    }
+  }
+}
+
 TEST(UnixWriting, ALinkedOutputStaysALinkAndItsTargetGetsTheDocument) {
   UnixFolder f;
   f.Write("notes.txt");
