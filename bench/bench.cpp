@@ -42,6 +42,7 @@ const Format kWp5{"5.0", "/xR=50", "OUT.WP5"};
 const Format kOdt{"ODT", "/xR=50", "OUT.ODT"};
 const Format kHtml{"HTML", "/xR=50", "OUT.HTM"};
 const Format kMd{"Markdown", nullptr, "out.md"};
+const Format kOpml{"OPML", nullptr, "out.opml"};
 
 Command ConvertArgs(const Format& f, const std::string& input, const std::string& output = {}) {
   if (f.option == nullptr)
@@ -295,7 +296,7 @@ int main() {
   // The page beside 5.0, whose time it may take half as much again.
   const std::vector<Format> withPage = {kWp42, kWp5, kHtml};
   ConversionRows(dir, Shape::Mixed, 1, withPage);
-  ConversionRows(dir, Shape::Mixed, 100, {kWp42, kWp5, kOdt, kHtml, kMd});
+  ConversionRows(dir, Shape::Mixed, 100, {kWp42, kWp5, kOdt, kHtml, kMd, kOpml});
   ConversionRows(dir, Shape::Mixed, 1024, {kWp42, kWp5, kOdt, kHtml});
   ConversionRows(dir, Shape::Endless, 1, wordPerfect);
   ConversionRows(dir, Shape::Endless, 30, withPage);

@@ -19,6 +19,7 @@
 #include "support/document_structure.h"
 #include "support/html_reader.h"
 #include "support/markdown_check.h"
+#include "support/opml_reader.h"
 #include "support/package_frame.h"
 #include "text/utf8_cp437.h"
 #include "writer/make_writer.h"
@@ -185,6 +186,7 @@ const char* FormatWord(DocumentFormat format) {
     case DocumentFormat::Odt: return "odt";
     case DocumentFormat::Html: return "html";
     case DocumentFormat::Md: return "md";
+    case DocumentFormat::Opml: return "opml";
   }
   return "";
 }
@@ -200,6 +202,7 @@ std::string FinishedProblem(DocumentFormat format, std::string_view document) {
     case DocumentFormat::Wp5: return CheckWp5Body(document.substr(kWp5PrefixSize));
     case DocumentFormat::Html: return PageProblem(document);
     case DocumentFormat::Md: return MarkdownProblem(document);
+    case DocumentFormat::Opml: return OpmlProblem(document);
     case DocumentFormat::Odt: break;
   }
   return PackageFrameProblem(document);
@@ -220,9 +223,11 @@ std::string ConvertAndCheck(RunContext& ctx, const std::string& outline, Documen
   const MemoryRun run = Convert(ctx, outline, format, encoding);
   FuzzCheck(run.exitCode == 0 || run.exitCode == 3, "the conversion ended otherwise than done or stopped");
   const std::string outcome = std::string(FormatWord(format)) + " " + EndOf(run);
-  // A stopped page or Markdown document is completed with what was
+  // A stopped page, Markdown document or outline is completed with what was
   // converted; a stopped WordPerfect document keeps its codes up to the stop.
-  if (run.exitCode != 0 && format != DocumentFormat::Html && format != DocumentFormat::Md) return outcome;
+  if (run.exitCode != 0 && format != DocumentFormat::Html && format != DocumentFormat::Md &&
+      format != DocumentFormat::Opml)
+    return outcome;
   if (run.document.empty()) {
     FuzzCheck(run.exitCode != 0, "a finished run left no document");
     return outcome + ", no document";

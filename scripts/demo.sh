@@ -1,7 +1,7 @@
 #!/bin/sh
 # Each example outline examples/NAME.txt, laid out by NAME.cnf, in; a 5.0, a
-# 4.2 and an OpenDocument document, a web page and Markdown in BUILD/demo
-# out, and the text of the guide as libwpd reads it.
+# 4.2 and an OpenDocument document, a web page, Markdown and an OPML outline
+# in BUILD/demo out, and the text of the guide as libwpd reads it.
 set -eu
 build=${1:-build}
 demo="$build/demo"
@@ -34,6 +34,7 @@ for outline in *.txt; do
   converted "$outline" "$name.wp"
   converted "$outline" "$name.htm"
   converted "$outline" "$name.md"
+  converted "$outline" "$name.opml"
   if [ $odt = yes ] && ! console=$(convert "$outline" "$name.odt"); then
     case $console in
       *"$unbuilt"*) odt=no ;;
@@ -45,6 +46,7 @@ for outline in *.txt; do
   else
     echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2), $demo/$name.htm (a web page) and $demo/$name.md (Markdown), from examples/$outline"
   fi
+  echo "  $demo/$name.opml (an outline for outliners), from examples/$outline"
 done
 [ $odt = yes ] || echo "No OpenDocument: this program was $unbuilt output (apt-get install libminizip-dev, then make demo)."
 echo "The program: $build/zirno; $build/zirno notes.txt makes notes.odt of an outline of yours."

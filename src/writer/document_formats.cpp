@@ -7,6 +7,7 @@
 #include "host/dos_names.h"
 #include "writer/html/html_writer.h"
 #include "writer/md/md_writer.h"
+#include "writer/opml/opml_writer.h"
 #include "writer/wp/wp42_writer.h"
 #include "writer/wp/wp5_writer.h"
 #ifdef ZIRNO_HAVE_ODT
@@ -25,6 +26,13 @@ template <class Writer>
 std::unique_ptr<DocumentWriter> MakeNamed(ByteFile& file, Console& console, std::string_view outlineName,
                                           std::string_view language) {
   return std::make_unique<Writer>(file, console, outlineName, language);
+}
+
+// A format that names its outline.
+template <class Writer>
+std::unique_ptr<DocumentWriter> MakeTitled(ByteFile& file, Console& console, std::string_view outlineName,
+                                           std::string_view) {
+  return std::make_unique<Writer>(file, console, outlineName);
 }
 
 #ifdef ZIRNO_HAVE_ODT
@@ -85,6 +93,17 @@ constexpr FormatRow kFormats[] = {
      .buildPackage = "",
      .unixOnly = true,
      .make = Make<MdWriter>},
+    {.format = DocumentFormat::Opml,
+     .name = "opml",
+     .title = "OPML",
+     .dosTitle = "OPML",
+     .extensions = {"opml", ""},
+     .dosExtension = "",
+     .help = "an outline for outliners",
+     .dosChoice = "",
+     .buildPackage = "",
+     .unixOnly = true,
+     .make = MakeTitled<OpmlWriter>},
 };
 
 // "a, b or c".

@@ -3,6 +3,7 @@
 #include "writer/xml_writer.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -12,27 +13,37 @@ void EndStartTag(XmlWriter& x) {
   x.startTagOpen = false;
 }
 
-bool AllowedControl(unsigned char c) { return c == '\t' || c == '\n' || c == '\r'; }
-
-// Escapes &, <, > and " and drops the control characters that XML 1.0 does
-// not allow (every one below 0x20 except tab, line feed and carriage return).
-// The bytes between those are copied a run at a time.
-void AppendEscaped(std::string& out, std::string_view utf8) {
-  std::size_t from = 0;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if ((c >= 0x20 || AllowedControl(c)) && c != '&' && c != '<' && c != '>' && c != '"') continue;
-    out.append(utf8.substr(from, i - from));
-    from = i + 1;
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '"') out += "&quot;";
-  }
-  out.append(utf8.substr(from));
-}
+// The bytes that stand in XML as they are: all but &, <, > and " and the
+// control characters that XML 1.0 does not allow (every one below 0x20
+// except tab, line feed and carriage return).
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (std::size_t c = 0; c < plain.size(); ++c)
+    plain[c] = (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') && c != '&' && c != '<' && c != '>' && c != '"';
+  return plain;
+}();
 
 }  // namespace
+
+// Escapes the four and drops those control characters. The bytes between
+// them are copied a run at a time, found through one table.
+void XmlEscape(std::string& out, std::string_view utf8) {
+  const char* at = utf8.data();
+  const char* const end = at + utf8.size();
+  while (at < end) {
+    const char* run = at;
+    while (at < end && kPlainBytes[static_cast<unsigned char>(*at)]) ++at;
+    out.append(run, static_cast<std::size_t>(at - run));
+    if (at == end) return;
+    switch (*at++) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: break;
+    }
+  }
+}
 
 void XmlOpen(XmlWriter& x, const char* name) {
   EndStartTag(x);
@@ -46,7 +57,7 @@ void XmlAttribute(XmlWriter& x, const char* name, std::string_view value) {
   x.out += ' ';
   x.out += name;
   x.out += "=\"";
-  AppendEscaped(x.out, value);
+  XmlEscape(x.out, value);
   x.out += '"';
 }
 
@@ -75,7 +86,7 @@ void XmlEmpty(XmlWriter& x, const char* name) {
 void XmlText(XmlWriter& x, std::string_view utf8) {
   if (utf8.empty()) return;
   EndStartTag(x);
-  AppendEscaped(x.out, utf8);
+  XmlEscape(x.out, utf8);
 }
 
 std::size_t XmlContentOffset(XmlWriter& x) {

@@ -29,6 +29,9 @@ void XmlEmpty(XmlWriter& x, const char* name);
 // UTF-8 text, with the characters that XML cannot hold dropped.
 void XmlText(XmlWriter& x, std::string_view utf8);
 
+// Appends utf8 to out escaped so, for a writer that builds its markup itself.
+void XmlEscape(std::string& out, std::string_view utf8);
+
 // Where content written next begins in the buffer (a start tag still open
 // is ended first, so that nothing can be put into its middle).
 std::size_t XmlContentOffset(XmlWriter& x);

@@ -15,6 +15,7 @@
 #include "support/conversion_harness.h"
 #include "support/document_structure.h"
 #include "support/html_reader.h"
+#include "support/opml_reader.h"
 #include "support/odt_reader.h"
 #include "support/shown_words.h"
 #include "text/cp437_unicode.h"
@@ -146,6 +147,7 @@ std::string DocumentProblem(DocumentFormat format, const std::string& document) 
     case DocumentFormat::Wp5: return CheckWp5Body(std::string_view(document).substr(66));
     case DocumentFormat::Html: return PageProblem(document);
     case DocumentFormat::Md: return MarkdownProblem(document);
+    case DocumentFormat::Opml: return OpmlProblem(document);
     case DocumentFormat::Odt: break;
   }
   return "";

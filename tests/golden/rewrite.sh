@@ -57,3 +57,16 @@ cases markdown.txt "$@" | while read -r name options; do
   (cd "$here/../.." && "$zirno" --to md -q "$work/$name.txt" -o "$here/$name.md" $options)
   echo "rewritten Markdown: $name"
 done
+# The outlines of OPML, through the Unix face, each named outline.txt as the
+# test names it.
+while read -r name outline options; do
+  cp "$here/$outline" "$work/outline.txt"
+  # shellcheck disable=SC2086
+  (cd "$work" && "$zirno" --quiet --to opml $options outline.txt -o "$here/$name.opml" </dev/null)
+  echo "rewritten outline: $name"
+done <<'CASES'
+page page.txt --title=yes --center-title --indent-headings --indent-text --text-spacing=1 --protect-headings
+footnotes footnotes.txt --title=no --indent-headings
+skipped skipped_levels.txt
+utf8 utf8_outline.txt --title=yes --center-title
+CASES

@@ -37,6 +37,9 @@ void ExpectDemo(const TempDir& build, bool odt) {
     EXPECT_TRUE(FileExists(demo + n + ".wp"));
     EXPECT_EQ(ReadFile(demo + n + ".htm").substr(0, 15), "<!DOCTYPE html>");
     EXPECT_EQ(ReadFile(demo + n + ".md"), ReadFile(std::string(ZIRNO_SOURCE_DIR) + "/tests/golden/" + n + ".md"));
+    EXPECT_NE(r.out.find("  " + demo + n + ".opml (an outline for outliners), from examples/" + n + ".txt\n"),
+              std::string::npos);
+    EXPECT_EQ(ReadFile(demo + n + ".opml").substr(0, 5), "<?xml");
     if (odt) EXPECT_EQ(ReadFile(demo + n + ".odt").substr(0, 4), "PK\x03\x04");
     else EXPECT_FALSE(FileExists(demo + n + ".odt"));
   }

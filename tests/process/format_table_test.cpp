@@ -64,4 +64,23 @@ TEST(FormatTable, TheManualNamesEachFormatAndItsExtensions) {
   }
 }
 
+// A format of the Unix face alone has no name in the DOS face: an OUTPUT
+// ending in its extension, cut to the DOS face's three letters, is a
+// WordPerfect document as any other unknown extension makes.
+TEST(FormatTable, TheDosFaceCannotReachAUnixOnlyFormat) {
+  for (const FormatRow& row : Formats()) {
+    if (!row.unixOnly) continue;
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.dosExtension, "");
+    EXPECT_EQ(row.dosChoice, "");
+    const std::string extension(row.extensions[0]);
+    std::string output = "out." + extension.substr(0, 3);
+    TempDir dir;
+    WriteFile(dir / "IN.TXT", ".HEAD 1  Heading\r\nText.\r\n");
+    const ProcessResult r = RunZirno({"1", "IN.TXT", output, "/xR=50", "/TI=N", "/IH=N", "/ST=1"}, "", {}, dir.path);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(ReadFile(dir / output).substr(0, 4), "\xFFWPC");
+  }
+}
+
 }  // namespace

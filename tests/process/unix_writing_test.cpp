@@ -60,7 +60,7 @@ bool NoRunLeft(const std::string& folder, const std::string& program) {
 struct SignalCase {
   int sig;
   int exitCode;
-  const char* format;
+  std::string format;
   int files;
   // Each old document has a second name: it is written through.
   bool secondNames = false;
@@ -68,18 +68,23 @@ struct SignalCase {
 
 // Reads made slow keep each run in its middle when the signal comes.
 TEST(UnixWriting, CtrlCAndSigtermInTheMiddleLeaveTheOldDocumentsAndNoFile) {
-  const SignalCase cases[] = {
+  std::vector<SignalCase> cases = {
       {SIGINT, 130, "wp5", 1},  {SIGTERM, 143, "wp42", 1}, {SIGTERM, 143, "odt", 1},
       {SIGINT, 130, "wp5", 4},  {SIGTERM, 143, "wp5", 4},
       {SIGINT, 130, "wp5", 1, true}, {SIGTERM, 143, "odt", 4, true},
   };
+  // The formats that the DOS face's signal tests cannot reach.
+  for (const FormatCase& c : WrittenFormats())
+    if (c.row->unixOnly) {
+      cases.push_back({SIGINT, 130, std::string(c.row->name), 1});
+      cases.push_back({SIGTERM, 143, std::string(c.row->name), 4, true});
+    }
   for (const SignalCase& c : cases) {
-    if (std::string(c.format) == "odt" && !kOdtAvailable) continue;
-    SCOPED_TRACE(std::string(c.format) + ", signal " + std::to_string(c.sig) + ", " + std::to_string(c.files) +
-                 " files");
+    if (c.format == "odt" && !kOdtAvailable) continue;
+    SCOPED_TRACE(c.format + ", signal " + std::to_string(c.sig) + ", " + std::to_string(c.files) + " files");
     UnixFolder f;
     std::vector<std::string> args = {"--to", c.format, "--jobs", "4", "-q"};
-    const std::string extension = std::string(c.format) == "wp42" ? "wp" : c.format;
+    const std::string extension(FormatNamed(c.format)->extensions[0]);
     for (int i = 0; i < c.files; ++i) {
       const std::string name = "large " + std::to_string(i);
       f.Write(name + ".txt", LargeOutline());
@@ -164,6 +169,39 @@ TEST(UnixWriting, AFullDiskLeavesTheOldDocumentAndNoFile) {
   }
 }
 
+// Notes too many for memory wait in a spill file beside the document: a
+// disk that fills while either is written fails the run the same way.
+TEST(UnixWriting, ADiskThatFillsWhileNotesWaitLeavesTheOldDocumentAndNoFile) {
+  std::string outline = ".HEAD 1  Notes\r\n";
+  for (int i = 0; i < 60; ++i) outline += "\r\nText " + std::to_string(i) + " @**" + std::string(2500, 'n') + "\\ on.\r\n";
+  // The formats whose notes wait for the end of the document or section.
+  for (const DocumentFormat waits : {DocumentFormat::Html, DocumentFormat::Opml}) {
+    const FormatRow& row = RowOf(waits);
+    const std::string format(row.name);
+    const std::string document = "notes." + std::string(row.extensions[0]);
+    for (int at : {1, 2, 3, 5}) {
+      SCOPED_TRACE(format + ", from write " + std::to_string(at));
+      UnixFolder f;
+      f.Write("notes.txt", outline);
+      f.Write(document, kOld);
+      const std::set<std::string> before = Entries(f.dir.path);
+      Fault full;
+      full.call = "write";
+      full.at = at;
+      full.all = true;
+      full.error = ENOSPC;
+      ZirnoSetup setup = FaultSetup(full, f.dir.path, f.dir.path);
+      setup.captureErrors = true;
+      setup.env["XDG_CONFIG_HOME"] = f / ".config";
+      const ProcessResult r = RunZirnoWith({"--to", format, "notes.txt"}, setup);
+      EXPECT_EQ(r.err, "zirno: " + document + ": No space left on device\n");
+      EXPECT_EQ(r.exitCode, 1);
+      EXPECT_EQ(ReadFile(f / document), kOld);
+      EXPECT_EQ(Entries(f.dir.path), before);
+    }
+  }
+}
+
 TEST(UnixWriting, ALinkedOutputStaysALinkAndItsTargetGetsTheDocument) {
   UnixFolder f;
   f.Write("notes.txt");
@@ -181,6 +219,35 @@ TEST(UnixWriting, ALinkedOutputStaysALinkAndItsTargetGetsTheDocument) {
   EXPECT_EQ(f.Run({"--to", "wp5", "notes.txt"}).exitCode, 1);
   EXPECT_TRUE(std::filesystem::is_symlink(f / "notes.wp5"));
   EXPECT_EQ(ReadFile(f / "documents/real.wp5"), kOld);
+}
+
+// The DOS face's tests of linked outputs cannot reach these formats.
+TEST(UnixWriting, ALinkedOutputOfAUnixOnlyFormatGetsTheDocumentThatAPlainOneGets) {
+  for (const FormatCase& c : WrittenFormats()) {
+    if (!c.row->unixOnly) continue;
+    const std::string format(c.row->name);
+    const std::string name = "notes." + std::string(c.row->extensions[0]);
+    SCOPED_TRACE(format);
+    UnixFolder plain;
+    plain.Write("notes.txt");
+    ASSERT_EQ(plain.Run({"--to", format, "notes.txt"}).exitCode, 0);
+    const std::string document = ReadFile(plain / name);
+    ASSERT_FALSE(document.empty());
+
+    UnixFolder f;
+    f.Write("notes.txt");
+    std::filesystem::create_directory(f / "documents");
+    f.Write("documents/real", kOld);
+    ASSERT_EQ(symlink("documents/real", (f / name).c_str()), 0);
+    EXPECT_EQ(f.Run({"--to", format, "notes.txt"}).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(f / name));
+    EXPECT_EQ(ReadFile(f / "documents/real"), document);
+    f.Write("documents/real", kOld);
+    f.Write("notes.txt", ".HEAD 1  A\r\nsee@** a note\r\nmore @** text\r\n");
+    EXPECT_EQ(f.Run({"--to", format, "notes.txt"}).exitCode, 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(f / name));
+    EXPECT_EQ(ReadFile(f / "documents/real"), kOld);
+  }
 }
 
 TEST(UnixWriting, AReadOnlyInputIsReadAndLeftAsItWas) {
