@@ -128,8 +128,10 @@ std::string FormatLine(const FormatRow& f) {
   for (std::string_view extension : f.extensions)
     if (!extension.empty()) line += "." + std::string(extension) + " ";
   line.resize(kFormatColumns[1], ' ');
-  line += std::string(f.help) + " (DOS face: ";
-  line += f.dosExtension.empty() ? std::string(f.dosChoice) : "OUTPUT ending in ." + std::string(f.dosExtension);
+  line += std::string(f.help) + (f.unixOnly ? " (Unix face only" : " (DOS face: ");
+  if (!f.unixOnly) {
+    line += f.dosExtension.empty() ? std::string(f.dosChoice) : "OUTPUT ending in ." + std::string(f.dosExtension);
+  }
   if (CanWrite(f.format)) return line + ")\n";
   return line + "),\n" + std::string(kFormatColumns[1], ' ') + "not in this build (it needs " +
          std::string(f.buildPackage) + ")\n";

@@ -9,6 +9,7 @@
 #include "writer/wp/wp42_writer.h"
 #include "writer/wp/wp5_writer.h"
 #ifdef ZIRNO_HAVE_ODT
+#include "writer/docx/docx_writer.h"
 #include "writer/odt/odt_writer.h"
 #endif
 
@@ -25,8 +26,10 @@ std::unique_ptr<DocumentWriter> MakeHtml(ByteFile& file, Console& console, std::
 
 #ifdef ZIRNO_HAVE_ODT
 constexpr WriterMaker kMakeOdt = Make<OdtWriter>;
+constexpr WriterMaker kMakeDocx = Make<DocxWriter>;
 #else
 constexpr WriterMaker kMakeOdt = nullptr;
+constexpr WriterMaker kMakeDocx = nullptr;
 #endif
 
 constexpr FormatRow kFormats[] = {
@@ -70,6 +73,17 @@ constexpr FormatRow kFormats[] = {
      .dosChoice = "",
      .buildPackage = "",
      .make = MakeHtml},
+    {.format = DocumentFormat::Docx,
+     .name = "docx",
+     .title = "Word document",
+     .dosTitle = "Word document",
+     .extensions = {"docx", ""},
+     .dosExtension = "",
+     .help = "a Word document",
+     .dosChoice = "",
+     .unixOnly = true,
+     .buildPackage = "libminizip-dev",
+     .make = kMakeDocx},
 };
 
 // "a, b or c".

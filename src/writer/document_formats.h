@@ -13,7 +13,7 @@
 #include "host/files.h"
 #include "writer/document_writer.h"
 
-enum class DocumentFormat { Wp42, Wp5, Odt, Html };
+enum class DocumentFormat { Wp42, Wp5, Odt, Html, Docx };
 
 // Makes the format's writer; outlineName names the outline for a format that
 // shows it when the outline has no title of its own (a page's title).
@@ -35,6 +35,9 @@ struct FormatRow {
   std::string_view help;
   // The DOS face's option that asks for it where no extension does.
   std::string_view dosChoice;
+  // The DOS face never reaches it: neither an extension nor an option of
+  // its own chooses it there.
+  bool unixOnly = false;
   // The package a build needs to write it; empty when every build can.
   std::string_view buildPackage;
   // Null in a build without the format.

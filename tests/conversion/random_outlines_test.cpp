@@ -15,6 +15,7 @@
 #include "support/document_structure.h"
 #include "support/html_reader.h"
 #include "support/odt_reader.h"
+#include "support/package_frame.h"
 #include "support/shown_words.h"
 #include "text/cp437_unicode.h"
 #include "text/utf8_cp437.h"
@@ -144,6 +145,7 @@ std::string DocumentProblem(DocumentFormat format, const std::string& document) 
     case DocumentFormat::Wp42: return CheckWp42Body(document);
     case DocumentFormat::Wp5: return CheckWp5Body(std::string_view(document).substr(66));
     case DocumentFormat::Html: return PageProblem(document);
+    case DocumentFormat::Docx: return DocxFrameProblem(document);
     case DocumentFormat::Odt: break;
   }
   return "";
