@@ -98,7 +98,7 @@ const std::vector<Scenario>& Scenarios() {
     // The configuration file is read after the output is opened. A page
     // gets footnotes enough that its notes wait in the spill file.
     std::vector<Scenario> jobs;
-    for (const FormatCase& f : WrittenFormats({"/TI=N", "/IH=N", "/ST=1"})) {
+    for (const FormatCase& f : DosFormats({"/TI=N", "/IH=N", "/ST=1"})) {
       const bool page = f.row->format == DocumentFormat::Html;
       Scenario job{f.name, {"1", "IN.TXT", f.dosOutput}, {{"in.txt", page ? NotesOutline() : Outline()}}, f.dosOutput,
                    false, false, {}, {}, {}};

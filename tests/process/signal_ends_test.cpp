@@ -93,7 +93,7 @@ void PrintTo(const Moments& m, std::ostream* os) { *os << m.format.name << (m.se
 
 std::vector<Moments> EveryMoments() {
   std::vector<Moments> all;
-  for (const FormatCase& f : WrittenFormats(kLayout)) {
+  for (const FormatCase& f : DosFormats(kLayout)) {
     all.push_back({f, false});
     all.push_back({f, true});
   }

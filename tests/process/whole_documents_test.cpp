@@ -56,7 +56,7 @@ std::vector<std::string> Conversion(const char* output, std::vector<std::string>
 std::vector<EndCase> EndCases() {
   const std::string pco = PcoFile(400, 0x90, 0x180, 'p');
   std::vector<EndCase> cases;
-  for (const FormatCase& f : WrittenFormats(kLayout)) {
+  for (const FormatCase& f : DosFormats(kLayout)) {
     const char* output = f.dosOutput.c_str();
     cases.push_back({f.name + "Done", Conversion(output, f.dosOptions), Outline(40), -1, 0, true});
     cases.push_back({f.name + "StoppedOnBadInput", Conversion(output, f.dosOptions), kStoppingOutline, -1, 3, true});

@@ -18,7 +18,8 @@ struct FormatCase {
   std::vector<std::string> dosOptions;
 };
 
-// Each written format, the DOS face's options after options of the test's own.
+// Each written format, the DOS face's options after options of the test's
+// own (none reach a format of the Unix face only).
 inline std::vector<FormatCase> WrittenFormats(const std::vector<std::string>& options = {}) {
   std::vector<FormatCase> cases;
   for (const FormatRow& row : Formats()) {
@@ -29,6 +30,14 @@ inline std::vector<FormatCase> WrittenFormats(const std::vector<std::string>& op
     else c.dosOptions.emplace_back(row.dosChoice);
     cases.push_back(c);
   }
+  return cases;
+}
+
+// The written formats that the DOS face reaches, for a test that runs it.
+inline std::vector<FormatCase> DosFormats(const std::vector<std::string>& options = {}) {
+  std::vector<FormatCase> cases;
+  for (const FormatCase& c : WrittenFormats(options))
+    if (!c.row->unixOnly) cases.push_back(c);
   return cases;
 }
 

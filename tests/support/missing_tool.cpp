@@ -15,7 +15,8 @@ std::string ProvidedBy(const std::string& name) {
       {"soffice", "libreoffice-writer-nogui"}, {"chromium", "chromium"},   {"pdftotext", "poppler-utils"},
       {"unzip", "unzip"},                      {"xmllint", "libxml2-utils"}, {"wpd2raw", "libwpd-tools"},
       {"wpd2text", "libwpd-tools"},            {"tmux", "tmux"},             {"groff", "groff-base"},
-      {"man", "man-db"},                       {"node", "nodejs"},
+      {"man", "man-db"},                       {"node", "nodejs"},          {"pandoc", "pandoc"},
+      {"python3", "python3"},
   };
   if (name == "html-validate") return "run make deps, which installs it with npm";
   const auto found = kPackages.find(name);
