@@ -1,7 +1,7 @@
 #!/bin/sh
 # Each example outline examples/NAME.txt, laid out by NAME.cnf, in; a 5.0, a
-# 4.2 and an OpenDocument document and a web page in BUILD/demo out, and the
-# text of the guide as libwpd reads it.
+# 4.2, an OpenDocument and a Word document and a web page in BUILD/demo out,
+# and the text of the guide as libwpd reads it.
 set -eu
 build=${1:-build}
 demo="$build/demo"
@@ -39,8 +39,10 @@ for outline in *.txt; do
       *) printf '%s\n' "$console"; echo "make demo: examples/$outline did not convert to $name.odt" >&2; exit 1 ;;
     esac
   fi
+  # A build that writes OpenDocument writes Word documents too: both need minizip.
+  if [ $odt = yes ]; then converted "$outline" "$name.docx"; fi
   if [ $odt = yes ]; then
-    echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2), $demo/$name.odt (OpenDocument) and $demo/$name.htm (a web page), from examples/$outline"
+    echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2), $demo/$name.odt (OpenDocument), $demo/$name.docx (Word) and $demo/$name.htm (a web page), from examples/$outline"
   else
     echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2) and $demo/$name.htm (a web page), from examples/$outline"
   fi
