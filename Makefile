@@ -36,7 +36,8 @@ build-deps:
 deps: build-deps
 	@./scripts/install-tools.sh "make test" wpd2raw:libwpd-tools tmux:tmux groff:groff-base man:man-db \
 	  soffice:libreoffice-writer-nogui pdftotext:poppler-utils unzip:unzip xmllint:libxml2-utils \
-	  chromium:chromium node:nodejs npm:npm setpriv:util-linux unshare:util-linux useradd:passwd || echo "make test: going on without them; their tests fail" >&2
+	  chromium:chromium node:nodejs npm:npm setpriv:util-linux unshare:util-linux useradd:passwd pandoc:pandoc \
+	  /usr/lib/python3/dist-packages/docx/__init__.py:python3-docx || echo "make test: going on without them; their tests fail" >&2
 	@[ -x tests/validator/node_modules/.bin/html-validate ] || \
 	  npm ci --prefix tests/validator --no-audit --no-fund --loglevel=error || \
 	  echo "make test: html-validate could not be installed; the tests of pages that use it fail" >&2
