@@ -29,14 +29,20 @@ struct Format {
   const char* name;
   const char* option;  // the version option; OpenDocument converts as 5.0 does
   const char* output;
+  bool unixOnly = false;  // the DOS face does not write it
 };
 const Format kWp42{"4.2", "/xR=42", "OUT.WP"};
 const Format kWp5{"5.0", "/xR=50", "OUT.WP5"};
 const Format kOdt{"ODT", "/xR=50", "OUT.ODT"};
 const Format kHtml{"HTML", "/xR=50", "OUT.HTM"};
+const Format kDocx{"DOCX", "", "out.docx", true};
 
+// A format of the Unix face only converts through it, with the same settings.
 Command ConvertArgs(const Format& f, const std::string& input, const std::string& output = {}) {
-  return {ZIRNO_BINARY, "1", input, output.empty() ? f.output : output, "/TI=N", "/IH=N", "/ST=1", f.option};
+  const std::string out = output.empty() ? f.output : output;
+  if (f.unixOnly)
+    return {ZIRNO_BINARY, "-q", "--title=no", "--no-indent-headings", "--text-spacing=1", input, "-o", out};
+  return {ZIRNO_BINARY, "1", input, out, "/TI=N", "/IH=N", "/ST=1", f.option};
 }
 
 // The same conversion through the Unix face: the same settings, the format
@@ -240,7 +246,7 @@ int main() {
   // The page beside 5.0, whose time it may take half as much again.
   const std::vector<Format> withPage = {kWp42, kWp5, kHtml};
   ConversionRows(dir, Shape::Mixed, 1, withPage);
-  ConversionRows(dir, Shape::Mixed, 100, {kWp42, kWp5, kOdt, kHtml});
+  ConversionRows(dir, Shape::Mixed, 100, {kWp42, kWp5, kOdt, kHtml, kDocx});
   ConversionRows(dir, Shape::Mixed, 1024, withPage);
   ConversionRows(dir, Shape::Endless, 1, wordPerfect);
   ConversionRows(dir, Shape::Endless, 30, withPage);

@@ -70,6 +70,7 @@ void AppendOverride(XmlWriter& x, const char* part, const char* type) {
 void AppendParagraphStyle(XmlWriter& x, const std::string& id, const std::string& name, int headingLevel = 0) {
   XmlOpen(x, "w:style");
   XmlAttribute(x, "w:type", "paragraph");
+  if (id == kBodyStyle) XmlAttribute(x, "w:default", "1");
   XmlAttribute(x, "w:styleId", id);
   AppendValue(x, "w:name", name);
   if (id != "Normal") AppendValue(x, "w:basedOn", "Normal");
@@ -118,22 +119,29 @@ void AppendLevel(XmlWriter& x, int level, const ParagraphPlace& place) {
 
 void AppendParagraphProperties(XmlWriter& x, const DocxShape& shape) {
   XmlOpen(x, "w:pPr");
-  if (const char* style = StyleOf(shape)) AppendValue(x, "w:pStyle", style);
-  else AppendValue(x, "w:pStyle", HeadingStyle(shape.headingLevel));
+  // Body text is the default style, which goes unsaid.
+  if (const char* style = StyleOf(shape)) {
+    if (style != std::string_view(kBodyStyle)) AppendValue(x, "w:pStyle", style);
+  } else {
+    AppendValue(x, "w:pStyle", HeadingStyle(shape.headingLevel));
+  }
   // Protection keeps a heading's lines on one page, with what follows.
   if (shape.keepTogether) {
     XmlEmpty(x, "w:keepNext");
     XmlEmpty(x, "w:keepLines");
   }
   if (shape.breakBefore) XmlEmpty(x, "w:pageBreakBefore");
-  XmlOpen(x, "w:spacing");
-  XmlAttribute(x, "w:before", "0");
-  XmlAttribute(x, "w:after", "0");
-  XmlAttribute(x, "w:line", std::to_string(shape.spacing >= 2 ? 2 * kSingleLine : kSingleLine));
-  XmlAttribute(x, "w:lineRule", "auto");
-  XmlClose(x);
-  AppendIndent(x, shape.left, shape.right, shape.firstLine);
-  AppendValue(x, "w:jc", shape.centred ? "center" : "left");
+  // Single spacing, no indent and the left alignment are the defaults, and
+  // go unsaid; a heading's indent is always said, over its numbering's.
+  if (shape.spacing >= 2) {
+    XmlOpen(x, "w:spacing");
+    XmlAttribute(x, "w:line", std::to_string(2 * kSingleLine));
+    XmlAttribute(x, "w:lineRule", "auto");
+    XmlClose(x);
+  }
+  if (shape.headingLevel > 0 || shape.left != 0 || shape.right != 0 || shape.firstLine != 0)
+    AppendIndent(x, shape.left, shape.right, shape.firstLine);
+  if (shape.centred) AppendValue(x, "w:jc", "center");
   XmlClose(x);
 }
 
