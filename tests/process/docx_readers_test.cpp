@@ -54,24 +54,6 @@ std::vector<OutlineCase> EveryOutline() {
   return all;
 }
 
-// A DOS option (/TI=N, /xP=Y, /X1=\30) as the configuration file's line.
-std::string LayoutLineOf(const std::string& option) { return option.substr(1, 2) + " " + option.substr(4) + "\r\n"; }
-
-// The Unix face's run of a case: its layout, or its DOS options, as its
-// configuration file; Unix options as they stand.
-ProcessResult ConvertThroughUnixFace(const OutlineCase& c, const TempDir& dir, const std::string& output) {
-  WriteFile(dir / "in.txt", c.outline);
-  std::string layout = c.layout;
-  std::vector<std::string> args = {"--config=layout.cnf", "-o", output};
-  for (const std::string& option : c.options) {
-    if (option.rfind("--", 0) == 0) args.push_back(option);
-    else if (option.rfind("/xF=", 0) != 0 && option.rfind("/XF=", 0) != 0) layout += LayoutLineOf(option);
-  }
-  WriteFile(dir / "layout.cnf", layout);
-  args.push_back("in.txt");
-  return RunZirno(args, "", {}, dir.path);
-}
-
 // What a reader finds, as python-docx, pandoc and the OpenDocument package
 // each tell it: the headings' levels in order, one line, and the number of
 // footnotes.
@@ -162,8 +144,8 @@ class DocxReaders : public SharedRender<DocxReaders, testing::TestWithParam<Outl
     for (const OutlineCase& c : EveryOutline()) {
       Converted& k = (*cases_)[c.name];
       k.dir = std::make_unique<TempDir>();
-      k.docxRun = ConvertThroughUnixFace(c, *k.dir, "out.docx");
-      k.odtRun = ConvertThroughUnixFace(c, *k.dir, "out.odt");
+      k.docxRun = ConvertCaseThroughUnixFace(c, *k.dir, "out.docx");
+      k.odtRun = ConvertCaseThroughUnixFace(c, *k.dir, "out.odt");
       if (!FileExists(*k.dir / "out.docx") || !FileExists(*k.dir / "out.odt")) continue;
       k.docx = *dir_ / ("docx/" + c.name + ".docx");
       k.odt = *dir_ / ("odt/" + c.name + ".odt");
