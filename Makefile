@@ -77,6 +77,7 @@ picture: demo
 	./scripts/render-picture.sh $(BUILD)/demo/report.odt doc/report-odt.png
 	./scripts/render-picture.sh $(BUILD)/demo/report.wp5 doc/report-wp5.png
 	./scripts/render-picture.sh $(BUILD)/demo/report.htm doc/report-html.png
+	./scripts/render-picture.sh $(BUILD)/demo/report.docx doc/report-docx.png
 
 bench: build
 	$(BUILD)/zirno_bench

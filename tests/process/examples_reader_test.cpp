@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct Example {
   std::string document;
   // version is /xR=50 or /xR=42, or empty for the format extension names
   // (OpenDocument text unless it says .htm).
+  Example() = default;
   Example(const std::string& name, const std::string& version, const std::string& extension = ".odt") {
     const std::string examples = std::string(ZIRNO_SOURCE_DIR) + "/examples/";
     WriteFile(dir / (name + ".txt"), ReadFile(examples + name + ".txt"));
@@ -33,6 +35,17 @@ struct Example {
   std::string Text() const { return RunWpdTool("wpd2text", document).out; }
   std::string Raw() const { return RunWpdTool("wpd2raw", document).out; }
 };
+
+// The example through the Unix face, laid out by its configuration file.
+std::unique_ptr<Example> UnixExample(const std::string& name, const std::string& extension) {
+  auto e = std::make_unique<Example>();
+  const std::string examples = std::string(ZIRNO_SOURCE_DIR) + "/examples/";
+  WriteFile(e->dir / (name + ".txt"), ReadFile(examples + name + ".txt"));
+  WriteFile(e->dir / (name + ".cnf"), ReadFile(examples + name + ".cnf"));
+  e->run = RunZirno({"-q", "--config", name + ".cnf", name + ".txt", "-o", name + extension}, "", {}, e->dir.path);
+  e->document = e->dir / (name + extension);
+  return e;
+}
 
 size_t Count(const std::string& text, const std::string& part) {
   size_t n = 0;
@@ -178,10 +191,14 @@ TEST(ExamplesReader, ThePicturesAreOfWhatTheProgramWritesToday) {
     const std::string extension = name.substr(name.rfind('.'));
     ASSERT_EQ(formats.count(extension), 1u);
     if (!CanWrite(formats.at(extension)->format)) continue;
-    Example e(name.substr(0, name.rfind('.')), std::string(formats.at(extension)->dosChoice), extension);
+    const std::string stem = name.substr(0, name.rfind('.'));
+    const FormatRow& row = *formats.at(extension);
+    // A format of the Unix face only is drawn from what that face writes, as make demo does.
+    const std::unique_ptr<Example> e =
+        row.unixOnly ? UnixExample(stem, extension) : std::make_unique<Example>(stem, std::string(row.dosChoice), extension);
+    const bool package = extension == ".odt" || extension == ".docx";
     const std::string current =
-        RunTool({"sh", "-c", extension == ".odt" ? "unzip -p \"$0\" | sha256sum" : "sha256sum <\"$0\"", e.document})
-            .out;
+        RunTool({"sh", "-c", package ? "unzip -p \"$0\" | sha256sum" : "sha256sum <\"$0\"", e->document}).out;
     EXPECT_EQ(current.substr(0, current.find(' ')), sum) << "make picture draws it again";
   }
   EXPECT_GT(pictures, 0);
