@@ -39,7 +39,8 @@ build-deps:
 deps: build-deps
 	@./scripts/install-tools.sh "make test" wpd2raw:libwpd-tools tmux:tmux groff:groff-base man:man-db \
 	  soffice:libreoffice-writer-nogui pdftotext:poppler-utils unzip:unzip xmllint:libxml2-utils \
-	  chromium:chromium node:nodejs npm:npm cmark-gfm:cmark-gfm setpriv:util-linux unshare:util-linux useradd:passwd java:default-jre-headless pandoc:pandoc || \
+	  chromium:chromium node:nodejs npm:npm cmark-gfm:cmark-gfm setpriv:util-linux unshare:util-linux useradd:passwd java:default-jre-headless pandoc:pandoc \
+	  /usr/lib/python3/dist-packages/docx/__init__.py:python3-docx || \
 	  echo "make test: going on without them; their tests fail" >&2
 	@# The checkers from npm, at the versions of the lock file; the Nu HTML
 	@# checker runs on Debian's Java, so no install script fetches another.
@@ -93,6 +94,7 @@ picture: demo
 	./scripts/render-picture.sh $(BUILD)/demo/report.wp5 doc/report-wp5.png
 	./scripts/render-picture.sh $(BUILD)/demo/report.htm doc/report-html.png
 	./scripts/render-picture.sh $(BUILD)/demo/guide.md doc/guide-md.png
+	./scripts/render-picture.sh $(BUILD)/demo/report.docx doc/report-docx.png
 
 bench: build
 	$(BUILD)/zirno_bench

@@ -43,7 +43,9 @@ const Format kOdt{"ODT", "/xR=50", "OUT.ODT"};
 const Format kHtml{"HTML", "/xR=50", "OUT.HTM"};
 const Format kMd{"Markdown", nullptr, "out.md"};
 const Format kOpml{"OPML", nullptr, "out.opml"};
+const Format kDocx{"DOCX", nullptr, "out.docx"};
 
+// A format of the Unix face only converts through it, with the same settings.
 Command ConvertArgs(const Format& f, const std::string& input, const std::string& output = {}) {
   if (f.option == nullptr)
     return {ZIRNO_BINARY, "-q", "--title=no", "--no-indent-headings", "--text-spacing=1", input, "-o",
@@ -296,7 +298,7 @@ int main() {
   // The page beside 5.0, whose time it may take half as much again.
   const std::vector<Format> withPage = {kWp42, kWp5, kHtml};
   ConversionRows(dir, Shape::Mixed, 1, withPage);
-  ConversionRows(dir, Shape::Mixed, 100, {kWp42, kWp5, kOdt, kHtml, kMd, kOpml});
+  ConversionRows(dir, Shape::Mixed, 100, {kWp42, kWp5, kOdt, kHtml, kMd, kOpml, kDocx});
   ConversionRows(dir, Shape::Mixed, 1024, {kWp42, kWp5, kOdt, kHtml});
   ConversionRows(dir, Shape::Endless, 1, wordPerfect);
   ConversionRows(dir, Shape::Endless, 30, withPage);

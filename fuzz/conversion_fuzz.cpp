@@ -14,17 +14,18 @@
 
 namespace {
 
-// One input in 64 writes OpenDocument, chosen by a hash of the whole input
-// rather than by a byte of it: an OpenDocument run costs the fuzzer some
-// twenty WordPerfect runs, and the mutants of an input that wrote it write
-// it no more often than any others, however many of them the corpus keeps.
-// Of the rest, one in sixteen writes OPML, and the others keep the version
-// their first bit chose before, or a page. A
-// build without OpenDocument converts the chosen ones to 5.0 alone.
+// One input in 64 writes OpenDocument and one a Word document, chosen by a
+// hash of the whole input rather than by a byte of it: a package's run costs
+// the fuzzer some twenty WordPerfect runs, and the mutants of an input that
+// wrote it write it no more often than any others, however many of them the
+// corpus keeps. Of the rest, one in sixteen writes OPML, and the others keep
+// the version their first bit chose before, or a page. A build without
+// packages converts the chosen ones to 5.0 alone.
 DocumentFormat ChooseFormat(const std::uint8_t* data, std::size_t size) {
   std::uint32_t hash = 2166136261u;
   for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
   if (hash % 64 == 0) return DocumentFormat::Odt;
+  if (hash % 64 == 1) return DocumentFormat::Docx;
   // One in sixteen others an OPML outline, as cheap to write as a page.
   if (hash % 16 == 1) return DocumentFormat::Opml;
   const bool wp5 = data[0] & 1;

@@ -167,15 +167,32 @@ MemoryRun Convert(RunContext& ctx, const std::string& outline, DocumentFormat fo
   return run;
 }
 
+// Empty when a finished document is well formed for its format.
+std::string FinishedProblem(DocumentFormat format, std::string_view document) {
+  switch (format) {
+    case DocumentFormat::Wp42: return CheckWp42Body(document);
+    case DocumentFormat::Wp5: return CheckWp5Body(document.substr(kWp5PrefixSize));
+    case DocumentFormat::Html: return PageProblem(document);
+    case DocumentFormat::Md: return MarkdownProblem(document);
+    case DocumentFormat::Opml: return OpmlProblem(document);
+    case DocumentFormat::Docx: return DocxFrameProblem(document);
+    case DocumentFormat::Odt: break;
+  }
+  return PackageFrameProblem(document);
+}
+
 // Only 5.0 stops at a footnote too long for its size field. A run that
 // stops before its conversion begins leaves no document in either format.
-std::string CheckAsWp5(RunContext& ctx, const std::string& outline, TextEncoding encoding, const MemoryRun& odt) {
+
+std::string CheckAsWp5(RunContext& ctx, const std::string& outline, TextEncoding encoding, DocumentFormat format,
+                       const MemoryRun& package) {
   const MemoryRun wp5 = Convert(ctx, outline, DocumentFormat::Wp5, encoding);
   if (!Contains(wp5.console, "Footnote too long for WordPerfect 5.0"))
-    FuzzCheck(odt.exitCode == wp5.exitCode && odt.console == wp5.console, "OpenDocument ended otherwise than 5.0");
-  FuzzCheck(odt.document.empty() == wp5.document.empty(), "OpenDocument began otherwise than 5.0");
-  if (odt.document.empty()) return "as 5.0, no document";
-  FuzzCheck(PackageFrameProblem(odt.document).empty(), PackageFrameProblem(odt.document));
+    FuzzCheck(package.exitCode == wp5.exitCode && package.console == wp5.console, "the package ended otherwise than 5.0");
+  FuzzCheck(package.document.empty() == wp5.document.empty(), "the package began otherwise than 5.0");
+  if (package.document.empty()) return "as 5.0, no document";
+  const std::string problem = FinishedProblem(format, package.document);
+  FuzzCheck(problem.empty(), problem);
   return "as 5.0, a whole package";
 }
 
@@ -187,6 +204,7 @@ const char* FormatWord(DocumentFormat format) {
     case DocumentFormat::Html: return "html";
     case DocumentFormat::Md: return "md";
     case DocumentFormat::Opml: return "opml";
+    case DocumentFormat::Docx: return "docx";
   }
   return "";
 }
@@ -195,30 +213,19 @@ std::string EndOf(const MemoryRun& run) {
   return run.exitCode == 0 ? "done" : "stopped " + std::to_string(run.exitCode) + ": " + LastLines(run.console);
 }
 
-// Empty when a finished document is well formed for its format.
-std::string FinishedProblem(DocumentFormat format, std::string_view document) {
-  switch (format) {
-    case DocumentFormat::Wp42: return CheckWp42Body(document);
-    case DocumentFormat::Wp5: return CheckWp5Body(document.substr(kWp5PrefixSize));
-    case DocumentFormat::Html: return PageProblem(document);
-    case DocumentFormat::Md: return MarkdownProblem(document);
-    case DocumentFormat::Opml: return OpmlProblem(document);
-    case DocumentFormat::Odt: break;
-  }
-  return PackageFrameProblem(document);
-}
 
 }  // namespace
 
-// OpenDocument is checked against 5.0: the 5.0 run's outcome comes first,
-// then the OpenDocument run's where the build has it.
+// A package (OpenDocument, Word) is checked against 5.0: the 5.0 run's
+// outcome comes first, then the package's where the build has it.
 std::string ConvertAndCheck(RunContext& ctx, const std::string& outline, DocumentFormat format, TextEncoding encoding) {
-  if (format == DocumentFormat::Odt) {
+  if (format == DocumentFormat::Odt || format == DocumentFormat::Docx) {
     const std::string wp5 = ConvertAndCheck(ctx, outline, DocumentFormat::Wp5, encoding);
-    if (!CanWrite(DocumentFormat::Odt)) return wp5;
-    const MemoryRun odt = Convert(ctx, outline, format, encoding);
-    FuzzCheck(odt.exitCode == 0 || odt.exitCode == 3, "the conversion ended otherwise than done or stopped");
-    return wp5 + "; odt " + EndOf(odt) + ", " + CheckAsWp5(ctx, outline, encoding, odt);
+    if (!CanWrite(format)) return wp5;
+    const MemoryRun package = Convert(ctx, outline, format, encoding);
+    FuzzCheck(package.exitCode == 0 || package.exitCode == 3, "the conversion ended otherwise than done or stopped");
+    return wp5 + "; " + FormatWord(format) + " " + EndOf(package) + ", " +
+           CheckAsWp5(ctx, outline, encoding, format, package);
   }
   const MemoryRun run = Convert(ctx, outline, format, encoding);
   FuzzCheck(run.exitCode == 0 || run.exitCode == 3, "the conversion ended otherwise than done or stopped");

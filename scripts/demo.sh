@@ -1,7 +1,7 @@
 #!/bin/sh
 # Each example outline examples/NAME.txt, laid out by NAME.cnf, in; a 5.0, a
-# 4.2 and an OpenDocument document, a web page, Markdown and an OPML outline
-# in BUILD/demo out, and the text of the guide as libwpd reads it.
+# 4.2, an OpenDocument and a Word document, a web page, Markdown and an OPML
+# outline in BUILD/demo out, and the text of the guide as libwpd reads it.
 set -eu
 build=${1:-build}
 demo="$build/demo"
@@ -41,8 +41,10 @@ for outline in *.txt; do
       *) printf '%s\n' "$console"; echo "make demo: examples/$outline did not convert to $name.odt" >&2; exit 1 ;;
     esac
   fi
+  # A build that writes OpenDocument writes Word documents too: both need minizip.
+  if [ $odt = yes ]; then converted "$outline" "$name.docx"; fi
   if [ $odt = yes ]; then
-    echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2), $demo/$name.odt (OpenDocument), $demo/$name.htm (a web page) and $demo/$name.md (Markdown), from examples/$outline"
+    echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2), $demo/$name.odt (OpenDocument), $demo/$name.docx (Word), $demo/$name.htm (a web page) and $demo/$name.md (Markdown), from examples/$outline"
   else
     echo "  $demo/$name.wp5 (WordPerfect 5.0), $demo/$name.wp (4.2), $demo/$name.htm (a web page) and $demo/$name.md (Markdown), from examples/$outline"
   fi

@@ -3,8 +3,9 @@
 # page, or of Markdown as cmark-gfm renders it, the first screen headless
 # Chromium shows), and the document's
 # checksum in pictures.sha256 beside it. Usage: DOCUMENT PNG
-# An OpenDocument file's checksum is of its parts as unzip reads them: the
-# compressed bytes depend on zlib's version as well as on the program.
+# A package's (OpenDocument, Word) checksum is of its parts as unzip reads
+# them: the compressed bytes depend on zlib's version as well as on the
+# program.
 set -eu
 [ $# -eq 2 ] || { echo "usage: $0 DOCUMENT PNG" >&2; exit 2; }
 document=$1
@@ -48,7 +49,7 @@ cp "$work/page.png" "$png"
 sums="$(dirname "$png")/pictures.sha256"
 touch "$sums"
 case $name in
-  *.odt) sum=$(unzip -p "$work/$name" | sha256sum) ;;
+  *.odt | *.docx) sum=$(unzip -p "$work/$name" | sha256sum) ;;
   *) sum=$(sha256sum <"$work/$name") ;;
 esac
 { grep -v "  $name\$" "$sums" || true; echo "${sum%% *}  $name"; } | sort -k2 >"$work/sums"

@@ -12,7 +12,7 @@ _zirno_dos_options="/IH=Y /IH=N /IT=Y /IT=N /ST=1 /ST=2 /SH=1 /SH=2 /xP=Y /xP=N 
 # name, nothing for an option that takes no value.
 _zirno_values() {
   case $1 in
-    --to | -t) echo "wp42 wp5 odt html md opml" ;;
+    --to | -t) echo "wp42 wp5 odt html md opml docx" ;;
     --encoding) echo "cp437 utf-8 auto" ;;
     --title) echo "auto yes no" ;;
     --numbering) echo "auto fixed" ;;

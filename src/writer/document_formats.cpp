@@ -11,6 +11,7 @@
 #include "writer/wp/wp42_writer.h"
 #include "writer/wp/wp5_writer.h"
 #ifdef ZIRNO_HAVE_ODT
+#include "writer/docx/docx_writer.h"
 #include "writer/odt/odt_writer.h"
 #endif
 
@@ -37,8 +38,10 @@ std::unique_ptr<DocumentWriter> MakeTitled(ByteFile& file, Console& console, std
 
 #ifdef ZIRNO_HAVE_ODT
 constexpr WriterMaker kMakeOdt = MakeNamed<OdtWriter>;
+constexpr WriterMaker kMakeDocx = Make<DocxWriter>;
 #else
 constexpr WriterMaker kMakeOdt = nullptr;
+constexpr WriterMaker kMakeDocx = nullptr;
 #endif
 
 constexpr FormatRow kFormats[] = {
@@ -104,6 +107,17 @@ constexpr FormatRow kFormats[] = {
      .buildPackage = "",
      .unixOnly = true,
      .make = MakeTitled<OpmlWriter>},
+    {.format = DocumentFormat::Docx,
+     .name = "docx",
+     .title = "Word document",
+     .dosTitle = "Word document",
+     .extensions = {"docx", ""},
+     .dosExtension = "",
+     .help = "a Word document",
+     .dosChoice = "",
+     .buildPackage = "libminizip-dev",
+     .unixOnly = true,
+     .make = kMakeDocx},
 };
 
 // "a, b or c".

@@ -13,7 +13,7 @@
 #include "host/files.h"
 #include "writer/document_writer.h"
 
-enum class DocumentFormat { Wp42, Wp5, Odt, Html, Md, Opml };
+enum class DocumentFormat { Wp42, Wp5, Odt, Html, Md, Opml, Docx };
 
 // Makes the format's writer; outlineName names the outline for a format that
 // shows it when the outline has no title of its own (a page's title), and

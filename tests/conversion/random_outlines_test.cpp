@@ -17,6 +17,7 @@
 #include "support/html_reader.h"
 #include "support/opml_reader.h"
 #include "support/odt_reader.h"
+#include "support/package_frame.h"
 #include "support/shown_words.h"
 #include "text/cp437_unicode.h"
 #include "text/utf8_cp437.h"
@@ -148,6 +149,7 @@ std::string DocumentProblem(DocumentFormat format, const std::string& document) 
     case DocumentFormat::Html: return PageProblem(document);
     case DocumentFormat::Md: return MarkdownProblem(document);
     case DocumentFormat::Opml: return OpmlProblem(document);
+    case DocumentFormat::Docx: return DocxFrameProblem(document);
     case DocumentFormat::Odt: break;
   }
   return "";

@@ -4,6 +4,7 @@
 // fuzz/outcomes.txt holds for it (how its run ended, what its document is).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <string>
@@ -27,11 +28,11 @@ TEST_P(KeptFuzzInput, GivesItsOutcome) {
   const auto expected = Outcomes().find(GetParam().path);
   ASSERT_NE(expected, Outcomes().end()) << "fuzz/outcomes.txt has no outcome for " << GetParam().path
                                         << " (build/kept_outcomes fuzz > fuzz/outcomes.txt records it)";
-  // A build without OpenDocument gives the 5.0 part of an OpenDocument
-  // outcome alone.
+  // A build without packages gives the 5.0 part of a package's outcome
+  // alone.
   const std::string& outcome = expected->second;
-  EXPECT_EQ(OutcomeOf(GetParam(), kFuzz),
-            CanWrite(DocumentFormat::Odt) ? outcome : outcome.substr(0, outcome.find("; odt ")));
+  const std::size_t package = std::min(outcome.find("; odt "), outcome.find("; docx "));
+  EXPECT_EQ(OutcomeOf(GetParam(), kFuzz), CanWrite(DocumentFormat::Odt) ? outcome : outcome.substr(0, package));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, KeptFuzzInput, testing::ValuesIn(KeptInputs(kFuzz)), [](const auto& info) {

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Rewrites the golden documents of the named cases (all when none is named)
 # with the program in BUILD (default build): those of cases.txt in both
-# versions, the pages of pages.txt and the Markdown of markdown.txt. Run it only when a change means to
+# versions, the pages of pages.txt the Markdown of markdown.txt and the Word documents' parts of docx.txt. Run it only when a change means to
 # alter the documents, then read the change of each with listing.py, or of a
 # page with diff.
 set -eu
@@ -70,3 +70,16 @@ footnotes footnotes.txt --title=no --indent-headings
 skipped skipped_levels.txt
 utf8 utf8_outline.txt --title=yes --center-title
 CASES
+# A Word document through the Unix face, its DOS options as its configuration.
+cases docx.txt "$@" | while read -r name options; do
+  : >"$work/layout.cnf"
+  for option in $options; do
+    printf '%s %s\r\n' "$(echo "$option" | cut -c2-3)" "$(echo "$option" | cut -c5-)" >>"$work/layout.cnf"
+  done
+  cp "$work/$name.txt" "$work/in.txt"
+  rm -f "$work/out.docx"
+  (cd "$work" && "$zirno" --config=layout.cnf -o out.docx in.txt </dev/null >/dev/null)
+  unzip -p "$work/out.docx" word/document.xml word/footnotes.xml word/numbering.xml docProps/core.xml \
+    >"$here/$name.docx.xml"
+  echo "rewritten Word document: $name"
+done

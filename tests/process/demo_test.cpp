@@ -1,6 +1,6 @@
 // make demo's script through the shell: every example converted to 5.0, 4.2,
-// a web page and, when the program writes it, OpenDocument, each document
-// named.
+// a web page and, when the program writes them, OpenDocument and Word, each
+// document named.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -30,7 +30,7 @@ void ExpectDemo(const TempDir& build, bool odt) {
     const std::string n = name;
     const std::string page = demo + n + ".htm (a web page) and " + demo + n + ".md (Markdown), from examples/" + n + ".txt\n";
     const std::string line = odt ? "  " + demo + n + ".wp5 (WordPerfect 5.0), " + demo + n + ".wp (4.2), " + demo + n +
-                                       ".odt (OpenDocument), " + page
+                                       ".odt (OpenDocument), " + demo + n + ".docx (Word), " + page
                                  : "  " + demo + n + ".wp5 (WordPerfect 5.0), " + demo + n + ".wp (4.2), " + page;
     EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
     EXPECT_EQ(ReadFile(demo + n + ".wp5").substr(0, 4), "\xFFWPC");
@@ -40,8 +40,10 @@ void ExpectDemo(const TempDir& build, bool odt) {
     EXPECT_NE(r.out.find("  " + demo + n + ".opml (an outline for outliners), from examples/" + n + ".txt\n"),
               std::string::npos);
     EXPECT_EQ(ReadFile(demo + n + ".opml").substr(0, 5), "<?xml");
-    if (odt) EXPECT_EQ(ReadFile(demo + n + ".odt").substr(0, 4), "PK\x03\x04");
-    else EXPECT_FALSE(FileExists(demo + n + ".odt"));
+    for (const std::string package : {".odt", ".docx"}) {
+      if (odt) EXPECT_EQ(ReadFile(demo + n + package).substr(0, 4), "PK\x03\x04");
+      else EXPECT_FALSE(FileExists(demo + n + package));
+    }
   }
   EXPECT_EQ(r.out.find("No OpenDocument") == std::string::npos, odt) << r.out;
 }

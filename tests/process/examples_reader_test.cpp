@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct Example {
   std::string document;
   // version is /xR=50 or /xR=42, or empty for the format extension names
   // (OpenDocument text unless it says .htm).
+  Example() = default;
   Example(const std::string& name, const std::string& version, const std::string& extension = ".odt") {
     const std::string examples = std::string(ZIRNO_SOURCE_DIR) + "/examples/";
     WriteFile(dir / (name + ".txt"), ReadFile(examples + name + ".txt"));
@@ -195,7 +197,7 @@ TEST(ExamplesReader, ThePicturesAreOfWhatTheProgramWritesToday) {
     if (!CanWrite(formats.at(extension)->format)) continue;
     const std::string document = ExampleDocument(name.substr(0, name.rfind('.')), *formats.at(extension), dir);
     const std::string current =
-        RunTool({"sh", "-c", extension == ".odt" ? "unzip -p \"$0\" | sha256sum" : "sha256sum <\"$0\"", document}).out;
+        RunTool({"sh", "-c", extension == ".odt" || extension == ".docx" ? "unzip -p \"$0\" | sha256sum" : "sha256sum <\"$0\"", document}).out;
     EXPECT_EQ(current.substr(0, current.find(' ')), sum) << "make picture draws it again";
   }
   EXPECT_GT(pictures, 0);

@@ -1,5 +1,6 @@
 // Every golden outline converted by the program as a process, each document
-// and page compared byte for byte with the golden file beside the outline.
+// and page compared byte for byte with the golden file beside the outline,
+// and each golden Word document's parts with theirs.
 // The golden files were checked once by hand against the formats' code
 // tables and with libwpd, the pages against their outlines and in Chromium;
 // this test only reads them (tests/golden/rewrite.sh writes them, on purpose).
@@ -8,6 +9,7 @@
 #include "support/conversion_harness.h"
 #include "support/golden_cases.h"
 #include "support/process_runner.h"
+#include "writer/make_writer.h"
 
 namespace {
 
@@ -48,6 +50,27 @@ TEST_P(GoldenDocument, IsWrittenByteForByte) {
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(Difference(ReadFile(dir / output), expected), "");
 }
+
+// A Word document's parts as unzip gives their text: the compressed bytes
+// depend on zlib's version as well as on the program.
+class GoldenDocx : public testing::TestWithParam<GoldenOutline> {};
+
+TEST_P(GoldenDocx, HasItsPartsByteForByte) {
+  if (!CanWrite(DocumentFormat::Docx)) GTEST_SKIP() << "this build writes no Word documents";
+  const GoldenOutline& g = GetParam();
+  TempDir dir;
+  const ProcessResult run =
+      ConvertCaseThroughUnixFace({g.name, GoldenOutlineText(g), "", g.options}, dir, "out.docx");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const ProcessResult parts = RunTool({"unzip", "-p", dir / "out.docx", "word/document.xml", "word/footnotes.xml",
+                                       "word/numbering.xml", "docProps/core.xml"});
+  const std::string expected = ReadFile(kGolden + g.name + ".docx.xml");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(parts.out, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenDocx, testing::ValuesIn(GoldenOutlines("docx.txt")),
+                         [](const testing::TestParamInfo<GoldenOutline>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenDocument, testing::ValuesIn(ReadCases()),
                          [](const testing::TestParamInfo<GoldenCase>& info) {

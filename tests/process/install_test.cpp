@@ -56,7 +56,7 @@ TEST(Install, PutsAWorkingProgramItsCompletionAndItsManualPageBelowThePrefix) {
     std::string offered;
   };
   const Case cases[] = {
-      {"zirno --to ", "wp42 wp5 odt html md opml\n"},       {"zirno --to=", "wp42 wp5 odt html md opml\n"},
+      {"zirno --to ", "wp42 wp5 odt html md opml docx\n"},       {"zirno --to=", "wp42 wp5 odt html md opml docx\n"},
       {"zirno --to = w", "wp42 wp5\n"},        {"zirno --encoding ", "cp437 utf-8 auto\n"},
       {"zirno a.txt --title=", "auto yes no\n"}, {"zirno --numbering ", "auto fixed\n"},
       {"zirno --no-i", "--no-indent-headings --no-indent-text\n"},

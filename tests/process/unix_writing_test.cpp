@@ -19,7 +19,7 @@
 #include "support/format_cases.h"
 #include "support/fault_shim.h"
 #include "support/unix_folder.h"
-#include "writer/odt_available.h"
+#include "writer/make_writer.h"
 
 namespace {
 
@@ -72,6 +72,7 @@ TEST(UnixWriting, CtrlCAndSigtermInTheMiddleLeaveTheOldDocumentsAndNoFile) {
       {SIGINT, 130, "wp5", 1},  {SIGTERM, 143, "wp42", 1}, {SIGTERM, 143, "odt", 1},
       {SIGINT, 130, "wp5", 4},  {SIGTERM, 143, "wp5", 4},
       {SIGINT, 130, "wp5", 1, true}, {SIGTERM, 143, "odt", 4, true},
+      {SIGTERM, 143, "docx", 1},     {SIGINT, 130, "docx", 4, true},
   };
   // The formats that the DOS face's signal tests cannot reach.
   for (const FormatCase& c : WrittenFormats())
@@ -80,8 +81,9 @@ TEST(UnixWriting, CtrlCAndSigtermInTheMiddleLeaveTheOldDocumentsAndNoFile) {
       cases.push_back({SIGTERM, 143, std::string(c.row->name), 4, true});
     }
   for (const SignalCase& c : cases) {
-    if (c.format == "odt" && !kOdtAvailable) continue;
-    SCOPED_TRACE(c.format + ", signal " + std::to_string(c.sig) + ", " + std::to_string(c.files) + " files");
+    if (!CanWrite(FormatNamed(c.format)->format)) continue;
+    SCOPED_TRACE(std::string(c.format) + ", signal " + std::to_string(c.sig) + ", " + std::to_string(c.files) +
+                 " files");
     UnixFolder f;
     std::vector<std::string> args = {"--to", c.format, "--jobs", "4", "-q"};
     const std::string extension(FormatNamed(c.format)->extensions[0]);

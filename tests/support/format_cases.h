@@ -19,7 +19,8 @@ struct FormatCase {
   std::vector<std::string> dosOptions;
 };
 
-// Each written format, the DOS face's options after options of the test's own.
+// Each written format, the DOS face's options after options of the test's
+// own (none reach a format of the Unix face only).
 inline std::vector<FormatCase> WrittenFormats(const std::vector<std::string>& options = {}) {
   std::vector<FormatCase> cases;
   for (const FormatRow& row : Formats()) {

@@ -77,3 +77,23 @@ std::map<std::string, ConvertedCase> ConvertEveryCase(const std::string& output,
   }
   return converted;
 }
+
+namespace {
+
+// A DOS option (/TI=N, /xP=Y, /X1=\30) as the configuration file's line.
+std::string LayoutLineOf(const std::string& option) { return option.substr(1, 2) + " " + option.substr(4) + "\r\n"; }
+
+}  // namespace
+
+ProcessResult ConvertCaseThroughUnixFace(const OutlineCase& c, const TempDir& dir, const std::string& output) {
+  WriteFile(dir / "in.txt", c.outline);
+  std::string layout = c.layout;
+  std::vector<std::string> args = {"--config=layout.cnf", "-o", output};
+  for (const std::string& option : c.options) {
+    if (option.rfind("--", 0) == 0) args.push_back(option);
+    else if (option.rfind("/xF=", 0) != 0 && option.rfind("/XF=", 0) != 0) layout += LayoutLineOf(option);
+  }
+  WriteFile(dir / "layout.cnf", layout);
+  args.push_back("in.txt");
+  return RunZirno(args, "", {}, dir.path);
+}

@@ -36,6 +36,11 @@ std::vector<OutlineCase> ExampleAndGoldenOutlines();
 // program as a process, to output, with the option more added when given.
 ProcessResult ConvertCase(const OutlineCase& c, const TempDir& dir, const std::string& output, const char* more);
 
+// The same through the Unix face, to output in dir (the outline as in.txt):
+// its layout, or its DOS options, as its configuration file; its Unix
+// options (--title=no) as they stand.
+ProcessResult ConvertCaseThroughUnixFace(const OutlineCase& c, const TempDir& dir, const std::string& output);
+
 // Every case of ExampleAndGoldenOutlines converted in a folder of its own,
 // to output and to OUT.WP5, and the document copied into shared as
 // CASE.extension: a suite's documents side by side, under names that

@@ -18,6 +18,7 @@ std::string ProvidedBy(const std::string& name) {
       {"man", "man-db"},                       {"node", "nodejs"},
       {"java", "default-jre-headless"},        {"pandoc", "pandoc"},        {"pdfinfo", "poppler-utils"},
       {"cmark-gfm", "cmark-gfm"},
+      {"python3", "python3"},
   };
   if (name == "html-validate") return "run make deps, which installs it with npm";
   const auto found = kPackages.find(name);

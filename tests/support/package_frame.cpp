@@ -18,6 +18,9 @@ constexpr std::size_t kDirectoryEndSize = 22;
 const std::string_view kMediaType = "application/vnd.oasis.opendocument.text";
 const std::vector<std::string_view> kParts = {"mimetype", "content.xml", "styles.xml", "meta.xml",
                                               "META-INF/manifest.xml"};
+const std::vector<std::string_view> kDocxParts = {
+    "[Content_Types].xml", "_rels/.rels",        "word/_rels/document.xml.rels", "word/styles.xml",  "word/settings.xml",
+    "word/document.xml",   "word/footnotes.xml", "word/numbering.xml",           "docProps/core.xml"};
 
 std::uint32_t Le(std::string_view b, std::size_t at, int bytes) {
   std::uint32_t v = 0;
@@ -37,14 +40,14 @@ std::string FirstPartProblem(std::string_view p) {
   return {};
 }
 
-std::string DirectoryProblem(std::string_view p) {
+std::string DirectoryProblem(std::string_view p, const std::vector<std::string_view>& parts) {
   if (p.size() < kDirectoryEndSize) return "too short for a package";
   const std::size_t end = p.size() - kDirectoryEndSize;
   if (Le(p, end, 4) != kDirectoryEnd) return "no end record at the end";
-  if (Le(p, end + 10, 2) != kParts.size()) return "the directory does not list five parts";
+  if (Le(p, end + 10, 2) != parts.size()) return "the directory does not list the parts";
   std::size_t at = Le(p, end + 16, 4);
   if (at + Le(p, end + 12, 4) != end) return "the directory does not reach the end record";
-  for (std::string_view part : kParts) {
+  for (std::string_view part : parts) {
     if (at + kDirectoryEntrySize > end || Le(p, at, 4) != kDirectoryEntry) return "a directory entry is broken";
     const std::size_t nameLength = Le(p, at + 28, 2);
     if (p.substr(at + kDirectoryEntrySize, nameLength) != part) return "the parts are not in their order";
@@ -57,5 +60,10 @@ std::string DirectoryProblem(std::string_view p) {
 
 std::string PackageFrameProblem(std::string_view package) {
   if (std::string problem = FirstPartProblem(package); !problem.empty()) return problem;
-  return DirectoryProblem(package);
+  return DirectoryProblem(package, kParts);
+}
+
+std::string DocxFrameProblem(std::string_view package) {
+  if (package.size() < kLocalHeaderSize || Le(package, 0, 4) != kLocalHeader) return "no local header at the start";
+  return DirectoryProblem(package, kDocxParts);
 }
