@@ -4,7 +4,12 @@
 // end content.xml gets its styles and then the spooled text.
 #include "writer/odt/odt_writer.h"
 
+#include <bit>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "host/console.h"
 #include "host/files.h"
@@ -26,6 +31,43 @@ constexpr char32_t kParagraphSign = 0x00B6;
 
 // Bytes that stand for themselves in the text; a blank is one of them.
 bool PlainByte(unsigned char c) { return c >= 0x20 && c < 0x7F; }
+
+#if defined(__SSE2__)
+// A bit for each of sixteen bytes that ends a run of text: one that is not
+// plain, or a blank after a blank. The bytes before them are read too.
+unsigned RunStops(const char* at) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
+  // From the blank on, a plain byte counts up to below 0x5F.
+  const __m128i fromBlank = _mm_sub_epi8(v, _mm_set1_epi8(0x20));
+  const __m128i top = _mm_set1_epi8(0x5E);
+  const __m128i notPlain = _mm_xor_si128(_mm_cmpeq_epi8(_mm_min_epu8(fromBlank, top), fromBlank), _mm_set1_epi8(-1));
+  const __m128i blank = _mm_set1_epi8(' ');
+  const __m128i second = _mm_and_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(before, blank));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(notPlain, second)));
+}
+#endif
+
+// Where a run of text that goes on at j ends: at the first byte that is not
+// plain, or at a blank after a blank, which a reader would drop. The byte
+// before j is part of the run.
+std::size_t RunEnd(std::string_view bytes, std::size_t j) {
+  const std::size_t n = bytes.size();
+#if defined(__SSE2__)
+  for (; j + 16 <= n; j += 16) {
+    if (const unsigned bits = RunStops(bytes.data() + j)) return j + static_cast<std::size_t>(std::countr_zero(bits));
+  }
+  if (n >= 17 && j < n) {
+    const unsigned bits = RunStops(bytes.data() + n - 16) >> (16 - (n - j));
+    return bits != 0 ? j + static_cast<std::size_t>(std::countr_zero(bits)) : n;
+  }
+#endif
+  for (; j < n; ++j) {
+    const char c = bytes[j];
+    if (!PlainByte(static_cast<unsigned char>(c)) || (c == ' ' && bytes[j - 1] == ' ')) return j;
+  }
+  return j;
+}
 
 // Opens the paragraph element around what main text holds back, or where
 // the text has got to.
@@ -189,12 +231,8 @@ void OdtWriter::WritePlain(OdtFlow& f, std::string_view bytes) {
   BeforeText(f);
   std::size_t i = 0;
   while (i < bytes.size()) {
-    std::size_t j = i;
-    while (j < bytes.size() && PlainByte(static_cast<unsigned char>(bytes[j]))) {
-      bool charBefore = j > i ? bytes[j - 1] != ' ' : f.afterChar;
-      if (bytes[j] == ' ' && !charBefore) break;
-      ++j;
-    }
+    const bool blankFirst = bytes[i] == ' ' && !f.afterChar;
+    const std::size_t j = PlainByte(static_cast<unsigned char>(bytes[i])) && !blankFirst ? RunEnd(bytes, i + 1) : i;
     if (j > i) {
       WriteChars(f, bytes.substr(i, j - i));
       f.blankLast = bytes[j - 1] == ' ';
