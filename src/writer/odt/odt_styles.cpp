@@ -180,6 +180,15 @@ void NoteOutlineShape(OdtStyles& styles, const ParagraphShape& shape) {
   if (!first) first = shape;
 }
 
+// What follows a paragraph's element name in its start tag: the style and
+// a heading's level.
+std::string TagAttributes(const ParagraphShape& shape, const std::string& name) {
+  XmlWriter x;
+  XmlAttribute(x, "text:style-name", name);
+  if (shape.outlineLevel > 0) XmlAttribute(x, "text:outline-level", std::to_string(shape.outlineLevel));
+  return x.out;
+}
+
 void AppendFileEntry(XmlWriter& x, const char* path, const char* mediaType) {
   XmlOpen(x, "manifest:file-entry");
   XmlAttribute(x, "manifest:full-path", path);
@@ -189,9 +198,12 @@ void AppendFileEntry(XmlWriter& x, const char* path, const char* mediaType) {
 
 }  // namespace
 
-const std::string& ParagraphStyleName(OdtStyles& styles, const ParagraphShape& shape) {
+const ParagraphStyle& ParagraphStyleOf(OdtStyles& styles, const ParagraphShape& shape) {
   auto [at, made] = styles.paragraphs.try_emplace(shape);
-  if (made) at->second = NextParagraphName(styles);
+  if (made) {
+    at->second.name = NextParagraphName(styles);
+    at->second.tagAttributes = TagAttributes(shape, at->second.name);
+  }
   NoteOutlineShape(styles, shape);
   return at->second;
 }
@@ -227,7 +239,7 @@ std::string ContentHead(const OdtStyles& styles) {
   XmlWriter x;
   StartOfficePart(x, "office:document-content");
   XmlOpen(x, "office:automatic-styles");
-  for (const auto& [shape, name] : styles.paragraphs) AppendParagraphStyle(x, shape, name);
+  for (const auto& [shape, style] : styles.paragraphs) AppendParagraphStyle(x, shape, style.name);
   for (const auto& [name, shape] : styles.reserved) AppendParagraphStyle(x, shape, name);
   for (const auto& [look, name] : styles.characters) AppendCharacterStyle(x, look, name);
   XmlClose(x);

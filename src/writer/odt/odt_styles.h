@@ -48,8 +48,15 @@ struct CharacterLook {
 constexpr int kOutlineLevels = 10;
 static_assert(kOutlineLevels <= kLabelledLevels, "every outline level has a label of its own");
 
+// An automatic paragraph style: its name, and the attributes of the start
+// tag of a paragraph in it, written once for all of them.
+struct ParagraphStyle {
+  std::string name;
+  std::string tagAttributes;
+};
+
 struct OdtStyles {
-  std::map<ParagraphShape, std::string> paragraphs;
+  std::map<ParagraphShape, ParagraphStyle> paragraphs;
   std::map<CharacterLook, std::string> characters;
   // Styles named before their paragraph's shape was known, with the shape
   // given later. Their names and the shapes' own are numbered in one row.
@@ -61,8 +68,8 @@ struct OdtStyles {
   std::array<std::optional<ParagraphShape>, kOutlineLevels> outline;
 };
 
-// The name of the style for a shape or a look, made when first asked for.
-const std::string& ParagraphStyleName(OdtStyles& styles, const ParagraphShape& shape);
+// The style for a shape or a look, made when first asked for.
+const ParagraphStyle& ParagraphStyleOf(OdtStyles& styles, const ParagraphShape& shape);
 const std::string& CharacterStyleName(OdtStyles& styles, const CharacterLook& look);
 // A style for a paragraph whose start tag must be written before its shape
 // is known: its place among the reserved, whose shape ShapeReservedStyle

@@ -70,20 +70,22 @@ std::size_t RunEnd(std::string_view bytes, std::size_t j) {
 }
 
 // Opens the paragraph element around what main text holds back, or where
-// the text has got to.
+// the text has got to; its attributes are written ahead for the shape, and
+// a style's name needs no escaping.
 void OpenParagraph(XmlWriter& x, bool around, std::size_t at, std::size_t depth, const ParagraphShape& shape,
-                   const std::string& style) {
-  const std::string level = std::to_string(shape.outlineLevel);
+                   const std::string& style, std::string_view tagAttributes) {
   const bool heading = shape.outlineLevel > 0;
   const char* element = heading ? "text:h" : "text:p";
-  if (around && heading) {
-    XmlOpenAt(x, at, depth, element, {{"text:style-name", style}, {"text:outline-level", level}});
-  } else if (around) {
-    XmlOpenAt(x, at, depth, element, {{"text:style-name", style}});
-  } else {
+  if (!around) {
     XmlOpen(x, element);
-    XmlAttribute(x, "text:style-name", style);
-    if (heading) XmlAttribute(x, "text:outline-level", level);
+    x.out += tagAttributes;
+    return;
+  }
+  const std::string level = std::to_string(shape.outlineLevel);
+  if (heading) {
+    XmlOpenAt(x, at, depth, element, {{"text:style-name", style}, {"text:outline-level", level}});
+  } else {
+    XmlOpenAt(x, at, depth, element, {{"text:style-name", style}});
   }
 }
 
@@ -143,7 +145,13 @@ void OdtWriter::WriteStartTag(OdtFlow& f) {
     ShapeReservedStyle(styles_, static_cast<std::size_t>(f.reserved), shape);
     f.reserved = -1;
   } else {
-    OpenParagraph(xml_, f.heldNote && &f == &main_, heldAt_, heldDepth_, shape, ParagraphStyleName(styles_, shape));
+    // Paragraphs mostly keep the shape of the one before.
+    if (!lastStyle_ || !(lastShape_ == shape)) {
+      lastShape_ = shape;
+      lastStyle_ = &ParagraphStyleOf(styles_, shape);
+    }
+    OpenParagraph(xml_, f.heldNote && &f == &main_, heldAt_, heldDepth_, shape, lastStyle_->name,
+                  lastStyle_->tagAttributes);
   }
   // A footnote at the start stands where the first line starts; the text
   // after it goes on at the indent, as after a number.
@@ -159,7 +167,7 @@ void OdtWriter::WriteStartTag(OdtFlow& f) {
 // after the footnote gives, when the paragraph's text begins.
 void OdtWriter::ReserveStartTag(OdtFlow& f) {
   const std::size_t reserved = ReserveParagraphStyle(styles_);
-  OpenParagraph(xml_, true, heldAt_, heldDepth_, ShapeOf(f), ReservedStyleName(styles_, reserved));
+  OpenParagraph(xml_, true, heldAt_, heldDepth_, ShapeOf(f), ReservedStyleName(styles_, reserved), {});
   f.reserved = static_cast<int>(reserved);
 }
 
@@ -250,9 +258,8 @@ void OdtWriter::WritePlain(OdtFlow& f, std::string_view bytes) {
 void OdtWriter::WriteCodePoint(char32_t c) {
   OdtFlow& f = Flow();
   BeforeText(f);
-  std::string utf8;
-  AppendUtf8(utf8, c);
-  WriteChars(f, utf8);
+  char utf8[4];
+  WriteChars(f, std::string_view(utf8, EncodeUtf8(c, utf8)));
   FlushIfFull();
 }
 

@@ -134,6 +134,9 @@ class OdtWriter final : public DocumentWriter {
   // footnote is held until the look after it has shaped that paragraph.
   std::size_t heldAt_ = 0;
   std::size_t heldDepth_ = 0;
+  // The shape of the last paragraph that named its style, and the style.
+  ParagraphShape lastShape_;
+  const ParagraphStyle* lastStyle_ = nullptr;
   bool begun_ = false;
   bool completed_ = false;
 };
