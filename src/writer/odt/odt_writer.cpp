@@ -177,7 +177,7 @@ void OdtWriter::SyncSpan(OdtFlow& f, const CharacterLook& look) {
   f.spanOpen = !look.Plain();
   if (f.spanOpen) {
     XmlOpen(xml_, "text:span");
-    XmlAttribute(xml_, "text:style-name", CharacterStyleName(styles_, look));
+    xml_.out += CharacterStyleOf(styles_, look).tagAttributes;
     f.spanLook = look;
   }
   f.afterChar = false;

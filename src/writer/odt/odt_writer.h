@@ -136,7 +136,7 @@ class OdtWriter final : public DocumentWriter {
   std::size_t heldDepth_ = 0;
   // The shape of the last paragraph that named its style, and the style.
   ParagraphShape lastShape_;
-  const ParagraphStyle* lastStyle_ = nullptr;
+  const AutomaticStyle* lastStyle_ = nullptr;
   bool begun_ = false;
   bool completed_ = false;
 };
