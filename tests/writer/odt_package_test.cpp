@@ -118,7 +118,7 @@ TEST(OdtPackage, BlanksThatAReaderWouldDropBecomeSpacesWhereverTheyFall) {
   };
   const Piece pieces[] = {{"  ", " <text:s/>"},        {"   ", " <text:s/><text:s/>"}, {"\t ", "<text:tab/><text:s/>"},
                           {" \x01 ", " <text:s/>"},    {"\x01 ", " "},                 {" & ", " &amp; "},
-                          {" \t", " <text:tab/>"}};
+                          {" \t", " <text:tab/>"},       {"<  \">", "&lt; <text:s/>&quot;&gt;"}};
   std::vector<std::string> texts, expected;
   for (const Piece& p : pieces) {
     for (std::size_t at = 0; at < 36; ++at) {

@@ -29,8 +29,9 @@ constexpr char32_t kSoftHyphen = 0x00AD;
 constexpr char32_t kSectionSign = 0x00A7;
 constexpr char32_t kParagraphSign = 0x00B6;
 
-// Bytes that stand for themselves in the text; a blank is one of them.
-bool PlainByte(unsigned char c) { return c >= 0x20 && c < 0x7F; }
+// Bytes that stand for themselves in XML text; a blank is one of them.
+bool PlainByte(unsigned char c) { return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"'; }
+bool EscapedByte(char c) { return c == '&' || c == '<' || c == '>' || c == '"'; }
 
 #if defined(__SSE2__)
 // A bit for each of sixteen bytes that ends a run of text: one that is not
@@ -38,13 +39,17 @@ bool PlainByte(unsigned char c) { return c >= 0x20 && c < 0x7F; }
 unsigned RunStops(const char* at) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
-  // From the blank on, a plain byte counts up to below 0x5F.
+  // From the blank on, a printable byte counts up to below 0x5F.
   const __m128i fromBlank = _mm_sub_epi8(v, _mm_set1_epi8(0x20));
   const __m128i top = _mm_set1_epi8(0x5E);
-  const __m128i notPlain = _mm_xor_si128(_mm_cmpeq_epi8(_mm_min_epu8(fromBlank, top), fromBlank), _mm_set1_epi8(-1));
+  const __m128i printable = _mm_cmpeq_epi8(_mm_min_epu8(fromBlank, top), fromBlank);
+  // < and > are both > once bit 1 is set, & and " both & once bit 2 is.
+  const __m128i angle = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
+  const __m128i quote = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)), _mm_set1_epi8('&'));
+  const __m128i plain = _mm_andnot_si128(_mm_or_si128(angle, quote), printable);
   const __m128i blank = _mm_set1_epi8(' ');
   const __m128i second = _mm_and_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(before, blank));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(notPlain, second)));
+  return static_cast<unsigned>(~_mm_movemask_epi8(plain) | _mm_movemask_epi8(second)) & 0xFFFFu;
 }
 #endif
 
@@ -216,6 +221,16 @@ void OdtWriter::WriteChars(OdtFlow& f, std::string_view utf8) {
   f.softHyphenLast = false;
 }
 
+// A run of plain bytes needs no escaping: it goes into the XML as it is.
+void OdtWriter::WriteRun(OdtFlow& f, std::string_view plain) {
+  XmlContentOffset(xml_);
+  xml_.out += plain;
+  f.hasText = true;
+  f.blankLast = plain.back() == ' ';
+  f.afterChar = !f.blankLast;
+  f.softHyphenLast = false;
+}
+
 // A form feed starts a page: what follows it goes on at the top of the next
 // one, in a paragraph of the same margins and spacing. A footnote has no
 // page of its own to break.
@@ -242,14 +257,13 @@ void OdtWriter::WritePlain(OdtFlow& f, std::string_view bytes) {
     const bool blankFirst = bytes[i] == ' ' && !f.afterChar;
     const std::size_t j = PlainByte(static_cast<unsigned char>(bytes[i])) && !blankFirst ? RunEnd(bytes, i + 1) : i;
     if (j > i) {
-      WriteChars(f, bytes.substr(i, j - i));
-      f.blankLast = bytes[j - 1] == ' ';
-      f.afterChar = !f.blankLast;
+      WriteRun(f, bytes.substr(i, j - i));
       i = j;
       continue;
     }
     if (bytes[i] == ' ') WriteBlank(f);
     else if (bytes[i] == '\t') WriteTab(f);
+    else if (EscapedByte(bytes[i])) WriteChars(f, bytes.substr(i, 1));
     ++i;
   }
   FlushIfFull();

@@ -111,6 +111,7 @@ class OdtWriter final : public DocumentWriter {
   void WriteTab(OdtFlow& f);
   void WriteBlank(OdtFlow& f);
   void WriteChars(OdtFlow& f, std::string_view utf8);
+  void WriteRun(OdtFlow& f, std::string_view plain);
   void WriteCodePoint(char32_t c);
   void EndParagraph(OdtFlow& f);
   void FlushIfFull();
