@@ -194,8 +194,14 @@ void OdtWriter::BeforeText(OdtFlow& f) {
   for (; f.pendingTabs > 0; --f.pendingTabs) WriteTab(f);
 }
 
+// The few empty elements of the text go in whole.
+void OdtWriter::WriteEmpty(std::string_view element) {
+  XmlContentOffset(xml_);
+  xml_.out += element;
+}
+
 void OdtWriter::WriteTab(OdtFlow& f) {
-  XmlEmpty(xml_, "text:tab");
+  WriteEmpty("<text:tab/>");
   f.hasText = true;
   f.afterChar = false;
   f.blankLast = true;
@@ -206,7 +212,7 @@ void OdtWriter::WriteTab(OdtFlow& f) {
 // dropped by a reader, so it is written as an explicit space.
 void OdtWriter::WriteBlank(OdtFlow& f) {
   if (f.afterChar) XmlText(xml_, " ");
-  else XmlEmpty(xml_, "text:s");
+  else WriteEmpty("<text:s/>");
   f.hasText = true;
   f.afterChar = false;
   f.blankLast = true;
@@ -221,7 +227,8 @@ void OdtWriter::WriteChars(OdtFlow& f, std::string_view utf8) {
   f.softHyphenLast = false;
 }
 
-// A run of plain bytes needs no escaping: it goes into the XML as it is.
+// A run of plain bytes, or a character beyond ASCII, needs no escaping: it
+// goes into the XML as it is.
 void OdtWriter::WriteRun(OdtFlow& f, std::string_view plain) {
   XmlContentOffset(xml_);
   xml_.out += plain;
@@ -273,7 +280,10 @@ void OdtWriter::WriteCodePoint(char32_t c) {
   OdtFlow& f = Flow();
   BeforeText(f);
   char utf8[4];
-  WriteChars(f, std::string_view(utf8, EncodeUtf8(c, utf8)));
+  const std::string_view bytes(utf8, EncodeUtf8(c, utf8));
+  // Beyond ASCII, no character needs escaping.
+  if (c >= 0x80) WriteRun(f, bytes);
+  else WriteChars(f, bytes);
   FlushIfFull();
 }
 

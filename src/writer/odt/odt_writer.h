@@ -108,6 +108,7 @@ class OdtWriter final : public DocumentWriter {
   void PageBreak(OdtFlow& f);
   void BeforeText(OdtFlow& f);
   void SyncSpan(OdtFlow& f, const CharacterLook& look);
+  void WriteEmpty(std::string_view element);
   void WriteTab(OdtFlow& f);
   void WriteBlank(OdtFlow& f);
   void WriteChars(OdtFlow& f, std::string_view utf8);
