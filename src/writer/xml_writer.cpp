@@ -3,7 +3,11 @@
 #include "writer/xml_writer.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -13,37 +17,65 @@ void EndStartTag(XmlWriter& x) {
   x.startTagOpen = false;
 }
 
-// The bytes that stand in XML as they are: all but &, <, > and " and the
-// control characters that XML 1.0 does not allow (every one below 0x20
-// except tab, line feed and carriage return).
-constexpr std::array<bool, 256> kPlainBytes = [] {
-  std::array<bool, 256> plain{};
-  for (std::size_t c = 0; c < plain.size(); ++c)
-    plain[c] = (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') && c != '&' && c != '<' && c != '>' && c != '"';
-  return plain;
-}();
+bool AllowedControl(unsigned char c) { return c == '\t' || c == '\n' || c == '\r'; }
+
+// A byte that text cannot hold as it is: a control byte, or one of &, <, >
+// and ". Every byte from 0x7F up is copied as it is.
+bool NeedsCare(unsigned char c) { return c < 0x20 || c == '&' || c == '<' || c == '>' || c == '"'; }
+
+#if defined(__SSE2__)
+// A bit for each of sixteen bytes that needs care: below 0x20 (unsigned), <
+// and > (both > once bit 1 is set), & and " (both & once bit 2 is set).
+unsigned CareBits(const char* at) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const __m128i low = _mm_set1_epi8(0x1F);
+  const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, low), v);
+  const __m128i angle = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
+  const __m128i quote = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)), _mm_set1_epi8('&'));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(angle, quote))));
+}
+#endif
+
+// The first byte from i on that needs care, or the size: sixteen bytes at a
+// time, the last sixteen read again rather than one by one.
+std::size_t NextCare(std::string_view s, std::size_t i) {
+#if defined(__SSE2__)
+  if (s.size() >= 16) {
+    for (; i + 16 <= s.size(); i += 16) {
+      if (const unsigned bits = CareBits(s.data() + i)) return i + static_cast<std::size_t>(std::countr_zero(bits));
+    }
+    if (i == s.size()) return i;
+    const unsigned bits = CareBits(s.data() + s.size() - 16) >> (16 - (s.size() - i));
+    return bits != 0 ? i + static_cast<std::size_t>(std::countr_zero(bits)) : s.size();
+  }
+#endif
+  while (i < s.size() && !NeedsCare(static_cast<unsigned char>(s[i]))) ++i;
+  return i;
+}
+
+// Escapes &, <, > and " and drops the control characters that XML 1.0 does
+// not allow (every one below 0x20 except tab, line feed and carriage return).
+// The bytes between those are copied a run at a time.
+void AppendEscaped(std::string& out, std::string_view utf8) {
+  std::size_t from = 0;
+  for (std::size_t i = NextCare(utf8, 0); i < utf8.size(); i = NextCare(utf8, from)) {
+    out.append(utf8.data() + from, i - from);
+    from = i + 1;
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c == '&') out += "&amp;";
+    else if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else if (c == '"') out += "&quot;";
+    else if (AllowedControl(c)) out += static_cast<char>(c);
+  }
+  out.append(utf8.data() + from, utf8.size() - from);
+}
 
 }  // namespace
 
 // Escapes the four and drops those control characters. The bytes between
 // them are copied a run at a time, found through one table.
-void XmlEscape(std::string& out, std::string_view utf8) {
-  const char* at = utf8.data();
-  const char* const end = at + utf8.size();
-  while (at < end) {
-    const char* run = at;
-    while (at < end && kPlainBytes[static_cast<unsigned char>(*at)]) ++at;
-    out.append(run, static_cast<std::size_t>(at - run));
-    if (at == end) return;
-    switch (*at++) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: break;
-    }
-  }
-}
+void XmlEscape(std::string& out, std::string_view utf8) { AppendEscaped(out, utf8); }
 
 void XmlOpen(XmlWriter& x, const char* name) {
   EndStartTag(x);

@@ -101,6 +101,46 @@ TEST(OdtPackage, CharactersTheXmlCannotHoldBecomeQuestionMarks) {
   EXPECT_EQ(XPathString(content, "/"), "\xCE\xB3\xE4\xB8\xAD\xF0\x9D\x84\x9E??");
 }
 
+// The paragraph's markup between its start tag and its end tag.
+std::string ParagraphMarkup(const std::string& content) {
+  const std::size_t start = content.find('>', content.find("<text:p ")) + 1;
+  return content.substr(start, content.find("</text:p>") - start);
+}
+
+// A blank after a blank, a tab or a start would be dropped by a reader, so
+// it is written as an element; a long text is read many bytes at a time, and
+// that holds wherever in it the blanks fall. A dropped control byte keeps
+// the blank before or after it as it was.
+TEST(OdtPackage, BlanksThatAReaderWouldDropBecomeSpacesWhereverTheyFall) {
+  struct Piece {
+    const char* text;
+    const char* markup;
+  };
+  const Piece pieces[] = {{"  ", " <text:s/>"},        {"   ", " <text:s/><text:s/>"}, {"\t ", "<text:tab/><text:s/>"},
+                          {" \x01 ", " <text:s/>"},    {"\x01 ", " "},                 {" & ", " &amp; "},
+                          {" \t", " <text:tab/>"},       {"<  \">", "&lt; <text:s/>&quot;&gt;"}};
+  std::vector<std::string> texts, expected;
+  for (const Piece& p : pieces) {
+    for (std::size_t at = 0; at < 36; ++at) {
+      const std::string before = "x" + std::string(at, 'a'), after = std::string(36 - at, 'b');
+      texts.push_back(before + p.text + after);
+      expected.push_back(before + p.markup + after);
+    }
+  }
+  texts.emplace_back("  a");
+  expected.emplace_back("<text:s/><text:s/>a");
+  std::vector<std::unique_ptr<OdtRun>> runs;
+  for (const std::string& text : texts) {
+    runs.push_back(WriteOdt([&](DocumentWriter& w) {
+      w.Text(text);
+      w.ParagraphBreak();
+    }));
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(ParagraphMarkup(PackagePart(runs[i]->path, "content.xml")), expected[i]) << texts[i];
+  }
+}
+
 struct EndCase {
   const char* name;
   OdtEnd end;

@@ -53,6 +53,31 @@ INSTANTIATE_TEST_SUITE_P(
                 "<body><p style=\"P1\" level=\"2\"><note>n</note> after</p></body>"}),
     [](const testing::TestParamInfo<XmlCase>& info) { return std::string(info.param.name); });
 
+// Long text is checked many bytes at a time: a byte that needs care is
+// found wherever it falls, and the bytes from 0x80 up pass as they are.
+TEST(XmlTextAnywhere, EachSpecialByteIsFoundAtEveryPlace) {
+  struct Special {
+    char byte;
+    const char* written;
+  };
+  const Special specials[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"},
+                              {'\x01', ""},    {'\x1F', ""},   {'\t', "\t"},  {'\n', "\n"}};
+  const std::string high = "\xC3\xA9\x7F\xFF";
+  for (const Special& s : specials) {
+    for (std::size_t length : {1u, 15u, 16u, 17u, 31u, 32u, 33u, 50u}) {
+      for (std::size_t at = 0; at < length; ++at) {
+        std::string text = high + std::string(length, 'a');
+        std::string xml = text;
+        text[high.size() + at] = s.byte;
+        xml.replace(high.size() + at, 1, s.written);
+        XmlWriter x;
+        XmlText(x, text);
+        ASSERT_EQ(x.out, xml) << "byte " << int{s.byte} << " at " << at << " of " << length;
+      }
+    }
+  }
+}
+
 TEST(Utf8, EncodesOneToFourBytes) {
   std::string s;
   for (char32_t c : {U'A', U'\u00E9', U'\u20AC', U'\U0001F600'}) AppendUtf8(s, c);

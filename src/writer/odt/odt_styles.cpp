@@ -195,6 +195,15 @@ void NoteOutlineShape(OdtStyles& styles, const ParagraphShape& shape) {
   if (!first) first = shape;
 }
 
+// What follows an element's name in the start tag of a paragraph or span:
+// the style and a heading's level.
+std::string TagAttributes(int outlineLevel, const std::string& name) {
+  XmlWriter x;
+  XmlAttribute(x, "text:style-name", name);
+  if (outlineLevel > 0) XmlAttribute(x, "text:outline-level", std::to_string(outlineLevel));
+  return x.out;
+}
+
 void AppendFileEntry(XmlWriter& x, const char* path, const char* mediaType) {
   XmlOpen(x, "manifest:file-entry");
   XmlAttribute(x, "manifest:full-path", path);
@@ -204,9 +213,12 @@ void AppendFileEntry(XmlWriter& x, const char* path, const char* mediaType) {
 
 }  // namespace
 
-const std::string& ParagraphStyleName(OdtStyles& styles, const ParagraphShape& shape) {
+const AutomaticStyle& ParagraphStyleOf(OdtStyles& styles, const ParagraphShape& shape) {
   auto [at, made] = styles.paragraphs.try_emplace(shape);
-  if (made) at->second = NextParagraphName(styles);
+  if (made) {
+    at->second.name = NextParagraphName(styles);
+    at->second.tagAttributes = TagAttributes(shape.outlineLevel, at->second.name);
+  }
   NoteOutlineShape(styles, shape);
   return at->second;
 }
@@ -225,9 +237,16 @@ void ShapeReservedStyle(OdtStyles& styles, std::size_t reserved, const Paragraph
   NoteOutlineShape(styles, shape);
 }
 
-const std::string& CharacterStyleName(OdtStyles& styles, const CharacterLook& look) {
+const AutomaticStyle& CharacterStyleOf(OdtStyles& styles, const CharacterLook& look) {
+  const auto flags = static_cast<std::size_t>(look.underline | look.bold << 1 | look.superscript << 2 | look.subscript << 3);
+  const AutomaticStyle*& known = styles.lookStyles[flags];
+  if (known) return *known;
   auto [at, made] = styles.characters.try_emplace(look);
-  if (made) at->second = "T" + std::to_string(styles.characters.size());
+  if (made) {
+    at->second.name = "T" + std::to_string(styles.characters.size());
+    at->second.tagAttributes = TagAttributes(0, at->second.name);
+  }
+  known = &at->second;
   return at->second;
 }
 
@@ -242,9 +261,9 @@ std::string ContentHead(const OdtStyles& styles) {
   XmlWriter x;
   StartOfficePart(x, "office:document-content");
   XmlOpen(x, "office:automatic-styles");
-  for (const auto& [shape, name] : styles.paragraphs) AppendParagraphStyle(x, shape, name);
+  for (const auto& [shape, style] : styles.paragraphs) AppendParagraphStyle(x, shape, style.name);
   for (const auto& [name, shape] : styles.reserved) AppendParagraphStyle(x, shape, name);
-  for (const auto& [look, name] : styles.characters) AppendCharacterStyle(x, look, name);
+  for (const auto& [look, style] : styles.characters) AppendCharacterStyle(x, look, style.name);
   XmlClose(x);
   return x.out;
 }

@@ -48,10 +48,19 @@ struct CharacterLook {
 constexpr int kOutlineLevels = 10;
 static_assert(kOutlineLevels <= kLabelledLevels, "every outline level has a label of its own");
 
+// An automatic style: its name, and the attributes of the start tag of a
+// paragraph or span in it, written once for all of them.
+struct AutomaticStyle {
+  std::string name;
+  std::string tagAttributes;
+};
+
 struct OdtStyles {
   std::string language = "en";  // the document's language tag
-  std::map<ParagraphShape, std::string> paragraphs;
-  std::map<CharacterLook, std::string> characters;
+  std::map<ParagraphShape, AutomaticStyle> paragraphs;
+  std::map<CharacterLook, AutomaticStyle> characters;
+  // The character styles by their look's four flags, once made.
+  std::array<const AutomaticStyle*, 16> lookStyles{};
   // Styles named before their paragraph's shape was known, with the shape
   // given later. Their names and the shapes' own are numbered in one row.
   std::vector<std::pair<std::string, ParagraphShape>> reserved;
@@ -62,9 +71,9 @@ struct OdtStyles {
   std::array<std::optional<ParagraphShape>, kOutlineLevels> outline;
 };
 
-// The name of the style for a shape or a look, made when first asked for.
-const std::string& ParagraphStyleName(OdtStyles& styles, const ParagraphShape& shape);
-const std::string& CharacterStyleName(OdtStyles& styles, const CharacterLook& look);
+// The style for a shape or a look, made when first asked for.
+const AutomaticStyle& ParagraphStyleOf(OdtStyles& styles, const ParagraphShape& shape);
+const AutomaticStyle& CharacterStyleOf(OdtStyles& styles, const CharacterLook& look);
 // A style for a paragraph whose start tag must be written before its shape
 // is known: its place among the reserved, whose shape ShapeReservedStyle
 // gives later.

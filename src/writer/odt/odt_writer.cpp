@@ -4,7 +4,12 @@
 // end content.xml gets its styles and then the spooled text.
 #include "writer/odt/odt_writer.h"
 
+#include <bit>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "host/console.h"
 #include "host/files.h"
@@ -27,24 +32,68 @@ constexpr char32_t kParagraphSign = 0x00B6;
 // as much as a page's title takes.
 constexpr std::size_t kMetaTitleLimit = 200;
 
-// Bytes that stand for themselves in the text; a blank is one of them.
-bool PlainByte(unsigned char c) { return c >= 0x20 && c < 0x7F; }
+// Bytes that stand for themselves in XML text; a blank is one of them.
+bool PlainByte(unsigned char c) { return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"'; }
+bool EscapedByte(char c) { return c == '&' || c == '<' || c == '>' || c == '"'; }
+
+#if defined(__SSE2__)
+// A bit for each of sixteen bytes that ends a run of text: one that is not
+// plain, or a blank after a blank. The bytes before them are read too.
+unsigned RunStops(const char* at) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
+  // From the blank on, a printable byte counts up to below 0x5F.
+  const __m128i fromBlank = _mm_sub_epi8(v, _mm_set1_epi8(0x20));
+  const __m128i top = _mm_set1_epi8(0x5E);
+  const __m128i printable = _mm_cmpeq_epi8(_mm_min_epu8(fromBlank, top), fromBlank);
+  // < and > are both > once bit 1 is set, & and " both & once bit 2 is.
+  const __m128i angle = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
+  const __m128i quote = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(4)), _mm_set1_epi8('&'));
+  const __m128i plain = _mm_andnot_si128(_mm_or_si128(angle, quote), printable);
+  const __m128i blank = _mm_set1_epi8(' ');
+  const __m128i second = _mm_and_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(before, blank));
+  return static_cast<unsigned>(~_mm_movemask_epi8(plain) | _mm_movemask_epi8(second)) & 0xFFFFu;
+}
+#endif
+
+// Where a run of text that goes on at j ends: at the first byte that is not
+// plain, or at a blank after a blank, which a reader would drop. The byte
+// before j is part of the run.
+std::size_t RunEnd(std::string_view bytes, std::size_t j) {
+  const std::size_t n = bytes.size();
+#if defined(__SSE2__)
+  for (; j + 16 <= n; j += 16) {
+    if (const unsigned bits = RunStops(bytes.data() + j)) return j + static_cast<std::size_t>(std::countr_zero(bits));
+  }
+  if (n >= 17 && j < n) {
+    const unsigned bits = RunStops(bytes.data() + n - 16) >> (16 - (n - j));
+    return bits != 0 ? j + static_cast<std::size_t>(std::countr_zero(bits)) : n;
+  }
+#endif
+  for (; j < n; ++j) {
+    const char c = bytes[j];
+    if (!PlainByte(static_cast<unsigned char>(c)) || (c == ' ' && bytes[j - 1] == ' ')) return j;
+  }
+  return j;
+}
 
 // Opens the paragraph element around what main text holds back, or where
-// the text has got to.
+// the text has got to; its attributes are written ahead for the shape, and
+// a style's name needs no escaping.
 void OpenParagraph(XmlWriter& x, bool around, std::size_t at, std::size_t depth, const ParagraphShape& shape,
-                   const std::string& style) {
-  const std::string level = std::to_string(shape.outlineLevel);
+                   const std::string& style, std::string_view tagAttributes) {
   const bool heading = shape.outlineLevel > 0;
   const char* element = heading ? "text:h" : "text:p";
-  if (around && heading) {
-    XmlOpenAt(x, at, depth, element, {{"text:style-name", style}, {"text:outline-level", level}});
-  } else if (around) {
-    XmlOpenAt(x, at, depth, element, {{"text:style-name", style}});
-  } else {
+  if (!around) {
     XmlOpen(x, element);
-    XmlAttribute(x, "text:style-name", style);
-    if (heading) XmlAttribute(x, "text:outline-level", level);
+    x.out += tagAttributes;
+    return;
+  }
+  const std::string level = std::to_string(shape.outlineLevel);
+  if (heading) {
+    XmlOpenAt(x, at, depth, element, {{"text:style-name", style}, {"text:outline-level", level}});
+  } else {
+    XmlOpenAt(x, at, depth, element, {{"text:style-name", style}});
   }
 }
 
@@ -108,7 +157,13 @@ void OdtWriter::WriteStartTag(OdtFlow& f) {
     ShapeReservedStyle(styles_, static_cast<std::size_t>(f.reserved), shape);
     f.reserved = -1;
   } else {
-    OpenParagraph(xml_, f.heldNote && &f == &main_, heldAt_, heldDepth_, shape, ParagraphStyleName(styles_, shape));
+    // Paragraphs mostly keep the shape of the one before.
+    if (!lastStyle_ || !(lastShape_ == shape)) {
+      lastShape_ = shape;
+      lastStyle_ = &ParagraphStyleOf(styles_, shape);
+    }
+    OpenParagraph(xml_, f.heldNote && &f == &main_, heldAt_, heldDepth_, shape, lastStyle_->name,
+                  lastStyle_->tagAttributes);
   }
   // A footnote at the start stands where the first line starts; the text
   // after it goes on at the indent, as after a number.
@@ -124,7 +179,7 @@ void OdtWriter::WriteStartTag(OdtFlow& f) {
 // after the footnote gives, when the paragraph's text begins.
 void OdtWriter::ReserveStartTag(OdtFlow& f) {
   const std::size_t reserved = ReserveParagraphStyle(styles_);
-  OpenParagraph(xml_, true, heldAt_, heldDepth_, ShapeOf(f), ReservedStyleName(styles_, reserved));
+  OpenParagraph(xml_, true, heldAt_, heldDepth_, ShapeOf(f), ReservedStyleName(styles_, reserved), {});
   f.reserved = static_cast<int>(reserved);
 }
 
@@ -134,7 +189,7 @@ void OdtWriter::SyncSpan(OdtFlow& f, const CharacterLook& look) {
   f.spanOpen = !look.Plain();
   if (f.spanOpen) {
     XmlOpen(xml_, "text:span");
-    XmlAttribute(xml_, "text:style-name", CharacterStyleName(styles_, look));
+    xml_.out += CharacterStyleOf(styles_, look).tagAttributes;
     f.spanLook = look;
   }
   f.afterChar = false;
@@ -146,8 +201,14 @@ void OdtWriter::BeforeText(OdtFlow& f) {
   for (; f.pendingTabs > 0; --f.pendingTabs) WriteTab(f);
 }
 
+// The few empty elements of the text go in whole.
+void OdtWriter::WriteEmpty(std::string_view element) {
+  XmlContentOffset(xml_);
+  xml_.out += element;
+}
+
 void OdtWriter::WriteTab(OdtFlow& f) {
-  XmlEmpty(xml_, "text:tab");
+  WriteEmpty("<text:tab/>");
   if (InTitle(f)) NoteTitle(title_, " ");
   f.hasText = true;
   f.afterChar = false;
@@ -159,7 +220,7 @@ void OdtWriter::WriteTab(OdtFlow& f) {
 // dropped by a reader, so it is written as an explicit space.
 void OdtWriter::WriteBlank(OdtFlow& f) {
   if (f.afterChar) XmlText(xml_, " ");
-  else XmlEmpty(xml_, "text:s");
+  else WriteEmpty("<text:s/>");
   if (InTitle(f)) NoteTitle(title_, " ");
   f.hasText = true;
   f.afterChar = false;
@@ -173,6 +234,18 @@ void OdtWriter::WriteChars(OdtFlow& f, std::string_view utf8) {
   f.hasText = true;
   f.afterChar = true;
   f.blankLast = false;
+  f.softHyphenLast = false;
+}
+
+// A run of plain bytes, or a character beyond ASCII, needs no escaping: it
+// goes into the XML as it is.
+void OdtWriter::WriteRun(OdtFlow& f, std::string_view plain) {
+  XmlContentOffset(xml_);
+  xml_.out += plain;
+  if (InTitle(f)) NoteTitle(title_, plain);
+  f.hasText = true;
+  f.blankLast = plain.back() == ' ';
+  f.afterChar = !f.blankLast;
   f.softHyphenLast = false;
 }
 
@@ -199,21 +272,16 @@ void OdtWriter::WritePlain(OdtFlow& f, std::string_view bytes) {
   BeforeText(f);
   std::size_t i = 0;
   while (i < bytes.size()) {
-    std::size_t j = i;
-    while (j < bytes.size() && PlainByte(static_cast<unsigned char>(bytes[j]))) {
-      bool charBefore = j > i ? bytes[j - 1] != ' ' : f.afterChar;
-      if (bytes[j] == ' ' && !charBefore) break;
-      ++j;
-    }
+    const bool blankFirst = bytes[i] == ' ' && !f.afterChar;
+    const std::size_t j = PlainByte(static_cast<unsigned char>(bytes[i])) && !blankFirst ? RunEnd(bytes, i + 1) : i;
     if (j > i) {
-      WriteChars(f, bytes.substr(i, j - i));
-      f.blankLast = bytes[j - 1] == ' ';
-      f.afterChar = !f.blankLast;
+      WriteRun(f, bytes.substr(i, j - i));
       i = j;
       continue;
     }
     if (bytes[i] == ' ') WriteBlank(f);
     else if (bytes[i] == '\t') WriteTab(f);
+    else if (EscapedByte(bytes[i])) WriteChars(f, bytes.substr(i, 1));
     ++i;
   }
   FlushIfFull();
@@ -222,9 +290,11 @@ void OdtWriter::WritePlain(OdtFlow& f, std::string_view bytes) {
 void OdtWriter::WriteCodePoint(char32_t c) {
   OdtFlow& f = Flow();
   BeforeText(f);
-  std::string utf8;
-  AppendUtf8(utf8, c);
-  WriteChars(f, utf8);
+  char utf8[4];
+  const std::string_view bytes(utf8, EncodeUtf8(c, utf8));
+  // Beyond ASCII, no character needs escaping.
+  if (c >= 0x80) WriteRun(f, bytes);
+  else WriteChars(f, bytes);
   FlushIfFull();
 }
 

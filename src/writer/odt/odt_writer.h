@@ -113,9 +113,11 @@ class OdtWriter final : public DocumentWriter {
   void PageBreak(OdtFlow& f);
   void BeforeText(OdtFlow& f);
   void SyncSpan(OdtFlow& f, const CharacterLook& look);
+  void WriteEmpty(std::string_view element);
   void WriteTab(OdtFlow& f);
   void WriteBlank(OdtFlow& f);
   void WriteChars(OdtFlow& f, std::string_view utf8);
+  void WriteRun(OdtFlow& f, std::string_view plain);
   void WriteCodePoint(char32_t c);
   void EndParagraph(OdtFlow& f);
   void FlushIfFull();
@@ -139,6 +141,9 @@ class OdtWriter final : public DocumentWriter {
   // footnote is held until the look after it has shaped that paragraph.
   std::size_t heldAt_ = 0;
   std::size_t heldDepth_ = 0;
+  // The shape of the last paragraph that named its style, and the style.
+  ParagraphShape lastShape_;
+  const AutomaticStyle* lastStyle_ = nullptr;
   bool begun_ = false;
   bool completed_ = false;
   // The text before the first heading or the first empty line is the title.
