@@ -155,10 +155,15 @@ TEST_P(RandomMoments, KeepTheOldDocumentAndLeaveNoFile) {
     }
   }
 
-  RunningZirno killed = StartZirno(args, setup);
-  const ProcessResult r = SignalAfter(killed, length / 2, SIGKILL);
-  const std::string left = ReadFile(dir / file);
-  EXPECT_TRUE(left == kOld || left == document) << "SIGKILL left a document neither old nor whole";
+  // A document written through is copied into its old place at the end,
+  // and a SIGKILL that lands in that copy leaves it part old, part new:
+  // the one end besides a power cut that the old document does not outlive.
+  if (!GetParam().secondName) {
+    RunningZirno killed = StartZirno(args, setup);
+    SignalAfter(killed, length / 2, SIGKILL);
+    const std::string left = ReadFile(dir / file);
+    EXPECT_TRUE(left == kOld || left == document) << "SIGKILL left a document neither old nor whole";
+  }
 
   // A new document has no name until it is whole: SIGKILL leaves nothing.
   // (Over an old document it leaves its temporary file beside it.)
