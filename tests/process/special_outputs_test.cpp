@@ -12,20 +12,24 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "support/format_cases.h"
 #include "support/unix_folder.h"
-#include "writer/odt_available.h"
 
 namespace {
 
 struct Format {
-  const char* name;
-  const char* extension;
+  std::string name;
+  std::string extension;
 };
 
-const Format kFormats[] = {{"wp42", "wp"}, {"wp5", "wp5"}, {"odt", "odt"}, {"html", "htm"}};
-
-bool Built(const Format& f) { return std::string(f.name) != "odt" || kOdtAvailable; }
+// Every format this build writes, by its --to word and first extension.
+const std::vector<Format> kFormats = [] {
+  std::vector<Format> formats;
+  for (const FormatCase& c : WrittenFormats()) formats.push_back({std::string(c.row->name), std::string(c.row->extensions[0])});
+  return formats;
+}();
 
 // About 2 MB, with footnotes enough that a web page sets its notes aside.
 std::string LargeOutline() {
@@ -54,7 +58,6 @@ std::string PlainDocument(const UnixFolder& f, const Format& format) {
 
 TEST(SpecialOutputs, EveryFormatStreamsIntoAFifo) {
   for (const Format& format : kFormats) {
-    if (!Built(format)) continue;
     SCOPED_TRACE(format.name);
     UnixFolder f;
     f.Write("in.txt", LargeOutline());
@@ -74,7 +77,6 @@ TEST(SpecialOutputs, EveryFormatStreamsIntoAFifo) {
 // are opened as the host opens them.
 TEST(SpecialOutputs, DevStdoutAndDevFdOnAPipe) {
   for (const Format& format : kFormats) {
-    if (!Built(format)) continue;
     for (const char* name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
       SCOPED_TRACE(std::string(format.name) + " to " + name);
       UnixFolder f;
@@ -104,7 +106,6 @@ class MovedFolder : public testing::TestWithParam<MoveCase> {};
 TEST_P(MovedFolder, TheDocumentLandsWhereTheFolderIsOrNothingIsLeft) {
   const MoveCase& c = GetParam();
   for (const Format& format : kFormats) {
-    if (!Built(format)) continue;
     SCOPED_TRACE(format.name);
     UnixFolder f;
     const std::string outline = LargeOutline();
