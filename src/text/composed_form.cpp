@@ -82,12 +82,12 @@ bool StartsComposition(ComposedForm& f, char32_t c) {
 }
 
 bool AsciiComposes(std::uint8_t c) {
-  static const std::array<bool, 0x80> composes = [] {
+  static const std::array<bool, 0x80> kComposes = [] {
     std::array<bool, 0x80> table{};
     for (int i = 0; i < 0x80; ++i) table[static_cast<std::size_t>(i)] = utf8proc_get_property(i)->comb_index != kNoIndex;
     return table;
   }();
-  return c < 0x80 && composes[c];
+  return c < 0x80 && kComposes[c];
 }
 
 std::size_t ReleaseComposed(ComposedForm& f, char32_t* out) {
