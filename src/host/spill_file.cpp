@@ -46,6 +46,17 @@ void SpillBytes(SpillFile& s, std::string_view bytes) {
   }
 }
 
+void SpillHeld(SpillFile& s, std::string& held) {
+  const std::uint64_t before = s.inFile;
+  try {
+    SpillBytes(s, held);
+  } catch (...) {
+    held.erase(0, static_cast<std::size_t>(s.inFile - before));
+    throw;
+  }
+  held.clear();
+}
+
 void DrainSpill(SpillFile& s, const std::function<void(std::string_view)>& to) {
   if (s.fd >= 0) ReadBackFile(s, to);
   const int folderFd = s.folderFd;

@@ -28,6 +28,10 @@ struct SpillFile {
 // write it ends the run with its failure number; inFile then tells how many
 // of the bytes reached the file.
 void SpillBytes(SpillFile& s, std::string_view bytes);
+// Moves the held bytes to the file and empties held. After a write that
+// failed part way, held keeps only what did not reach the file, so that the
+// file and memory still hold every byte once.
+void SpillHeld(SpillFile& s, std::string& held);
 // Hands every byte of the file, in order and in pieces of at most
 // kSpillBlock, to `to`, and leaves the spill empty.
 void DrainSpill(SpillFile& s, const std::function<void(std::string_view)>& to);

@@ -27,6 +27,9 @@ enum class ScriptMark : std::uint8_t { Raise, Lower };
 
 enum class Sign : std::uint8_t { Section, Paragraph };
 
+// The Unicode character of a sign, for the formats that hold text as Unicode.
+constexpr char32_t SignCodePoint(Sign sign) { return sign == Sign::Section ? 0x00A7 : 0x00B6; }
+
 // An indented block that the "@L" and "@R" commands set: its left margin,
 // or both margins, moved in by count tab stops.
 enum class IndentMode : std::uint8_t { None, Left, LeftRight };

@@ -86,3 +86,9 @@ void WritePending(OutputBuffer& out) {
   out.given = out.pending;
   WriteGiven(out);
 }
+
+void HandOnText(OutputBuffer& out, std::string& text) {
+  Append(out, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  text.clear();
+  FlushAtParagraphEnd(out);
+}

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "host/files.h"
@@ -111,6 +112,9 @@ void HoldForPatch(OutputBuffer& out, bool hold);
 // At a paragraph end: gives all pending bytes to the file when enough are
 // pending.
 void FlushAtParagraphEnd(OutputBuffer& out);
+// Appends text that a writer gathered, empties it, and flushes as at a
+// paragraph's end.
+void HandOnText(OutputBuffer& out, std::string& text);
 // Writes what was given to the file; for a stopped run.
 void WriteGiven(OutputBuffer& out);
 // Writes all pending bytes, however few.

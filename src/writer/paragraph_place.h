@@ -102,6 +102,29 @@ void BeginNextParagraph(Flow& f) {
   f = next;
 }
 
+// A heading is a paragraph of its own: one begun before it ends, and the
+// tabs owed there lead up to the heading's number.
+template <class Flow, class EndParagraph>
+void EndBeforeHeading(Flow& f, EndParagraph endParagraph) {
+  const int tabs = f.pendingTabs;
+  endParagraph(f);
+  f.position = tabs;
+}
+
+// The outline's form feed: the paragraph ends where it stands, and what
+// follows goes on at the same margins at the top of the next page.
+template <class Flow, class EndParagraph>
+void BreakPage(Flow& f, EndParagraph endParagraph) {
+  if (f.written) {
+    const int left = f.left;
+    const int right = f.right;
+    endParagraph(f);
+    f.position = f.left = left;
+    f.right = right;
+  }
+  f.breakBefore = true;
+}
+
 // Where a paragraph stands and how its lines are set, in tab stops from the
 // margins, as every format with paragraph elements places them.
 struct ParagraphPlace {

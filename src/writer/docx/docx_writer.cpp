@@ -17,8 +17,6 @@ constexpr std::size_t kFlushSize = 64 * 1024;
 constexpr std::size_t kTitleLimit = 200;
 
 constexpr char32_t kNoBreakSpace = 0x00A0;
-constexpr char32_t kSectionSign = 0x00A7;
-constexpr char32_t kParagraphSign = 0x00B6;
 
 constexpr const char* kNoteMarkStyle = "FootnoteReference";
 
@@ -61,11 +59,7 @@ void DocxWriter::HeadingBegin(const HeadingStart& heading) {
   if (&f == &main_) inTitle_ = false;
   if (heading.protect) f.keepTogether = true;
   PlaceHeading(f, heading, [&] {
-    if (!f.written) return;
-    // The tabs owed lead up to the number.
-    const int tabs = f.pendingTabs;
-    EndParagraph(f);
-    f.position = tabs;
+    if (f.written) EndBeforeHeading(f, [this](DocxFlow& g) { EndParagraph(g); });
   });
 }
 
@@ -214,35 +208,10 @@ void DocxWriter::HardSpace() {
   Flow().blankLast = false;
 }
 
-void DocxWriter::SignCharacter(Sign sign) { WriteCodePoint(sign == Sign::Section ? kSectionSign : kParagraphSign); }
 
-void DocxWriter::AttributeOn(Attribute attribute) {
-  RunLook& look = Flow().look;
-  (attribute == Attribute::Underline ? look.underline : look.bold) = true;
-}
-
-void DocxWriter::AttributeOff(Attribute attribute) {
-  RunLook& look = Flow().look;
-  (attribute == Attribute::Underline ? look.underline : look.bold) = false;
-}
-
-// What opens or closes is the look of the text being written.
-void DocxWriter::Script(ScriptMark mark) {
-  RunLook& look = Flow().look;
-  switch (StepScript(script_, mark, console_)) {
-    case ScriptStep::SuperscriptOn: look.superscript = true; break;
-    case ScriptStep::SubscriptOn: look.subscript = true; break;
-    case ScriptStep::SuperscriptOff: look.superscript = false; break;
-    case ScriptStep::SubscriptOff: look.subscript = false; break;
-    case ScriptStep::Dropped: break;
-  }
-}
-
-// The words of two lines flow on with one blank between them; a line that
-// ends at a soft hyphen goes on in the same word.
 void DocxWriter::LineBreak() {
   DocxFlow& f = Flow();
-  if (!f.written || !f.hasText || f.softHyphenLast) return;
+  if (!LineFlowsOn(f)) return;
   BeforeText(f);
   if (!f.blankLast) WriteChars(f, " ");
 }
@@ -262,15 +231,8 @@ void DocxWriter::ParagraphBreak() {
 // page of its own to break.
 void DocxWriter::PageBreak() {
   DocxFlow& f = Flow();
-  if (&f == &note_) return;
-  if (f.written) {
-    const int left = f.left;
-    const int right = f.right;
-    EndParagraph(f);
-    f.position = f.left = left;
-    f.right = right;
-  }
-  f.breakBefore = true;
+  // A footnote has no pages of its own.
+  if (&f != &note_) BreakPage(f, [this](DocxFlow& g) { EndParagraph(g); });
 }
 
 void DocxWriter::EndParagraph(DocxFlow& f) {

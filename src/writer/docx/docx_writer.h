@@ -68,10 +68,11 @@ class DocxWriter final : public DocumentWriter {
   void Hyphen() override { WriteCodePoint(U'-'); }
   void SoftHyphen() override;
   void HardSpace() override;
-  void SignCharacter(Sign sign) override;
-  void AttributeOn(Attribute attribute) override;
-  void AttributeOff(Attribute attribute) override;
-  void Script(ScriptMark mark) override;
+  void SignCharacter(Sign sign) override { WriteCodePoint(SignCodePoint(sign)); }
+  void AttributeOn(Attribute attribute) override { SwitchAttribute(Flow().look, attribute, true); }
+  void AttributeOff(Attribute attribute) override { SwitchAttribute(Flow().look, attribute, false); }
+  // What opens or closes is the look of the text being written.
+  void Script(ScriptMark mark) override { StepLookScript(Flow().look, script_, mark, console_); }
   void LineBreak() override;
   void ParagraphBreak() override;
   void PageBreak() override;

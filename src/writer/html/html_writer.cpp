@@ -21,8 +21,6 @@ namespace {
 // The title element takes the title's first bytes, cut at a character.
 constexpr std::size_t kTitleLimit = 200;
 
-constexpr char32_t kSectionSign = 0x00A7;
-constexpr char32_t kParagraphSign = 0x00B6;
 // A back link's arrow, followed by the selector that asks for it as text
 // rather than as a coloured picture.
 constexpr std::string_view kBackArrow = "\xE2\x86\xA9\xEF\xB8\x8E";
@@ -239,7 +237,7 @@ void HtmlWriter::SoftHyphen() {
 void HtmlWriter::Character(char32_t c) { WriteCodePoint(HoldsAsText(c) ? c : U'?'); }
 
 void HtmlWriter::SignCharacter(Sign sign) {
-  WriteCodePoint(sign == Sign::Section ? kSectionSign : kParagraphSign);
+  WriteCodePoint(SignCodePoint(sign));
 }
 
 void HtmlWriter::AttributeOn(Attribute attribute) { Flow().look |= attribute == Attribute::Underline ? kUnderline : kBold; }

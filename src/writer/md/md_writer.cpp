@@ -340,24 +340,9 @@ void MdWriter::HandOnWhenFull() {
   if (notes_.size() >= kSpillBlock && notes_.back() != ':') SpillNotes();
 }
 
-void MdWriter::HandOn() {
-  Append(out_, reinterpret_cast<const std::uint8_t*>(main_.data()), main_.size());
-  main_.clear();
-  FlushAtParagraphEnd(out_);
-}
+void MdWriter::HandOn() { HandOnText(out_, main_); }
 
-// What reached the file leaves memory, so that after a write that failed
-// part way the file and memory still hold every note once.
-void MdWriter::SpillNotes() {
-  const std::uint64_t before = spill_.inFile;
-  try {
-    SpillBytes(spill_, notes_);
-  } catch (...) {
-    notes_.erase(0, static_cast<std::size_t>(spill_.inFile - before));
-    throw;
-  }
-  notes_.clear();
-}
+void MdWriter::SpillNotes() { SpillHeld(spill_, notes_); }
 
 // Main text is closed first; the notes come back from the spill after it.
 void MdWriter::Complete() {

@@ -26,8 +26,6 @@ constexpr std::size_t kHoldLimit = 64 * 1024;
 
 constexpr char32_t kNoBreakSpace = 0x00A0;
 constexpr char32_t kSoftHyphen = 0x00AD;
-constexpr char32_t kSectionSign = 0x00A7;
-constexpr char32_t kParagraphSign = 0x00B6;
 // The document's title takes the title's first bytes, cut at a character,
 // as much as a page's title takes.
 constexpr std::size_t kMetaTitleLimit = 200;
@@ -132,11 +130,7 @@ void OdtWriter::HeadingBegin(const HeadingStart& heading) {
   if (&f == &main_) inTitle_ = false;
   if (heading.protect) f.keepTogether = true;
   PlaceHeading(f, heading, [&] {
-    if (!f.written && f.reserved < 0) return;
-    // The tabs owed lead up to the number.
-    const int tabs = f.pendingTabs;
-    EndParagraph(f);
-    f.position = tabs;
+    if (f.written || f.reserved >= 0) EndBeforeHeading(f, [this](OdtFlow& g) { EndParagraph(g); });
   });
 }
 
@@ -253,15 +247,8 @@ void OdtWriter::WriteRun(OdtFlow& f, std::string_view plain) {
 // one, in a paragraph of the same margins and spacing. A footnote has no
 // page of its own to break.
 void OdtWriter::PageBreak(OdtFlow& f) {
-  if (&f == &note_) return;
-  if (f.written) {
-    const int left = f.left;
-    const int right = f.right;
-    EndParagraph(f);
-    f.position = f.left = left;
-    f.right = right;
-  }
-  f.breakBefore = true;
+  // A footnote has no pages of its own.
+  if (&f != &note_) BreakPage(f, [this](OdtFlow& g) { EndParagraph(g); });
 }
 
 void OdtWriter::Text(std::string_view bytes) { WritePlain(Flow(), bytes); }
@@ -307,35 +294,10 @@ void OdtWriter::SoftHyphen() {
   Flow().softHyphenLast = true;
 }
 void OdtWriter::HardSpace() { WriteCodePoint(kNoBreakSpace); }
-void OdtWriter::SignCharacter(Sign sign) { WriteCodePoint(sign == Sign::Section ? kSectionSign : kParagraphSign); }
 
-void OdtWriter::AttributeOn(Attribute attribute) {
-  CharacterLook& look = Flow().look;
-  (attribute == Attribute::Underline ? look.underline : look.bold) = true;
-}
-
-void OdtWriter::AttributeOff(Attribute attribute) {
-  CharacterLook& look = Flow().look;
-  (attribute == Attribute::Underline ? look.underline : look.bold) = false;
-}
-
-// What opens or closes is the look of the text being written.
-void OdtWriter::Script(ScriptMark mark) {
-  CharacterLook& look = Flow().look;
-  switch (StepScript(script_, mark, console_)) {
-    case ScriptStep::SuperscriptOn: look.superscript = true; break;
-    case ScriptStep::SubscriptOn: look.subscript = true; break;
-    case ScriptStep::SuperscriptOff: look.superscript = false; break;
-    case ScriptStep::SubscriptOff: look.subscript = false; break;
-    case ScriptStep::Dropped: break;
-  }
-}
-
-// The words of two lines flow on with one blank between them; a line that
-// ends at a soft hyphen goes on in the same word.
 void OdtWriter::LineBreak() {
   OdtFlow& f = Flow();
-  if (!f.written || !f.hasText || f.softHyphenLast) return;
+  if (!LineFlowsOn(f)) return;
   BeforeText(f);
   if (!f.blankLast) WriteBlank(f);
 }

@@ -28,8 +28,6 @@ constexpr std::string_view kLineEnd = "&#10;";
 constexpr std::string_view kOutlineStart = "<outline text=\"";
 constexpr std::string_view kNoteStart = " _note=\"";
 
-constexpr char32_t kSectionSign = 0x00A7;
-constexpr char32_t kParagraphSign = 0x00B6;
 constexpr char32_t kSoftHyphen = 0x00AD;
 
 // The title's words, or the outline's name, or "Outline" where it has none:
@@ -145,7 +143,7 @@ void OpmlWriter::SoftHyphen() {
   Run().softHyphenLast = true;
 }
 
-void OpmlWriter::SignCharacter(Sign sign) { Character(sign == Sign::Section ? kSectionSign : kParagraphSign); }
+void OpmlWriter::SignCharacter(Sign sign) { Character(SignCodePoint(sign)); }
 
 // The words of two lines go on with one blank between them, but a word
 // broken at a soft hyphen goes on whole.
@@ -262,24 +260,9 @@ void OpmlWriter::FlushIfFull() {
   if (notes_.size() >= kSpillBlock) SpillNotes();
 }
 
-void OpmlWriter::HandOn() {
-  Append(out_, reinterpret_cast<const std::uint8_t*>(body_.data()), body_.size());
-  body_.clear();
-  FlushAtParagraphEnd(out_);
-}
+void OpmlWriter::HandOn() { HandOnText(out_, body_); }
 
-// What reached the file leaves memory, so that after a write that failed
-// part way the file and memory still hold every note once.
-void OpmlWriter::SpillNotes() {
-  const std::uint64_t before = spill_.inFile;
-  try {
-    SpillBytes(spill_, notes_);
-  } catch (...) {
-    notes_.erase(0, static_cast<std::size_t>(spill_.inFile - before));
-    throw;
-  }
-  notes_.clear();
-}
+void OpmlWriter::SpillNotes() { SpillHeld(spill_, notes_); }
 
 // An OPML body holds one outline at least, even for an empty outline.
 void OpmlWriter::Complete() {
