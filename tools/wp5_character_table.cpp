@@ -1,9 +1,9 @@
 // Build tool: writes the WordPerfect 5.0 character of each Unicode character
 // from U+0080 up, as a C++ header, from the table of extended characters
 // (set, number, the Unicode text libwpd reads for it). Where several
-// characters read as the same text, the one of the lowest set is kept, and
-// of those the lowest number; a text of more than one code point is
-// nobody's character.
+// WordPerfect characters read as the same Unicode character, the one of the
+// lowest set is kept, and of those the lowest number; a text of more than
+// one code point is no Unicode character's.
 //
 // wp5_character_table TABLE.tsv OUTPUT.h
 #include <cstdio>
