@@ -31,9 +31,13 @@ it was. No question is asked.
   -t, --to=FORMAT       a format below; otherwise the extension of -o, then
                         the configuration file's R line, then )";
 
-// Where the build cannot write OpenDocument, the help says what it does instead.
-constexpr const char* kDefaultBuilt = "odt";
-constexpr const char* kDefaultUnbuilt = "wp5\n                        (this build has no OpenDocument)";
+// The last of --to's choices: OpenDocument, or where the build cannot write
+// it, 5.0, which the help then says.
+std::string DefaultFormatText() {
+  if (CanWrite(DocumentFormat::Odt)) return std::string(RowOf(DocumentFormat::Odt).name);
+  return std::string(RowOf(DocumentFormat::Wp5).name) + "\n                        (this build has no " +
+         std::string(RowOf(DocumentFormat::Odt).dosTitle) + ")";
+}
 
 constexpr const char* kUnixRest = R"(
   -j, --jobs=N          convert N files at once (default: one per processor)
@@ -126,7 +130,8 @@ constexpr const char* kHelpNames[] = {"--help", "-h", "/?"};
 // Where a format line's extensions and its description begin.
 constexpr std::size_t kFormatColumns[] = {9, 21};
 
-// "  odt    .odt        OpenDocument text (DOS face: OUTPUT ending in .ODT)".
+// A format's line: its name, its extensions, what it is and how the DOS face
+// asks for it.
 std::string FormatLine(const FormatRow& f) {
   std::string line = "  " + std::string(f.name);
   line.resize(kFormatColumns[0], ' ');
@@ -145,7 +150,7 @@ std::string FormatLine(const FormatRow& f) {
 }  // namespace
 
 std::string UsageText() {
-  std::string usage = kUsage + std::string(CanWrite(DocumentFormat::Odt) ? kDefaultBuilt : kDefaultUnbuilt) + kUnixRest;
+  std::string usage = kUsage + DefaultFormatText() + kUnixRest;
   usage += kFormatsHead;
   for (const FormatRow& f : Formats()) usage += FormatLine(f);
   return usage + kUnixTail;

@@ -45,6 +45,25 @@ struct FormatRow {
   WriterMaker make;
 };
 
+// How the rows make their writers: from the file and console alone, with the
+// outline's name and language, or with its name.
+template <class Writer>
+std::unique_ptr<DocumentWriter> Make(ByteFile& file, Console& console, std::string_view, std::string_view) {
+  return std::make_unique<Writer>(file, console);
+}
+
+template <class Writer>
+std::unique_ptr<DocumentWriter> MakeNamed(ByteFile& file, Console& console, std::string_view outlineName,
+                                          std::string_view language) {
+  return std::make_unique<Writer>(file, console, outlineName, language);
+}
+
+template <class Writer>
+std::unique_ptr<DocumentWriter> MakeTitled(ByteFile& file, Console& console, std::string_view outlineName,
+                                           std::string_view) {
+  return std::make_unique<Writer>(file, console, outlineName);
+}
+
 std::span<const FormatRow> Formats();
 const FormatRow& RowOf(DocumentFormat format);
 // Null when no format has that name or extension.
