@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/byte_notation.h"
+#include "support/format_cases.h"
 #include "support/odt_reader.h"
 #include "support/unix_folder.h"
 #include "support/wpd_reader.h"
@@ -89,6 +90,16 @@ std::string Outline(const std::string& text) {
   return ".HEAD 1  Head\r\n\r\n" + text + "\r\n";
 }
 
+// The character references that ZIRNO writes, read back.
+std::string WithReferencesRead(std::string text) {
+  const std::pair<const char*, const char*> references[] = {
+      {"&nbsp;", "\xC2\xA0"}, {"&shy;", "\xC2\xAD"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
+  for (const auto& [name, character] : references)
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at))
+      text.replace(at, std::string(name).size(), character);
+  return text;
+}
+
 // The text of markup as a reader sees it: the elements left out, the
 // blanks and character references that ZIRNO writes read back.
 std::string TextOf(std::string markup) {
@@ -102,12 +113,7 @@ std::string TextOf(std::string markup) {
     else if (ch == '>') inTag = false;
     else if (!inTag) text += ch;
   }
-  const std::pair<const char*, const char*> references[] = {
-      {"&nbsp;", "\xC2\xA0"}, {"&shy;", "\xC2\xAD"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
-  for (const auto& [name, character] : references)
-    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at))
-      text.replace(at, std::string(name).size(), character);
-  return text;
+  return WithReferencesRead(text);
 }
 
 bool Holds(const std::string& document, const std::string& bytes) { return document.find(bytes) != std::string::npos; }
@@ -122,38 +128,53 @@ int ReplacedIn(const std::string& err) {
 
 class UnicodeText : public testing::TestWithParam<TextCase> {};
 
+// The text a reader finds in a document that holds characters as Unicode:
+// a package's main part, a page's or Markdown's text, an outline's
+// attributes as they stand.
+std::string UnicodeTextOf(DocumentFormat format, const std::string& path) {
+  switch (format) {
+    case DocumentFormat::Odt: return TextOf(PackagePart(path, "content.xml"));
+    case DocumentFormat::Docx: {
+      // A Word document writes the soft hyphen as an element of its own.
+      std::string part = PackagePart(path, "word/document.xml");
+      for (std::size_t at = part.find("<w:softHyphen/>"); at != std::string::npos; at = part.find("<w:softHyphen/>", at))
+        part.replace(at, 15, "\xC2\xAD");
+      return TextOf(part);
+    }
+    case DocumentFormat::Opml: return WithReferencesRead(ReadFile(path));
+    default: return TextOf(ReadFile(path));
+  }
+}
+
 TEST_P(UnicodeText, ReachesEveryFormat) {
   const TextCase& c = GetParam();
   UnixFolder f;
   f.Write("in.txt", Outline(c.text));
   const std::string unicode = c.unicode.empty() ? c.text : c.unicode;
-  struct Run {
-    const char* format;
-    int replaced;
-  };
-  const bool packages = CanWrite(DocumentFormat::Odt);
-  for (const Run run : {Run{"odt", 0}, Run{"html", 0}, Run{"wp5", c.wp5Replaced}, Run{"wp42", c.wp42Replaced}}) {
-    SCOPED_TRACE(run.format);
-    if (!packages && std::string(run.format) == "odt") continue;
+  for (const FormatCase& format : WrittenFormats()) {
+    SCOPED_TRACE(format.name);
+    const DocumentFormat kind = format.row->format;
+    const std::string out = "out." + std::string(format.row->extensions[0]);
     std::vector<std::string> args = c.options;
-    args.insert(args.end(), {"--to", run.format, "in.txt", "-o", std::string("out.") + run.format});
+    args.insert(args.end(), {"--to", std::string(format.row->name), "in.txt", "-o", out});
     const ProcessResult r = f.Run(args);
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(ReplacedIn(r.err), run.replaced) << r.err;
+    const int replaced = kind == DocumentFormat::Wp5 ? c.wp5Replaced : kind == DocumentFormat::Wp42 ? c.wp42Replaced : 0;
+    EXPECT_EQ(ReplacedIn(r.err), replaced) << r.err;
+    if (kind == DocumentFormat::Wp5) {
+      const std::string wp5Text = RunWpdTool("wpd2text", f / out).out;
+      EXPECT_EQ(wp5Text, "Head\n\n" + (c.wp5Text.empty() ? unicode : c.wp5Text) + "\n");
+      EXPECT_TRUE(Holds(ReadFile(f / out), Bytes(c.wp5Bytes)));
+    } else if (kind == DocumentFormat::Wp42) {
+      EXPECT_TRUE(Holds(ReadFile(f / out), Bytes(c.wp42Bytes)));
+    } else {
+      const std::string text = UnicodeTextOf(kind, f / out);
+      EXPECT_TRUE(Holds(text, unicode)) << text;
+    }
+    if (kind == DocumentFormat::Html && Holds(c.wp5Bytes, "C3 0E C3")) {
+      EXPECT_TRUE(Holds(ReadFile(f / out), "<u>under</u>"));
+    }
   }
-  if (packages) {
-    const std::string content = PackagePart(f / "out.odt", "content.xml");
-    EXPECT_TRUE(Holds(TextOf(content), unicode)) << content;
-  }
-  const std::string page = ReadFile(f / "out.html");
-  EXPECT_TRUE(Holds(TextOf(page), unicode)) << page;
-  if (Holds(c.wp5Bytes, "C3 0E C3")) {
-    EXPECT_TRUE(Holds(page, "<u>under</u>")) << page;
-  }
-  const std::string wp5Text = RunWpdTool("wpd2text", f / "out.wp5").out;
-  EXPECT_EQ(wp5Text, "Head\n\n" + (c.wp5Text.empty() ? unicode : c.wp5Text) + "\n");
-  EXPECT_TRUE(Holds(ReadFile(f / "out.wp5"), Bytes(c.wp5Bytes)));
-  EXPECT_TRUE(Holds(ReadFile(f / "out.wp42"), Bytes(c.wp42Bytes)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UnicodeText, testing::ValuesIn(kCases),
